@@ -1,0 +1,34 @@
+#pragma once
+// The applet script's keywords and their short numeric tokens, and the record of which keywords
+// a build used while it wrote words instead of tokens (for the "Tokens" parameter).
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace tickora {
+
+class KeywordTable
+{
+public:
+    // Stores the pair under the lower-case keyword, replacing an earlier token.
+    void AddToken(const std::string &keyword, const std::string &token);
+    void AddScriptWords();     // the 37 words of the script language
+    void AddProjectWords();    // the 43 words of the headline applet
+
+    // With `replace` the word's token if it is a keyword, else the word. Without, the word
+    // itself, and a keyword is recorded as used.
+    std::string Tokenize(const std::string &word, bool replace);
+    void ClearUsedTokens();
+    // "keyword,token,keyword,token..." for all keywords or for the used ones.
+    std::string GetTokenList(bool all) const;
+
+    std::size_t Size() const { return table.size(); }
+    void Clear();
+
+private:
+    std::map<std::string, std::string> table;   // lower-case keyword -> token
+    std::set<std::string> used;                 // lower-case keywords
+};
+
+} // namespace tickora

@@ -1,0 +1,60 @@
+#pragma once
+// The product's application object: the headline applet's settings with their defaults, read
+// at start-up and written at exit, and the product constants.
+
+#include "core/zelapp.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+// A window placement as "WindowPos" keeps it: ten numbers.
+struct WindowPlacement {
+    unsigned flags = 0;
+    unsigned showCmd = 0;
+    int minX = 0, minY = 0;
+    int maxX = 0, maxY = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class App : public ZelApp
+{
+public:
+    App(Platform &platform, SettingsStore &settings);
+    ~App() override;
+
+    // The start-up steps that need no window: lists, settings, action kinds, keyword tables.
+    bool InitInstance() override;
+    void BuildTokenTable() override;
+    // The shutdown steps: write the settings, empty the preview folder.
+    void ExitInstance();
+
+    void ReadSettings();
+    void WriteSettings();
+    std::optional<WindowPlacement> ReadWindowPlacement();
+    void WriteWindowPlacement(const WindowPlacement &placement);
+
+    // Constants of the build.
+    const std::string productName = "Tickora";
+    const std::string appletName = "Tickora";
+    const std::string programVersion = "1.10";
+    const std::string programBuild = "68";
+
+    // Settings ("Options").
+    std::string browserPath;
+    int browserLocal = 0;
+    int browserClassPath = 0;
+    std::string nonJavaMessage;
+    std::array<std::string, 7> dayNames;
+    std::array<std::string, 12> monthNames;
+    std::array<std::string, 2> meridiemNames;
+
+    // Kept in memory only.
+    std::vector<std::string> linkAddresses;
+    std::vector<std::string> fontNames;
+};
+
+} // namespace tickora

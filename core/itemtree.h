@@ -1,0 +1,110 @@
+#pragma once
+// The item tree: the order and nesting of a project's nodes. Every item carries exactly one node
+// and owns it. The outline's Qt model observes this tree and mirrors it item for item; no Qt type
+// crosses this header.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+class ZelObject;
+class ItemTree;
+
+class TreeItem
+{
+public:
+    TreeItem *Parent() const { return parent; }     // nullptr for top-level items
+    TreeItem *FirstChild() const;
+    TreeItem *LastChild() const;
+    TreeItem *NextSibling() const;
+    TreeItem *PrevSibling() const;
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    TreeItem *Child(int row) const;
+    int Row() const;                                 // position among its siblings
+
+    const std::string &Label() const { return label; }
+    int Image() const { return image; }
+    int SelectedImage() const { return selectedImage; }
+    unsigned State() const { return state; }
+    bool IsExpanded() const { return expanded; }
+    ZelObject *Node() const { return node.get(); }
+
+private:
+    friend class ItemTree;
+    TreeItem *parent = nullptr;
+    std::vector<std::unique_ptr<TreeItem>> children;
+    mutable int row = 0;                              // cached; the tree renumbers on change
+    std::string label;
+    int image = 0;
+    int selectedImage = 0;
+    unsigned state = 0;
+    bool expanded = false;
+    std::unique_ptr<ZelObject> node;
+};
+
+// Told of every change, so a view can follow the tree exactly.
+class ItemTreeObserver
+{
+public:
+    virtual ~ItemTreeObserver() = default;
+    virtual void ItemAboutToBeInserted(TreeItem * /*parent*/, int /*row*/) {}
+    virtual void ItemInserted(TreeItem * /*item*/) {}
+    virtual void ItemAboutToBeRemoved(TreeItem * /*item*/) {}
+    virtual void ItemRemoved(TreeItem * /*parent*/, int /*row*/) {}
+    virtual void ItemChanged(TreeItem * /*item*/) {}        // label, image or state
+    virtual void ItemExpanded(TreeItem * /*item*/) {}
+    virtual void SelectionChanged(TreeItem * /*item*/) {}
+    virtual void AboutToClear() {}
+    virtual void Cleared() {}
+};
+
+class ItemTree
+{
+public:
+    // Special insert positions, as for a tree control.
+    static TreeItem *const First;
+    static TreeItem *const Last;
+
+    ItemTree();
+    ~ItemTree();
+    ItemTree(const ItemTree &) = delete;
+    ItemTree &operator=(const ItemTree &) = delete;
+
+    TreeItem *RootItem() const;                       // first top-level item, or nullptr
+    int TopLevelCount() const;
+    TreeItem *TopLevelItem(int row) const;
+
+    // Inserts an item under parent (nullptr: top level) after `after` (an item of that parent,
+    // First or Last). The item adopts `node`.
+    TreeItem *Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
+                     std::unique_ptr<ZelObject> node);
+    // Deletes the item and its subtree, with every node the items still carry.
+    void Delete(TreeItem *item);
+    void Clear();
+
+    std::unique_ptr<ZelObject> TakeNode(TreeItem *item);
+    void SetNode(TreeItem *item, std::unique_ptr<ZelObject> node);
+    void SetLabel(TreeItem *item, const std::string &label);
+    void SetImage(TreeItem *item, int image, int selectedImage);
+    void SetState(TreeItem *item, unsigned state);
+
+    TreeItem *Selected() const { return selected; }
+    void Select(TreeItem *item);
+    void Expand(TreeItem *item);
+
+    void AddObserver(ItemTreeObserver *observer);
+    void RemoveObserver(ItemTreeObserver *observer);
+
+private:
+    friend class TreeItem;
+    std::vector<std::unique_ptr<TreeItem>> &SiblingsOf(TreeItem *parent);
+    const std::vector<std::unique_ptr<TreeItem>> &SiblingsOf(const TreeItem *parent) const;
+
+    std::vector<std::unique_ptr<TreeItem>> topLevel;
+    TreeItem *selected = nullptr;
+    std::vector<ItemTreeObserver *> observers;
+};
+
+} // namespace tickora

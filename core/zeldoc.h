@@ -1,0 +1,136 @@
+#pragma once
+// The single document: the open project's item tree, its project-file reading and writing, the
+// tree and clipboard commands, and the generation operations. Doc derives from it and adds what
+// belongs to the headline applet.
+
+#include "core/itemtree.h"
+#include "core/zelobject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+class Archive;
+class Platform;
+class ZelApp;
+
+// Anything that shows the document and must hear of its updates (property pages, the outline).
+class DocView
+{
+public:
+    virtual ~DocView() = default;
+    virtual void OnUpdate(int hint) = 0;
+};
+
+class ZelDoc
+{
+public:
+    explicit ZelDoc(ZelApp &app);
+    virtual ~ZelDoc();
+    ZelDoc(const ZelDoc &) = delete;
+    ZelDoc &operator=(const ZelDoc &) = delete;
+
+    ZelApp &App() const { return app; }
+    Platform &GetPlatform() const;
+    ItemTree &Tree() { return tree; }
+    const ItemTree &Tree() const { return tree; }
+    ZelObject *RootNode() const;
+
+    // --- framework document behaviour ---------------------------------------------------------
+    // Empties the document and tells the views to clear (hint 104).
+    virtual void DeleteContents();
+    // Empties and fills a blank project.
+    virtual bool OnNewDocument();
+    // Opens a project file; on failure `error` names the reason and the document holds a blank
+    // project.
+    bool OnOpenDocument(const std::string &path, std::string *error);
+    // Writes the project file through a temporary file beside it; a failure leaves the old file.
+    bool OnSaveDocument(const std::string &path, std::string *error);
+    // Reads a project from bytes (the document is emptied first). False with `error` on failure.
+    bool LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *error);
+    std::vector<std::uint8_t> SaveToBytes();
+
+    const std::string &PathName() const { return pathName; }
+    void SetPathName(const std::string &path) { pathName = path; }
+    bool IsModified() const { return modified; }
+    void SetModifiedFlag(bool value = true) { modified = value; }
+
+    void AddView(DocView *view);
+    void RemoveView(DocView *view);
+    void UpdateAllViews(int hint);
+
+    // --- virtual operations, in slot order ---------------------------------------------------
+    virtual void CreateDefaultContent();
+    virtual std::unique_ptr<ZelObject> CreateRoot();
+    virtual std::unique_ptr<ZelObject> CreateObject(ZelObject *parent, std::int32_t code);
+    virtual bool ImportOldVersion(Archive &ar, const std::string &version, const std::string &build);
+    virtual void GetResourceList(std::vector<std::string> &list);
+    virtual bool CopyPreviewFiles(const std::string &folder);
+    virtual std::string WriteStringParam(int mode, const std::string &name, const std::string &value,
+                                         const std::string &defaultValue, bool escape);
+    virtual std::string WriteLongParam(int mode, const std::string &name, long value,
+                                       long defaultValue);
+    virtual std::string WriteIntParam(int mode, const std::string &name, int value, int defaultValue);
+    virtual std::string WriteColorParam(int mode, const std::string &name, std::uint32_t value,
+                                        std::uint32_t defaultValue);
+    virtual std::string BuildParameters(int mode, const std::string &initialScript);
+    virtual std::string WritePage(int form);
+    virtual bool SaveHtml(std::string &path, bool ask, bool forPreview);
+    virtual bool SaveInputFile(std::string &path, bool ask);
+    virtual void CopySegmentToClipboard();
+    virtual void PreviewPage();
+    virtual void ShowResourcesDialog(const std::string &pageText);
+
+    // --- tree operations ------------------------------------------------------------------------
+    // Inserts an item carrying `node` (the tree adopts it) and expands it.
+    TreeItem *InsertNode(ZelObject *node, TreeItem *parentItem, TreeItem *afterItem);
+    int CountChildren(const TreeItem *item, std::int32_t code) const;
+    TreeItem *LastChildOfKind(const TreeItem *item, std::int32_t code) const;
+    void DeleteNode(TreeItem *item, bool childrenOnly);
+    void MoveNode(TreeItem *item, TreeItem *afterItem);
+    void RefreshLabels();   // run whenever the selection changes
+
+    // --- generation ---------------------------------------------------------------------------
+    std::string CollectScript(const std::string &inherited, TreeItem *item, bool tokenize);
+    int AddImage(const std::string &name);
+    int AddAudio(const std::string &name);
+
+    // --- commands: handled when they belong to the document --------------------------------------
+    bool HandlesCommand(int id) const;
+    bool IsCommandEnabled(int id);
+    void OnCommand(int id);
+
+    void OnEditNew();
+    void OnEditDelete();
+    void OnEditMoveUp();
+    void OnEditMoveDown();
+    bool OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditDuplicate();
+
+    // --- data ---------------------------------------------------------------------------------
+    std::vector<std::string> imageList;
+    std::vector<std::string> audioList;
+    std::string htmlPath;
+    std::string copyFolder;
+    std::string fileVersion;
+    std::string fileBuild;
+
+protected:
+    // Reads the children block of `parentItem` (used by loading and by Paste).
+    bool ReadChildren(Archive &ar, TreeItem *parentItem, int depth);
+    void WriteChildren(Archive &ar, TreeItem *item);
+
+private:
+    ZelApp &app;
+    ItemTree tree;
+    std::vector<DocView *> views;
+    std::string pathName;
+    bool modified = false;
+};
+
+} // namespace tickora
