@@ -23,6 +23,8 @@ struct FileDialogRequest {
     bool overwritePrompt = true;    // save dialogs only
 };
 
+class ZelDoc;
+
 class Platform
 {
 public:
@@ -55,6 +57,10 @@ public:
 
     // The Actions dialog: the kind code chosen, or 0 when cancelled or nothing was selected.
     virtual int ChooseActionKind(const std::vector<ActionKind> &kinds) = 0;
+
+    // The Resources dialog shown after a page was saved or the segment copied. The workspace
+    // draws it; headless runs have nothing to show.
+    virtual void ShowResourcesDialog(ZelDoc & /*doc*/, const std::string & /*pageText*/) {}
 };
 
 } // namespace tickora

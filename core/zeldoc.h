@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tickora {
@@ -97,6 +98,8 @@ public:
     std::string CollectScript(const std::string &inherited, TreeItem *item, bool tokenize);
     int AddImage(const std::string &name);
     int AddAudio(const std::string &name);
+    // Empties imageList and audioList (and their look-up indexes) before a build.
+    void ClearResourceLists();
 
     // --- commands: handled when they belong to the document --------------------------------------
     bool HandlesCommand(int id) const;
@@ -131,6 +134,9 @@ private:
     std::vector<DocView *> views;
     std::string pathName;
     bool modified = false;
+    // Name -> position in imageList / audioList, so a build with many files never scans a list.
+    std::unordered_map<std::string, int> imageIndex;
+    std::unordered_map<std::string, int> audioIndex;
 };
 
 } // namespace tickora

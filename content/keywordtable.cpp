@@ -1,0 +1,116 @@
+// The keyword table and the record of keywords a build used.
+#include "content/keywordtable.h"
+
+#include <cctype>
+#include <utility>
+
+namespace tickora {
+
+namespace {
+
+std::string Lower(const std::string &word)
+{
+    std::string out = word;
+    for (char &c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+struct WordToken {
+    const char *keyword;
+    const char *token;
+};
+
+// "W_Resize" lacks the "Cursor" ending on purpose: the applet knows it by that name.
+const WordToken scriptWords[] = {
+    {"Internet", "1"}, {"Timer", "2"}, {"Call", "3"}, {"Audio", "4"}, {"Output", "5"},
+    {"Cursor", "6"}, {"Set", "7"}, {"Script", "8"}, {"Read", "9"}, {"Pause", "10"},
+    {"Add", "11"}, {"Sub", "12"}, {"Status", "0"}, {"Console", "1"}, {"Yes", "1"},
+    {"No", "0"}, {"True", "1"}, {"False", "0"}, {"Play", "0"}, {"Loop", "1"}, {"Stop", "2"},
+    {"DefaultCursor", "0"}, {"CrosshairCursor", "1"}, {"TextCursor", "2"},
+    {"WaitCursor", "3"}, {"SW_ResizeCursor", "4"}, {"SE_ResizeCursor", "5"},
+    {"NW_ResizeCursor", "6"}, {"NE_ResizeCursor", "7"}, {"N_ResizeCursor", "8"},
+    {"S_ResizeCursor", "9"}, {"W_Resize", "10"}, {"E_ResizeCursor", "11"},
+    {"HandCursor", "12"}, {"MoveCursor", "13"}, {"ZeltaScript", "0"}, {"JavaScript", "1"},
+};
+
+const WordToken projectWords[] = {
+    {"Headline", "50"}, {"Update", "51"}, {"Type", "0"}, {"Align", "1"}, {"Text", "2"},
+    {"Image", "3"}, {"Font", "4"}, {"FontSize", "5"}, {"FontStyle", "6"}, {"Color", "7"},
+    {"Days", "8"}, {"Expires", "9"}, {"Commences", "10"}, {"Block", "11"},
+    {"OnClicked", "12"}, {"OnOver", "13"}, {"AlignLeft", "0"}, {"AlignCenter", "1"},
+    {"AlignRight", "2"}, {"AlignJustify", "3"}, {"AlignTop", "0"}, {"AlignBottom", "2"},
+    {"TypeText", "0"}, {"TypeImage", "1"}, {"TypeLine", "2"}, {"ImageNormal", "0"},
+    {"ImageTile", "1"}, {"ImageScale", "2"}, {"BorderNone", "0"}, {"BorderFlat", "1"},
+    {"BorderBevel", "2"}, {"BorderPoint", "3"}, {"BorderRaised", "4"},
+    {"SmoothScroll", "0"}, {"TypedScroll", "1"}, {"FadePage", "2"}, {"TypedPage", "3"},
+    {"FadeSingle", "4"}, {"TypedSingle", "5"}, {"SmoothScrollFadeOut", "6"},
+    {"SmoothScrollFadeIn", "7"}, {"TypedScrollFadeOut", "8"}, {"TypedScrollFadeIn", "9"},
+};
+
+} // namespace
+
+void KeywordTable::AddToken(const std::string &keyword, const std::string &token)
+{
+    table[Lower(keyword)] = token;
+}
+
+void KeywordTable::AddScriptWords()
+{
+    for (const WordToken &w : scriptWords)
+        AddToken(w.keyword, w.token);
+}
+
+void KeywordTable::AddProjectWords()
+{
+    for (const WordToken &w : projectWords)
+        AddToken(w.keyword, w.token);
+}
+
+std::string KeywordTable::Tokenize(const std::string &word, bool replace)
+{
+    const std::string key = Lower(word);
+    const auto found = table.find(key);
+    if (found == table.end())
+        return word;
+    if (replace)
+        return found->second;
+    used.insert(key);
+    return word;
+}
+
+void KeywordTable::ClearUsedTokens()
+{
+    used.clear();
+}
+
+std::string KeywordTable::GetTokenList(bool all) const
+{
+    std::string list;
+    auto append = [&list](const std::string &keyword, const std::string &token) {
+        if (!list.empty())
+            list += ',';
+        list += keyword;
+        list += ',';
+        list += token;
+    };
+    if (all) {
+        for (const auto &entry : table)
+            append(entry.first, entry.second);
+    } else {
+        for (const std::string &keyword : used) {
+            const auto found = table.find(keyword);
+            if (found != table.end())
+                append(keyword, found->second);
+        }
+    }
+    return list;
+}
+
+void KeywordTable::Clear()
+{
+    table.clear();
+    used.clear();
+}
+
+} // namespace tickora

@@ -1,0 +1,330 @@
+// Parameter and script text builders. Everything appends to growable strings and formats numbers
+// with std::to_chars: a page for a large project is built from hundreds of thousands of these
+// pieces, and printf-style formatting through temporaries would dominate its cost.
+#include "core/paramemitter.h"
+
+#include "content/keywordtable.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tickora {
+
+namespace {
+
+const char hexDigits[] = "0123456789ABCDEF";
+const char lineEnd[] = "\r\n";
+constexpr std::size_t pieceLength = 198;
+
+bool StartsWithDigit(const std::string &name)
+{
+    return !name.empty() && name[0] >= '0' && name[0] <= '9';
+}
+
+char Separator(const std::string &name, bool useEquals)
+{
+    return useEquals && !StartsWithDigit(name) ? '=' : ' ';
+}
+
+void AppendHexByte(std::string &out, int byte)
+{
+    out += hexDigits[(byte >> 4) & 0xF];
+    out += hexDigits[byte & 0xF];
+}
+
+void AppendParamHead(std::string &out, int mode, const std::string &name)
+{
+    if (mode == PageMode) {
+        out += "<PARAM NAME=";
+        out += name;
+        out += " VALUE=";
+    } else {
+        out += name;
+        out += '=';
+    }
+}
+
+void AppendParamTail(std::string &out, int mode)
+{
+    if (mode == PageMode)
+        out += '>';
+    out += lineEnd;
+}
+
+void AppendEscaped(std::string &out, const std::string &text)
+{
+    for (char c : text) {
+        switch (c) {
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            break;
+        case '"':
+            out += "\\x22";
+            break;
+        case '\'':
+            out += "\\'";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+// "name<sep>" with the name passed through the tokenizer.
+std::string TokenHead(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                      bool useEquals)
+{
+    std::string out = keywords.Tokenize(name, tokenizeName);
+    out += Separator(name, useEquals);
+    return out;
+}
+
+std::string Statement(KeywordTable &keywords, bool tokenize, const std::string &token)
+{
+    if (token.empty())
+        return {};
+    std::string out = keywords.Tokenize("Set", tokenize);
+    out += ' ';
+    out += token;
+    out += ';';
+    return out;
+}
+
+} // namespace
+
+void AppendLong(std::string &out, long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendHexColor(std::string &out, Color value)
+{
+    AppendHexByte(out, RedOf(value));
+    AppendHexByte(out, GreenOf(value));
+    AppendHexByte(out, BlueOf(value));
+}
+
+std::string EscapeScriptText(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    AppendEscaped(out, text);
+    return out;
+}
+
+std::string EscapeCharRefs(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '&' && i + 3 <= n && text[i + 1] == '#' && text[i + 2] >= '0'
+            && text[i + 2] <= '9') {
+            out += "&amp";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string DoubleBackslashes(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (char c : text) {
+        out += c;
+        if (c == '\\')
+            out += '\\';
+    }
+    return out;
+}
+
+void AppendStringParam(std::string &out, int mode, const std::string &name,
+                       const std::string &value)
+{
+    AppendParamHead(out, mode, name);
+    if (mode == PageMode) {
+        out += '"';
+        out += value;
+        out += '"';
+    } else {
+        out += value;
+    }
+    AppendParamTail(out, mode);
+}
+
+std::string WriteStringParam(int mode, const std::string &name, const std::string &value,
+                             const std::string &defaultValue, bool escape)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out;
+    AppendStringParam(out, mode, name, escape ? EscapeScriptText(value) : value);
+    return out;
+}
+
+std::string WriteLongParam(int mode, const std::string &name, long value, long defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out;
+    AppendParamHead(out, mode, name);
+    AppendLong(out, value);
+    AppendParamTail(out, mode);
+    return out;
+}
+
+std::string WriteIntParam(int mode, const std::string &name, int value, int defaultValue)
+{
+    return WriteLongParam(mode, name, value, defaultValue);
+}
+
+std::string WriteColorParam(int mode, const std::string &name, Color value, Color defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out;
+    AppendParamHead(out, mode, name);
+    AppendHexColor(out, value);
+    AppendParamTail(out, mode);
+    return out;
+}
+
+void AppendSplitParam(std::string &out, const std::string &baseName, const std::string &value,
+                      int mode)
+{
+    const std::size_t n = value.size();
+    std::string name;
+    std::string piece;
+    int counter = 0;
+    for (std::size_t pos = 0; pos < n; pos += pieceLength) {
+        const std::size_t length = std::min(pieceLength, n - pos);
+        name = baseName;
+        AppendLong(name, counter++);
+        piece.assign(1, '+');
+        piece.append(value, pos, length);
+        piece += '+';
+        AppendStringParam(out, mode, name, piece);
+    }
+}
+
+std::string SplitParam(const std::string &baseName, const std::string &value, int mode)
+{
+    std::string out;
+    if (!value.empty())
+        out.reserve(value.size() + (value.size() / pieceLength + 1) * (baseName.size() + 32));
+    AppendSplitParam(out, baseName, value, mode);
+    return out;
+}
+
+std::string BoolToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                      long value, long defaultValue, bool useEquals, bool tokenizeValue)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
+    out += keywords.Tokenize(value != 0 ? "True" : "False", tokenizeValue);
+    out += ' ';
+    return out;
+}
+
+std::string LongToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                      long value, long defaultValue, bool useEquals)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
+    AppendLong(out, value);
+    out += ' ';
+    return out;
+}
+
+std::string StringToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                        const std::string &value, const std::string &defaultValue,
+                        bool useEquals)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
+    AppendEscaped(out, value);
+    out += ' ';
+    return out;
+}
+
+std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                        const std::string &value, const std::string &defaultValue,
+                        bool useEquals)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
+    out += '\'';
+    AppendEscaped(out, value);
+    out += "' ";
+    return out;
+}
+
+std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                       Color value, Color defaultValue, bool useEquals)
+{
+    if (value == defaultValue)
+        return {};
+    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
+    out += "0x";
+    AppendHexColor(out, value);
+    out += ' ';
+    return out;
+}
+
+std::string SetBoolStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                             long value, long defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    return Statement(keywords, tokenize,
+                     BoolToken(keywords, name, false, value, defaultValue, !tokenize, tokenize));
+}
+
+std::string SetLongStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                             long value, long defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    return Statement(keywords, tokenize,
+                     LongToken(keywords, name, false, value, defaultValue, !tokenize));
+}
+
+std::string SetStringStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                               const std::string &value, const std::string &defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    return Statement(keywords, tokenize,
+                     StringToken(keywords, name, false, value, defaultValue, !tokenize));
+}
+
+std::string SetQuotedStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                               const std::string &value, const std::string &defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    return Statement(keywords, tokenize,
+                     QuotedToken(keywords, name, false, value, defaultValue, !tokenize));
+}
+
+std::string SetColorStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                              Color value, Color defaultValue)
+{
+    if (value == defaultValue)
+        return {};
+    return Statement(keywords, tokenize,
+                     ColorToken(keywords, name, false, value, defaultValue, !tokenize));
+}
+
+} // namespace tickora

@@ -1,0 +1,74 @@
+#pragma once
+// The text builders of generation: parameter writers in the page form (PARAM elements) and the
+// input-file form (name=value lines), the escapes applied to whole parameter blocks, and the
+// script token and "Set" statement builders every node uses. Each keyword goes through the
+// tokenizer, so the used-keyword record sees everything written as a word.
+
+#include "core/types.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tickora {
+
+class KeywordTable;
+
+// Output form of a parameter: page form writes PARAM elements, anything else name=value lines.
+enum ParamMode : int { PageMode = 0, InputFileMode = 1 };
+
+// Line feed -> "\n", carriage return dropped, double quote -> "\x22", single quote -> "\'".
+std::string EscapeScriptText(const std::string &text);
+// "&#<digit>" -> "&amp#<digit>" (page form), so the browser hands the applet the characters.
+std::string EscapeCharRefs(const std::string &text);
+// Every backslash doubled (input-file form).
+std::string DoubleBackslashes(const std::string &text);
+
+// Parameter writers: one parameter with its CR LF line end, or empty when value == default.
+std::string WriteStringParam(int mode, const std::string &name, const std::string &value,
+                             const std::string &defaultValue, bool escape);
+std::string WriteLongParam(int mode, const std::string &name, long value, long defaultValue);
+std::string WriteIntParam(int mode, const std::string &name, int value, int defaultValue);
+std::string WriteColorParam(int mode, const std::string &name, Color value, Color defaultValue);
+// A value of any length as numbered parameters "<base>0", "<base>1"... of at most 198
+// characters each, framed by "+".
+std::string SplitParam(const std::string &baseName, const std::string &value, int mode);
+
+// Appending forms of the writers above, for the builders that produce long texts.
+void AppendStringParam(std::string &out, int mode, const std::string &name,
+                       const std::string &value);
+void AppendSplitParam(std::string &out, const std::string &baseName, const std::string &value,
+                      int mode);
+
+// Script tokens: "name<sep>value " or empty when value == default. The separator is "=" when
+// `useEquals` is set and the name does not begin with a digit, else a space.
+std::string BoolToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                      long value, long defaultValue, bool useEquals, bool tokenizeValue);
+std::string LongToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                      long value, long defaultValue, bool useEquals);
+std::string StringToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                        const std::string &value, const std::string &defaultValue,
+                        bool useEquals);
+std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                        const std::string &value, const std::string &defaultValue,
+                        bool useEquals);
+std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                       Color value, Color defaultValue, bool useEquals);
+
+// "Set <token>;" statements, or empty when value == default. With `tokenize` the verb and the
+// boolean words become tokens and the name is separated by a space; without, by "=".
+std::string SetBoolStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                             long value, long defaultValue);
+std::string SetLongStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                             long value, long defaultValue);
+std::string SetStringStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                               const std::string &value, const std::string &defaultValue);
+std::string SetQuotedStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                               const std::string &value, const std::string &defaultValue);
+std::string SetColorStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
+                              Color value, Color defaultValue);
+
+// Small formatting pieces shared by the node writers.
+void AppendLong(std::string &out, long value);
+void AppendHexColor(std::string &out, Color value);   // six upper-case digits, red first
+
+} // namespace tickora

@@ -1,0 +1,39 @@
+#pragma once
+// String algorithms on file names and folders that generation, preview and publishing share:
+// which names are addresses, where a relative name is taken from, how a resource is named in
+// the page. Both separators are accepted where names may come from either platform.
+
+#include <string>
+
+namespace tickora {
+
+// The installation folder (the running executable's folder), ending with "/".
+std::string GetProgramFolder();
+// Overrides the folder (tests, installed layouts); an empty text restores the default.
+void SetProgramFolder(const std::string &folder);
+
+// base + sub + file as an absolute path with single separators between the parts. A sub that
+// begins with a separator is ignored.
+std::string CombinePath(const std::string &base, const std::string &sub, const std::string &file);
+// Relative names are taken from the installation folder; absolute ones are returned unchanged.
+std::string ResolveInProgramFolder(const std::string &name);
+// Text up to and including ":\" (else ":"); empty when there is no drive part.
+std::string DriveOf(const std::string &path);
+// 0 relative or on the current drive, 1 on another drive, 2 an address ("://").
+int ClassifyPath(const std::string &name);
+// The name and extension after the last separator or drive colon.
+std::string FileNameOf(const std::string &path);
+// The name the page uses for a resource: an address unchanged, a file its bare file name.
+std::string PageResourceName(const std::string &name);
+// Shortens the folder chain of a path longer than `maximum` to ".../<last folder>/".
+std::string CompactPath(const std::string &path, int maximum);
+// Every character of `set` replaced by `replacement`.
+std::string ReplaceChars(const std::string &text, const std::string &set, char replacement);
+
+// The absolute form of `name` taken relative to `folder` (or the current folder when empty),
+// with "." and ".." segments removed. Used where the project's folder stands for the current one.
+std::string AbsolutePath(const std::string &name, const std::string &folder = {});
+// The folder part of a path, up to and including the last separator.
+std::string FolderOf(const std::string &path);
+
+} // namespace tickora
