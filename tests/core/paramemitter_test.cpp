@@ -1,0 +1,157 @@
+// Parameter writers, block escapes, token builders and "Set" statements: the exact text forms
+// the applet parses.
+#include "core/paramemitter.h"
+
+#include "content/keywordtable.h"
+
+#include <gtest/gtest.h>
+
+namespace tickora {
+namespace {
+
+class EmitterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        keywords.AddScriptWords();
+        keywords.AddProjectWords();
+    }
+    KeywordTable keywords;
+};
+
+TEST(ParamWriters, BothFormsOfEveryKind)
+{
+    const Color orange = MakeColor(255, 128, 0);
+    const struct {
+        std::string actual;
+        std::string expected;
+    } cases[] = {
+        {WriteStringParam(0, "name", "Ticker", "", false), "<PARAM NAME=name VALUE=\"Ticker\">\r\n"},
+        {WriteStringParam(1, "name", "Ticker", "", false), "name=Ticker\r\n"},
+        {WriteStringParam(0, "a", "", "x", false), "<PARAM NAME=a VALUE=\"\">\r\n"},
+        {WriteStringParam(0, "a", "same", "same", false), ""},
+        {WriteStringParam(1, "a", "same", "same", true), ""},
+        {WriteStringParam(0, "q", "say \"hi\"", "", false), "<PARAM NAME=q VALUE=\"say \"hi\"\">\r\n"},
+        {WriteStringParam(0, "q", "say \"hi\"", "", true),
+         "<PARAM NAME=q VALUE=\"say \\x22hi\\x22\">\r\n"},
+        {WriteLongParam(0, "n", -42, 0), "<PARAM NAME=n VALUE=-42>\r\n"},
+        {WriteLongParam(1, "n", 7, 0), "n=7\r\n"},
+        {WriteLongParam(1, "n", 7, 7), ""},
+        {WriteIntParam(0, "i", 2147483647, 0), "<PARAM NAME=i VALUE=2147483647>\r\n"},
+        {WriteIntParam(1, "i", 3, 3), ""},
+        {WriteColorParam(0, "c", orange, 0), "<PARAM NAME=c VALUE=FF8000>\r\n"},
+        {WriteColorParam(1, "c", orange, 0), "c=FF8000\r\n"},
+        {WriteColorParam(1, "c", orange, orange), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(SplitParam, PiecesOfAtMost198Characters)
+{
+    EXPECT_EQ(SplitParam("Script", "", 0), "");
+    EXPECT_EQ(SplitParam("Tokens", "set,7", 1), "Tokens0=+set,7+\r\n");
+
+    const std::string exact(198, 'a');
+    EXPECT_EQ(SplitParam("S", exact, 0), "<PARAM NAME=S0 VALUE=\"+" + exact + "+\">\r\n");
+
+    std::string value(198, 'a');
+    value += std::string(198, 'b');
+    value += std::string(104, 'c');   // 500 characters
+    EXPECT_EQ(SplitParam("Script", value, 1),
+              "Script0=+" + std::string(198, 'a') + "+\r\n" + "Script1=+"
+                  + std::string(198, 'b') + "+\r\n" + "Script2=+" + std::string(104, 'c')
+                  + "+\r\n");
+    // Suffixes go past one digit.
+    const std::string many = SplitParam("S", std::string(198 * 11, 'x'), 1);
+    EXPECT_NE(many.find("S10=+"), std::string::npos);
+    EXPECT_EQ(many.find("S11="), std::string::npos);
+}
+
+TEST(BlockEscapes, CharRefsAndBackslashes)
+{
+    const struct {
+        const char *in;
+        const char *charRefs;
+        const char *backslashes;
+    } cases[] = {
+        {"&#65;", "&amp#65;", "&#65;"},
+        {"&amp; &#x41;", "&amp; &#x41;", "&amp; &#x41;"},
+        {"end &#1", "end &amp#1", "end &#1"},
+        {"&#", "&#", "&#"},
+        {"&#a &#9&#0", "&#a &amp#9&amp#0", "&#a &#9&#0"},
+        {"C:\\dir\\x", "C:\\dir\\x", "C:\\\\dir\\\\x"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(EscapeCharRefs(c.in), c.charRefs) << c.in;
+        EXPECT_EQ(DoubleBackslashes(c.in), c.backslashes) << c.in;
+    }
+}
+
+TEST(EscapeScriptText, QuotesAndLineBreaks)
+{
+    EXPECT_EQ(EscapeScriptText("a\r\nb"), "a\\nb");
+    EXPECT_EQ(EscapeScriptText("it's \"x\""), "it\\'s \\x22x\\x22");
+    EXPECT_EQ(EscapeScriptText("back\\slash\t"), "back\\slash\t");
+    EXPECT_EQ(EscapeScriptText("\r"), "");
+}
+
+TEST_F(EmitterTest, TokenBuilders)
+{
+    const struct {
+        std::string actual;
+        std::string expected;
+    } cases[] = {
+        {BoolToken(keywords, "Block", false, 5, 0, false, false), "Block True "},
+        {BoolToken(keywords, "Block", true, 0, 1, false, true), "11 0 "},
+        {BoolToken(keywords, "Block", false, 1, 1, false, false), ""},
+        {LongToken(keywords, "hMargin", false, 10, 5, true), "hMargin=10 "},
+        {LongToken(keywords, "3d", false, 10, 5, true), "3d 10 "},
+        {LongToken(keywords, "FontSize", true, 12, 11, false), "5 12 "},
+        {StringToken(keywords, "mode", false, "it's", "", true), "mode=it\\'s "},
+        {QuotedToken(keywords, "Text", false, "a\"b", "", false), "Text 'a\\x22b' "},
+        {QuotedToken(keywords, "Text", true, "", "", false), ""},
+        {ColorToken(keywords, "Color", false, MakeColor(255, 128, 0), 0, false), "Color 0xFF8000 "},
+        {ColorToken(keywords, "Color", true, MakeColor(1, 2, 3), 0, false), "7 0x010203 "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST_F(EmitterTest, SetStatementsInBothModes)
+{
+    const struct {
+        std::string actual;
+        std::string expected;
+    } cases[] = {
+        {SetLongStatement(keywords, "hMargin", false, 10, 5), "Set hMargin=10 ;"},
+        {SetLongStatement(keywords, "hMargin", true, 10, 5), "7 hMargin 10 ;"},
+        {SetLongStatement(keywords, "hMargin", true, 5, 5), ""},
+        {SetBoolStatement(keywords, "highlight", false, 0, 1), "Set highlight=False ;"},
+        {SetBoolStatement(keywords, "highlight", true, 0, 1), "7 highlight 0 ;"},
+        {SetStringStatement(keywords, "mode", false, "FadePage", ""), "Set mode=FadePage ;"},
+        {SetStringStatement(keywords, "mode", true, "2", ""), "7 mode 2 ;"},
+        {SetQuotedStatement(keywords, "title", false, "x'y", ""), "Set title='x\\'y' ;"},
+        {SetColorStatement(keywords, "bgColor", false, MakeColor(0, 0, 255), 0x88BD88),
+         "Set bgColor=0x0000FF ;"},
+        {SetColorStatement(keywords, "bgColor", true, 0x88BD88, 0x88BD88), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST_F(EmitterTest, OnlyUntokenizedKeywordsAreRecorded)
+{
+    SetBoolStatement(keywords, "highlight", true, 0, 1);
+    SetLongStatement(keywords, "Text", true, 1, 0);   // a parameter name that is a keyword
+    EXPECT_EQ(keywords.GetTokenList(false), "text,2");
+
+    keywords.ClearUsedTokens();
+    SetBoolStatement(keywords, "highlight", false, 0, 1);
+    EXPECT_EQ(keywords.GetTokenList(false), "false,0,set,7");
+}
+
+} // namespace
+} // namespace tickora
