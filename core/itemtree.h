@@ -33,6 +33,8 @@ public:
 
 private:
     friend class ItemTree;
+    const std::vector<std::unique_ptr<TreeItem>> &Siblings() const;
+    ItemTree *owner = nullptr;
     TreeItem *parent = nullptr;
     std::vector<std::unique_ptr<TreeItem>> children;
     mutable int row = 0;                              // cached; the tree renumbers on change

@@ -1,0 +1,90 @@
+#include "content/objectheadline.h"
+
+#include "core/archive.h"
+#include "core/oledate.h"
+#include "core/zeldoc.h"
+
+namespace tickora {
+
+namespace {
+const char *const kDayKeys[7] = {"sunday",   "monday", "tuesday", "wednesday",
+                                 "thursday", "friday", "saturday"};
+} // namespace
+
+ObjectHeadline::ObjectHeadline(ZelDoc *document, ZelObject *parent)
+    : ZelObject(document, parent, "Headline", 302)
+{
+    typeCode = KindHeadline;
+    canDelete = 1;
+    canDuplicate = 1;
+    canNew = 1;
+    canMove = 1;
+    canDeleteLast = 0;
+    newMakesChild = 0;
+    groupedByType = 1;
+    newMakesSibling = 0;
+    expiryDate = OleDateNow();
+    commenceDate = expiryDate;
+    name = TextLabel(text);
+}
+
+std::string ObjectHeadline::TextLabel(const std::string &t)
+{
+    std::string label = "Text: " + t;
+    for (char &c : label) {
+        if (c == '\r' || c == '\t' || c == '\n' || c == '\f')
+            c = ' ';
+    }
+    return label;
+}
+
+void ObjectHeadline::Serialize(Archive &ar)
+{
+    ar.String("name", name);
+    ar.Int("alignment", alignment);
+    ar.Colour("color", color);
+    ar.Int("block", block);
+    ar.String("image", image);
+    ar.Int("type", type);
+    ar.String("text", text);
+    ar.String("status", status);
+    ar.String("url", url);
+    ar.String("target", target);
+    ar.String("fontName", fontName);
+    ar.Int("bold", bold);
+    ar.Int("italic", italic);
+    ar.Int("fontSize", fontSize);
+    for (int i = 0; i < 7; ++i)
+        ar.Int(kDayKeys[i], days[i]);
+    ar.Int("useExpiryDate", useExpiryDate);
+    ar.Date("expiryDate", expiryDate);
+    ar.Int("useCommenceDate", useCommenceDate);
+    ar.Date("commenceDate", commenceDate);
+}
+
+std::int32_t ObjectHeadline::GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const
+{
+    if (child && child->name == "OnClicked")
+        return 312;
+    if (child && child->name == "OnOver")
+        return 313;
+    return defaultId;
+}
+
+TreeItem *ObjectHeadline::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
+                                         TreeItem *afterItem)
+{
+    return document->InsertNode(this, parentItem, afterItem);
+}
+
+ViewClass ObjectHeadline::GetViewClass() const
+{
+    return ViewClass::TabHeadline;
+}
+
+int ObjectHeadline::GetHelpId() const
+{
+    return 2200;
+}
+
+} // namespace tickora

@@ -1,0 +1,51 @@
+#pragma once
+// One headline of the ticker: a text, an image or a dividing line, with its colour, alignment,
+// font, optional link and the days and dates on which the applet shows it.
+
+#include "core/types.h"
+#include "core/zelobject.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tickora {
+
+class ObjectHeadline : public ZelObject
+{
+public:
+    enum Type : std::int32_t { TypeText = 0, TypeImage = 1, TypeLine = 2 };
+
+    ObjectHeadline(ZelDoc *document, ZelObject *parent);
+
+    void Serialize(Archive &ar) override;
+    std::int32_t GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const override;
+    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+                             TreeItem *afterItem) override;
+    ViewClass GetViewClass() const override;
+    int GetHelpId() const override;
+
+    // "Text: " and the text on one line, the label of a text headline.
+    static std::string TextLabel(const std::string &text);
+
+    std::int32_t alignment = 0;
+    Color color = 0x000000;
+    std::int32_t block = 1;
+    std::string image;
+    std::int32_t type = TypeText;
+    std::string text = "Enter headline here...";
+    std::string status;
+    std::string url;
+    std::string target;
+    std::string fontName = "Arial";
+    std::int32_t bold = 0;
+    std::int32_t italic = 0;
+    std::int32_t fontSize = 11;
+    std::int32_t useExpiryDate = 0;
+    OleDate expiryDate;
+    std::int32_t useCommenceDate = 0;
+    OleDate commenceDate;
+    std::array<std::int32_t, 7> days = {1, 1, 1, 1, 1, 1, 1};   // Sunday first
+};
+
+} // namespace tickora

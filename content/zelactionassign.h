@@ -1,0 +1,27 @@
+#pragma once
+// The Assign action: assigns or computes a variable.
+
+#include "core/zelobject.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tickora {
+
+class ZelActionAssign : public ZelObject
+{
+public:
+    ZelActionAssign(ZelDoc *document, ZelObject *parent);
+
+    void Serialize(Archive &ar) override;
+    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+                             TreeItem *afterItem) override;
+    ViewClass GetViewClass() const override;
+
+    std::string variable;
+    std::int32_t operation = 0;
+    std::string operand1;
+    std::string operand2;
+};
+
+} // namespace tickora

@@ -1,0 +1,25 @@
+#pragma once
+// The Audio action: plays, loops or stops a sound.
+
+#include "core/zelobject.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tickora {
+
+class ZelActionAudio : public ZelObject
+{
+public:
+    ZelActionAudio(ZelDoc *document, ZelObject *parent);
+
+    void Serialize(Archive &ar) override;
+    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+                             TreeItem *afterItem) override;
+    ViewClass GetViewClass() const override;
+
+    std::string file;
+    std::int32_t mode = 0;
+};
+
+} // namespace tickora

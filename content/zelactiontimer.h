@@ -1,0 +1,25 @@
+#pragma once
+// The Timer action: starts one of the applet's nine timers.
+
+#include "core/zelobject.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tickora {
+
+class ZelActionTimer : public ZelObject
+{
+public:
+    ZelActionTimer(ZelDoc *document, ZelObject *parent);
+
+    void Serialize(Archive &ar) override;
+    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+                             TreeItem *afterItem) override;
+    ViewClass GetViewClass() const override;
+
+    std::int32_t timerNumber = 1;
+    std::int32_t duration = 1000;
+};
+
+} // namespace tickora

@@ -1,0 +1,26 @@
+#pragma once
+// One applet event: its children are the actions the applet runs when the event fires.
+
+#include "core/zelobject.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tickora {
+
+class ZelObjectEvent : public ZelObject
+{
+public:
+    ZelObjectEvent(ZelDoc *document, ZelObject *parent, std::string name);
+
+    void Serialize(Archive &ar) override;
+    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+                             TreeItem *afterItem) override;
+    // Asks which action kind to add; none when the choice is cancelled.
+    std::unique_ptr<ZelObject> CreateChild() override;
+
+    // Set for the events a list creates itself; selects the "Set name={...}" statement form.
+    std::int32_t standardEvent = 0;
+};
+
+} // namespace tickora

@@ -1,0 +1,25 @@
+#pragma once
+// The framework's events list: one child event per applet event (life cycle, mouse, keyboard
+// and nine timers), each holding the actions the applet runs when that event fires.
+
+#include "core/zelobject.h"
+
+#include <string>
+
+namespace tickora {
+
+class ZelObjectEvents : public ZelObject
+{
+public:
+    ZelObjectEvents(ZelDoc *document, ZelObject *parent, std::string name);
+
+    void Serialize(Archive &ar) override;
+    std::int32_t GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const override;
+    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+                             TreeItem *afterItem) override;
+
+    // Lets a product add events of its own after the standard ones.
+    virtual void AddProductEvents(TreeItem *item);
+};
+
+} // namespace tickora

@@ -1,0 +1,37 @@
+#pragma once
+// An archive that lists a node's own fields as (key, value) pairs in layout order, for the
+// command-line dump. The node's name is kept apart from its fields.
+
+#include "core/archive.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+struct ListedField {
+    enum class Kind { Int, Colour, String, Date };
+    std::string key;
+    Kind kind = Kind::Int;
+    std::int64_t number = 0;     // Int (signed) and Colour (unsigned word)
+    std::string text;            // String
+    OleDate date;                // Date
+};
+
+class ArchiveLister : public Archive
+{
+public:
+    ArchiveLister();
+
+    void Int(const char *key, std::int32_t &value) override;
+    void Colour(const char *key, Color &value) override;
+    void String(const char *key, std::string &value) override;
+    void Date(const char *key, OleDate &value) override;
+
+    bool hasName = false;
+    std::string name;
+    std::vector<ListedField> fields;
+};
+
+} // namespace tickora

@@ -1,0 +1,172 @@
+#include "core/archivereader.h"
+
+#include <cstring>
+
+namespace tickora {
+
+namespace {
+
+void PutCodePoint(std::string &out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+} // namespace
+
+void AppendUtf8FromUtf16(std::string &out, const std::uint8_t *p, std::size_t units)
+{
+    auto unit = [p](std::size_t i) {
+        return static_cast<std::uint32_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        const std::uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            const std::uint32_t low = unit(i + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                PutCodePoint(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        PutCodePoint(out, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
+    }
+}
+
+ArchiveReader::ArchiveReader(const std::uint8_t *d, std::size_t n)
+    : Archive(Mode::Loading), data(d), size(d ? n : 0)
+{
+}
+
+ArchiveReader::ArchiveReader(const std::vector<std::uint8_t> &bytes)
+    : ArchiveReader(bytes.data(), bytes.size())
+{
+}
+
+bool ArchiveReader::Need(std::size_t n, const char *what)
+{
+    if (!Ok())
+        return false;
+    if (n > Remaining()) {
+        Fail(std::string("the file ends inside ") + what + " at byte " + std::to_string(pos));
+        pos = size;
+        return false;
+    }
+    return true;
+}
+
+std::uint16_t ArchiveReader::GetU16()
+{
+    const std::uint16_t v = static_cast<std::uint16_t>(data[pos] | (data[pos + 1] << 8));
+    pos += 2;
+    return v;
+}
+
+std::uint32_t ArchiveReader::GetU32()
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(data[pos + i]) << (8 * i);
+    pos += 4;
+    return v;
+}
+
+std::int32_t ArchiveReader::ReadInt()
+{
+    if (!Need(4, "a number"))
+        return 0;
+    return static_cast<std::int32_t>(GetU32());
+}
+
+void ArchiveReader::Int(const char *, std::int32_t &value)
+{
+    const std::int32_t v = ReadInt();
+    if (Ok())
+        value = v;
+}
+
+void ArchiveReader::Colour(const char *, Color &value)
+{
+    if (!Need(4, "a colour"))
+        return;
+    value = GetU32();
+}
+
+void ArchiveReader::Date(const char *, OleDate &value)
+{
+    if (!Need(12, "a date"))
+        return;
+    value.status = static_cast<std::int32_t>(GetU32());
+    std::uint64_t raw = GetU32();
+    raw |= static_cast<std::uint64_t>(GetU32()) << 32;
+    std::memcpy(&value.days, &raw, sizeof raw);
+}
+
+bool ArchiveReader::ReadLength(std::uint64_t &length, const char *what, bool *wide)
+{
+    if (!Need(1, what))
+        return false;
+    length = data[pos++];
+    if (length < 0xFF)
+        return true;
+    if (!Need(2, what))
+        return false;
+    length = GetU16();
+    if (length == 0xFFFE && wide) {
+        // The wide marker: a second prefix follows that counts UTF-16 units.
+        *wide = true;
+        return ReadLength(length, what, nullptr);
+    }
+    if (length < 0xFFFF)
+        return true;
+    if (!Need(4, what))
+        return false;
+    length = GetU32();
+    return true;
+}
+
+void ArchiveReader::String(const char *, std::string &value)
+{
+    std::string s = ReadString();
+    if (Ok())
+        value = std::move(s);
+}
+
+std::string ArchiveReader::ReadString()
+{
+    bool wide = false;
+    std::uint64_t length = 0;
+    if (!ReadLength(length, "a text length", &wide))
+        return {};
+    const std::uint64_t byteCount = wide ? length * 2 : length;
+    if (byteCount > Remaining()) {
+        Fail("a text of " + std::to_string(length) + (wide ? " characters" : " bytes")
+             + " runs past the end of the file at byte " + std::to_string(pos));
+        pos = size;
+        return {};
+    }
+    std::string s;
+    if (wide) {
+        s.reserve(static_cast<std::size_t>(length));
+        AppendUtf8FromUtf16(s, data + pos, static_cast<std::size_t>(length));
+    } else {
+        s.assign(reinterpret_cast<const char *>(data + pos), static_cast<std::size_t>(length));
+    }
+    pos += static_cast<std::size_t>(byteCount);
+    return s;
+}
+
+} // namespace tickora

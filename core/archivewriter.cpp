@@ -1,0 +1,73 @@
+#include "core/archivewriter.h"
+
+#include <cstring>
+
+namespace tickora {
+
+ArchiveWriter::ArchiveWriter() : Archive(Mode::Storing)
+{
+    bytes.reserve(4096);
+}
+
+void ArchiveWriter::PutU16(std::uint16_t v)
+{
+    bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void ArchiveWriter::PutU32(std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+}
+
+void ArchiveWriter::Int(const char *, std::int32_t &value)
+{
+    PutU32(static_cast<std::uint32_t>(value));
+}
+
+void ArchiveWriter::Colour(const char *, Color &value)
+{
+    PutU32(value);
+}
+
+void ArchiveWriter::WriteInt(std::int32_t value)
+{
+    PutU32(static_cast<std::uint32_t>(value));
+}
+
+void ArchiveWriter::String(const char *, std::string &value)
+{
+    WriteString(value);
+}
+
+void ArchiveWriter::WriteString(const std::string &value)
+{
+    const std::size_t n = value.size();
+    if (n < 0xFF) {
+        bytes.push_back(static_cast<std::uint8_t>(n));
+    } else if (n < 0xFFFE) {
+        bytes.push_back(0xFF);
+        PutU16(static_cast<std::uint16_t>(n));
+    } else {
+        // Lengths past 32 bits cannot be framed; no text the designer edits comes near them.
+        bytes.push_back(0xFF);
+        PutU16(0xFFFF);
+        PutU32(static_cast<std::uint32_t>(n > 0xFFFFFFFFu ? 0xFFFFFFFFu : n));
+        bytes.insert(bytes.end(), value.begin(), value.begin() + (n > 0xFFFFFFFFu ? 0xFFFFFFFFu : n));
+        return;
+    }
+    bytes.insert(bytes.end(), value.begin(), value.end());
+}
+
+void ArchiveWriter::Date(const char *, OleDate &value)
+{
+    PutU32(static_cast<std::uint32_t>(value.status));
+    std::uint64_t raw;
+    static_assert(sizeof(raw) == sizeof(value.days), "double must be 64-bit");
+    std::memcpy(&raw, &value.days, sizeof raw);
+    PutU32(static_cast<std::uint32_t>(raw & 0xFFFFFFFFu));
+    PutU32(static_cast<std::uint32_t>(raw >> 32));
+}
+
+} // namespace tickora

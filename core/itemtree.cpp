@@ -1,0 +1,245 @@
+#include "core/itemtree.h"
+
+#include "core/zelobject.h"
+
+#include <algorithm>
+
+namespace tickora {
+
+namespace {
+// Distinct addresses that no real item can have.
+TreeItem firstMarker[1] = {};
+TreeItem lastMarker[1] = {};
+} // namespace
+
+TreeItem *const ItemTree::First = firstMarker;
+TreeItem *const ItemTree::Last = lastMarker;
+
+const std::vector<std::unique_ptr<TreeItem>> &TreeItem::Siblings() const
+{
+    return parent ? parent->children : owner->topLevel;
+}
+
+int TreeItem::Row() const
+{
+    // The cached row is right unless an insert or removal before this item shifted it; then
+    // the whole sibling list is renumbered once, so walks after a change stay linear.
+    const auto &siblings = Siblings();
+    if (row >= 0 && row < static_cast<int>(siblings.size()) && siblings[row].get() == this)
+        return row;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        siblings[i]->row = static_cast<int>(i);
+    return row;
+}
+
+TreeItem *TreeItem::FirstChild() const
+{
+    return children.empty() ? nullptr : children.front().get();
+}
+
+TreeItem *TreeItem::LastChild() const
+{
+    return children.empty() ? nullptr : children.back().get();
+}
+
+TreeItem *TreeItem::Child(int r) const
+{
+    return r >= 0 && r < ChildCount() ? children[r].get() : nullptr;
+}
+
+TreeItem *TreeItem::NextSibling() const
+{
+    const auto &siblings = Siblings();
+    const std::size_t next = static_cast<std::size_t>(Row()) + 1;
+    return next < siblings.size() ? siblings[next].get() : nullptr;
+}
+
+TreeItem *TreeItem::PrevSibling() const
+{
+    const int r = Row();
+    return r > 0 ? Siblings()[r - 1].get() : nullptr;
+}
+
+ItemTree::ItemTree() = default;
+
+ItemTree::~ItemTree()
+{
+    // Observers may already be gone when the tree dies with its document.
+    observers.clear();
+    Clear();
+}
+
+TreeItem *ItemTree::RootItem() const
+{
+    return topLevel.empty() ? nullptr : topLevel.front().get();
+}
+
+int ItemTree::TopLevelCount() const
+{
+    return static_cast<int>(topLevel.size());
+}
+
+TreeItem *ItemTree::TopLevelItem(int r) const
+{
+    return r >= 0 && r < TopLevelCount() ? topLevel[r].get() : nullptr;
+}
+
+std::vector<std::unique_ptr<TreeItem>> &ItemTree::SiblingsOf(TreeItem *parent)
+{
+    return parent ? parent->children : topLevel;
+}
+
+const std::vector<std::unique_ptr<TreeItem>> &ItemTree::SiblingsOf(const TreeItem *parent) const
+{
+    return parent ? parent->children : topLevel;
+}
+
+TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
+                           std::unique_ptr<ZelObject> node)
+{
+    auto &siblings = SiblingsOf(parent);
+    int r;
+    if (after == First)
+        r = 0;
+    else if (after == Last || after == nullptr || after->parent != parent || after->owner != this)
+        r = static_cast<int>(siblings.size());
+    else
+        r = after->Row() + 1;
+
+    auto item = std::make_unique<TreeItem>();
+    item->owner = this;
+    item->parent = parent;
+    item->row = r;
+    item->label = label;
+    item->image = image;
+    item->selectedImage = image;
+    item->node = std::move(node);
+    TreeItem *raw = item.get();
+
+    for (ItemTreeObserver *o : observers)
+        o->ItemAboutToBeInserted(parent, r);
+    siblings.insert(siblings.begin() + r, std::move(item));
+    for (ItemTreeObserver *o : observers)
+        o->ItemInserted(raw);
+    return raw;
+}
+
+void ItemTree::Delete(TreeItem *item)
+{
+    if (!item)
+        return;
+    // Forget the selection first when it lies in the doomed subtree.
+    for (TreeItem *s = selected; s; s = s->parent) {
+        if (s == item) {
+            selected = nullptr;
+            for (ItemTreeObserver *o : observers)
+                o->SelectionChanged(nullptr);
+            break;
+        }
+    }
+    TreeItem *parent = item->parent;
+    auto &siblings = SiblingsOf(parent);
+    const int r = item->Row();
+    for (ItemTreeObserver *o : observers)
+        o->ItemAboutToBeRemoved(item);
+    std::unique_ptr<TreeItem> doomed = std::move(siblings[r]);
+    siblings.erase(siblings.begin() + r);
+    for (ItemTreeObserver *o : observers)
+        o->ItemRemoved(parent, r);
+    // Destroy deep subtrees without recursing once per level.
+    std::vector<std::unique_ptr<TreeItem>> pending;
+    pending.push_back(std::move(doomed));
+    while (!pending.empty()) {
+        std::unique_ptr<TreeItem> current = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : current->children)
+            pending.push_back(std::move(child));
+    }
+}
+
+void ItemTree::Clear()
+{
+    for (ItemTreeObserver *o : observers)
+        o->AboutToClear();
+    selected = nullptr;
+    std::vector<std::unique_ptr<TreeItem>> pending = std::move(topLevel);
+    topLevel.clear();
+    while (!pending.empty()) {
+        std::unique_ptr<TreeItem> current = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : current->children)
+            pending.push_back(std::move(child));
+    }
+    for (ItemTreeObserver *o : observers)
+        o->Cleared();
+}
+
+std::unique_ptr<ZelObject> ItemTree::TakeNode(TreeItem *item)
+{
+    return item ? std::move(item->node) : nullptr;
+}
+
+void ItemTree::SetNode(TreeItem *item, std::unique_ptr<ZelObject> node)
+{
+    if (item)
+        item->node = std::move(node);
+}
+
+void ItemTree::SetLabel(TreeItem *item, const std::string &label)
+{
+    if (!item || item->label == label)
+        return;
+    item->label = label;
+    for (ItemTreeObserver *o : observers)
+        o->ItemChanged(item);
+}
+
+void ItemTree::SetImage(TreeItem *item, int image, int selectedImage)
+{
+    if (!item)
+        return;
+    item->image = image;
+    item->selectedImage = selectedImage;
+    for (ItemTreeObserver *o : observers)
+        o->ItemChanged(item);
+}
+
+void ItemTree::SetState(TreeItem *item, unsigned state)
+{
+    if (!item)
+        return;
+    item->state = state;
+    for (ItemTreeObserver *o : observers)
+        o->ItemChanged(item);
+}
+
+void ItemTree::Select(TreeItem *item)
+{
+    if (item == selected)
+        return;
+    selected = item;
+    for (ItemTreeObserver *o : observers)
+        o->SelectionChanged(item);
+}
+
+void ItemTree::Expand(TreeItem *item)
+{
+    if (!item)
+        return;
+    item->expanded = true;
+    for (ItemTreeObserver *o : observers)
+        o->ItemExpanded(item);
+}
+
+void ItemTree::AddObserver(ItemTreeObserver *observer)
+{
+    if (observer && std::find(observers.begin(), observers.end(), observer) == observers.end())
+        observers.push_back(observer);
+}
+
+void ItemTree::RemoveObserver(ItemTreeObserver *observer)
+{
+    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
+}
+
+} // namespace tickora
