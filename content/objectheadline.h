@@ -23,6 +23,9 @@ public:
     TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
     ViewClass GetViewClass() const override;
+    std::string GetScript(const std::string &childrenText, const std::string &inherited,
+                          bool tokenize) override;
+    std::string GetChildScript(const ZelObject *child, bool tokenize) override;
     int GetHelpId() const override;
 
     // "Text: " and the text on one line, the label of a text headline.

@@ -21,6 +21,8 @@ public:
                              TreeItem *afterItem) override;
     std::unique_ptr<ZelObject> CreateChild() override;
     ViewClass GetViewClass() const override;
+    std::string GetScript(const std::string &childrenText, const std::string &inherited,
+                          bool tokenize) override;
     int GetHelpId() const override;
 
     // The outline label for an identifier.

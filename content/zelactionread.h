@@ -17,6 +17,8 @@ public:
     TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
     ViewClass GetViewClass() const override;
+    std::string GetScript(const std::string &childrenText, const std::string &inherited,
+                          bool tokenize) override;
 
     std::string file;
     std::int32_t reset = 1;

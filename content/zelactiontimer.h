@@ -17,6 +17,8 @@ public:
     TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
     ViewClass GetViewClass() const override;
+    std::string GetScript(const std::string &childrenText, const std::string &inherited,
+                          bool tokenize) override;
 
     std::int32_t timerNumber = 1;
     std::int32_t duration = 1000;

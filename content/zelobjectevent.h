@@ -16,6 +16,8 @@ public:
     void Serialize(Archive &ar) override;
     TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
+    std::string GetScript(const std::string &childrenText, const std::string &inherited,
+                          bool tokenize) override;
     // Asks which action kind to add; none when the choice is cancelled.
     std::unique_ptr<ZelObject> CreateChild() override;
 

@@ -17,6 +17,8 @@ public:
     std::int32_t GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const override;
     TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
+    std::string GetScript(const std::string &childrenText, const std::string &inherited,
+                          bool tokenize) override;
 
     // Lets a product add events of its own after the standard ones.
     virtual void AddProductEvents(TreeItem *item);

@@ -1,0 +1,128 @@
+// The headline statement: its items, each left out at the applet's default, the link handlers
+// and the text of any children. This runs once per headline of a page, so it appends into one
+// string instead of joining temporaries.
+#include "content/objectheadline.h"
+
+#include "content/keywordtable.h"
+#include "core/oledate.h"
+#include "core/paramemitter.h"
+#include "core/zelapp.h"
+#include "core/zeldoc.h"
+
+#include <ctime>
+
+namespace tickora {
+
+namespace {
+
+// "%Y/%m/%d" of the date part; empty (so not written) for a null or unusable date.
+std::string FormatDate(const OleDate &date)
+{
+    std::tm parts{};
+    if (date.status != OleDate::Valid || !OleDateToTm(date, parts))
+        return {};
+    char buffer[32];
+    const std::size_t n = std::strftime(buffer, sizeof buffer, "%Y/%m/%d", &parts);
+    return std::string(buffer, n);
+}
+
+const char *Pick(std::int32_t value, std::initializer_list<const char *> words)
+{
+    if (value < 0 || static_cast<std::size_t>(value) >= words.size())
+        return "";
+    return words.begin()[value];
+}
+
+void AppendClick(std::string &out, KeywordTable &words, bool tokenize, const std::string &url,
+                 const std::string &target)
+{
+    out += words.Tokenize("Internet", tokenize);
+    out += " '";
+    out += url;
+    out += "' '";
+    out += target.empty() ? std::string("_self") : target;
+    out += "'; ";
+}
+
+void AppendOver(std::string &out, KeywordTable &words, bool tokenize, const std::string &status)
+{
+    out += words.Tokenize("Output", tokenize);
+    out += " 0 '";
+    out += status;
+    out += "'; ";
+}
+
+} // namespace
+
+std::string ObjectHeadline::GetScript(const std::string &childrenText, const std::string &,
+                                      bool tokenize)
+{
+    if (type == TypeImage && image.empty())
+        return {};
+    ZelDoc &doc = *Document();
+    KeywordTable &words = doc.App().Keywords();
+    auto word = [&](const char *keyword) {
+        return *keyword ? words.Tokenize(keyword, tokenize) : std::string();
+    };
+
+    std::string out = words.Tokenize("Headline", tokenize);
+    out += ' ';
+    if (type != TypeText)
+        out += StringToken(words, "Type", tokenize, word(Pick(type, {"", "TypeImage", "TypeLine"})),
+                           {}, false);
+    if (alignment != 0)
+        out += StringToken(words, "Align", tokenize,
+                           word(Pick(alignment, {"", "AlignCenter", "AlignRight", "AlignJustify"})),
+                           {}, false);
+    out += ColorToken(words, "Color", tokenize, color, 0x000000, false);
+    out += BoolToken(words, "Block", tokenize, block, 1, false, tokenize);
+    if (type == TypeImage)
+        out += LongToken(words, "Image", tokenize, doc.AddImage(image), -1, false);
+    if (type == TypeText)
+        out += QuotedToken(words, "Text", tokenize, text.empty() ? std::string(" ") : text, {},
+                           false);
+    out += QuotedToken(words, "Font", tokenize, fontName, "Arial", false);
+    out += LongToken(words, "FontSize", tokenize, fontSize, 11, false);
+    out += LongToken(words, "FontStyle", tokenize, (bold ? 1 : 0) + (italic ? 2 : 0), 0, false);
+    if (useExpiryDate)
+        out += QuotedToken(words, "Expires", tokenize, FormatDate(expiryDate), {}, false);
+    if (useCommenceDate)
+        out += QuotedToken(words, "Commences", tokenize, FormatDate(commenceDate), {}, false);
+    long dayBits = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (days[i] == 1)
+            dayBits |= 1L << i;
+    }
+    out += LongToken(words, "Days", tokenize, dayBits, 127, false);
+
+    if (!url.empty() && block) {
+        out += words.Tokenize("OnClicked", tokenize);
+        out += " {";
+        AppendClick(out, words, tokenize, url, target);
+        out += "} ";
+        if (!status.empty()) {
+            out += words.Tokenize("OnOver", tokenize);
+            out += " {";
+            AppendOver(out, words, tokenize, status);
+            out += "} ";
+        }
+    }
+    out += childrenText;
+    out += "; ";
+    return out;
+}
+
+std::string ObjectHeadline::GetChildScript(const ZelObject *child, bool tokenize)
+{
+    std::string out;
+    if (!child)
+        return out;
+    KeywordTable &words = Document()->App().Keywords();
+    if (child->name == "EventClicked" && !url.empty())
+        AppendClick(out, words, tokenize, url, target);
+    else if (child->name == "EventOver" && !status.empty())
+        AppendOver(out, words, tokenize, status);
+    return out;
+}
+
+} // namespace tickora
