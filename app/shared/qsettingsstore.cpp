@@ -1,0 +1,94 @@
+// The settings store on QSettings.
+#include "app/shared/qsettingsstore.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <limits>
+
+namespace tickora {
+
+namespace {
+
+QString Q(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QSettingsStore::QSettingsStore() : settings(std::make_unique<QSettings>("Zelta", "Tickora")) {}
+
+QSettingsStore::QSettingsStore(const QString &iniFile)
+    : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+QSettingsStore::~QSettingsStore() = default;
+
+QString QSettingsStore::FindKey(const std::string &section, const std::string &name)
+{
+    const QString wanted = Q(name);
+    settings->beginGroup(Q(section));
+    const QStringList keys = settings->childKeys();
+    settings->endGroup();
+    for (const QString &key : keys) {
+        if (key.compare(wanted, Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    return QString();
+}
+
+std::optional<std::string> QSettingsStore::GetString(const std::string &section,
+                                                     const std::string &name)
+{
+    const QString key = FindKey(section, name);
+    if (key.isEmpty())
+        return std::nullopt;
+    const QVariant value = settings->value(Q(section) + '/' + key);
+    // A list or a map written by something else is not a string value.
+    if (!value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
+std::optional<std::int32_t> QSettingsStore::GetInt(const std::string &section,
+                                                   const std::string &name)
+{
+    const QString key = FindKey(section, name);
+    if (key.isEmpty())
+        return std::nullopt;
+    const QVariant value = settings->value(Q(section) + '/' + key);
+    bool ok = false;
+    const qlonglong number = value.toString().trimmed().toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<std::int32_t>::min()
+        || number > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(number);
+}
+
+void QSettingsStore::SetString(const std::string &section, const std::string &name,
+                               const std::string &value)
+{
+    // One value per name whatever its case: an older spelling gives way to this one.
+    const QString old = FindKey(section, name);
+    if (!old.isEmpty() && old != Q(name))
+        settings->remove(Q(section) + '/' + old);
+    settings->setValue(Q(section) + '/' + Q(name), Q(value));
+}
+
+void QSettingsStore::SetInt(const std::string &section, const std::string &name, std::int32_t value)
+{
+    const QString old = FindKey(section, name);
+    if (!old.isEmpty() && old != Q(name))
+        settings->remove(Q(section) + '/' + old);
+    settings->setValue(Q(section) + '/' + Q(name), value);
+}
+
+void QSettingsStore::Sync()
+{
+    settings->sync();
+}
+
+} // namespace tickora

@@ -1,0 +1,184 @@
+// The product's application object: the headline applet's settings and the start-up and
+// shutdown steps that need no window.
+#include "core/app.h"
+
+#include "core/platform.h"
+#include "core/settingsstore.h"
+#include "resources/stringtable.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace tickora {
+
+namespace {
+
+const char *const kOptions = "Options";
+const char *const kSettings = "Settings";
+const char *const kWindowPos = "WindowPos";
+
+const char *const kDefaultDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+const char *const kDefaultMonths[12] = {"January", "February", "March", "April",
+                                        "May", "June", "July", "August",
+                                        "September", "October", "November", "December"};
+const char *const kDefaultMeridiems[2] = {"AM", "PM"};
+
+std::string NumberedName(const char *stem, std::size_t index)
+{
+    return stem + std::to_string(index + 1);
+}
+
+// One number of a "WindowPos" value. Leading blanks are allowed as the C library's scanning
+// allows them; anything that is not a whole number of the field's type fails the whole value.
+bool ParseNumber(const char *&p, bool isUnsigned, long long &out)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (isUnsigned && *p == '-')
+        return false;
+    if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '-' && *p != '+')
+        return false;
+    errno = 0;
+    char *end = nullptr;
+    const long long value = std::strtoll(p, &end, 10);
+    if (end == p || errno != 0)
+        return false;
+    const long long low = isUnsigned ? 0 : std::numeric_limits<int>::min();
+    const long long high = isUnsigned ? static_cast<long long>(std::numeric_limits<unsigned>::max())
+                                      : std::numeric_limits<int>::max();
+    if (value < low || value > high)
+        return false;
+    out = value;
+    p = end;
+    return true;
+}
+
+} // namespace
+
+App::App(Platform &platform, SettingsStore &settings) : ZelApp(platform, settings) {}
+
+App::~App() = default;
+
+bool App::InitInstance()
+{
+    linkAddresses = {"https://www.zelta.example/", "mailto:tickora@zelta.example"};
+    fontNames = {"Arial", "TimesRoman", "Courier"};
+    ReadSettings();
+    return ZelApp::InitInstance();
+}
+
+void App::BuildTokenTable()
+{
+    ZelApp::BuildTokenTable();
+    keywords.AddProjectWords();
+}
+
+void App::ExitInstance()
+{
+    WriteSettings();
+
+    // Only plain files directly inside the folder go: a link is never followed, so nothing
+    // outside the Preview folder can be deleted through it.
+    const std::filesystem::path folder = platform.ProgramFolder() + "Preview/";
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) {
+        std::filesystem::directory_iterator it(folder, ec), end;
+        while (!ec && it != end) {
+            const std::filesystem::path entry = it->path();
+            if (std::filesystem::is_regular_file(it->symlink_status(ec)) && !ec) {
+                std::error_code removeError;
+                std::filesystem::remove(entry, removeError);
+            }
+            ec.clear();
+            it.increment(ec);
+        }
+    }
+
+    actionKinds.clear();
+    keywords.Clear();
+}
+
+void App::ReadSettings()
+{
+    nonJavaMessage = LoadString(512);
+    auto readString = [this](const std::string &name, const std::string &fallback) {
+        return settings.GetString(kOptions, name).value_or(fallback);
+    };
+    browserPath = readString("Browser", std::string());
+    browserLocal = settings.GetInt(kOptions, "BrowserLocal").value_or(0);
+    browserClassPath = settings.GetInt(kOptions, "BrowserClasspath").value_or(0);
+    nonJavaMessage = readString("NonJavaMessage", nonJavaMessage);
+    for (std::size_t i = 0; i < dayNames.size(); ++i)
+        dayNames[i] = readString(NumberedName("Day", i), kDefaultDays[i]);
+    for (std::size_t i = 0; i < monthNames.size(); ++i)
+        monthNames[i] = readString(NumberedName("Month", i), kDefaultMonths[i]);
+    for (std::size_t i = 0; i < meridiemNames.size(); ++i)
+        meridiemNames[i] = readString(NumberedName("Meridiem", i), kDefaultMeridiems[i]);
+}
+
+void App::WriteSettings()
+{
+    settings.SetString(kOptions, "NonJavaMessage", nonJavaMessage);
+    for (std::size_t i = 0; i < dayNames.size(); ++i)
+        settings.SetString(kOptions, NumberedName("Day", i), dayNames[i]);
+    for (std::size_t i = 0; i < monthNames.size(); ++i)
+        settings.SetString(kOptions, NumberedName("Month", i), monthNames[i]);
+    for (std::size_t i = 0; i < meridiemNames.size(); ++i)
+        settings.SetString(kOptions, NumberedName("Meridiem", i), meridiemNames[i]);
+    settings.SetString(kOptions, "Browser", browserPath);
+    settings.SetInt(kOptions, "BrowserLocal", browserLocal);
+    settings.SetInt(kOptions, "BrowserClassPath", browserClassPath);
+}
+
+std::optional<WindowPlacement> App::ReadWindowPlacement()
+{
+    const std::optional<std::string> text = settings.GetString(kSettings, kWindowPos);
+    if (!text)
+        return std::nullopt;
+    long long numbers[10];
+    const char *p = text->c_str();
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0) {
+            if (*p != ',')
+                return std::nullopt;
+            ++p;
+        }
+        if (!ParseNumber(p, i < 2, numbers[i]))
+            return std::nullopt;
+    }
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p != '\0' || p != text->c_str() + text->size())
+        return std::nullopt;
+
+    WindowPlacement placement;
+    placement.flags = static_cast<unsigned>(numbers[0]);
+    placement.showCmd = static_cast<unsigned>(numbers[1]);
+    placement.minX = static_cast<int>(numbers[2]);
+    placement.minY = static_cast<int>(numbers[3]);
+    placement.maxX = static_cast<int>(numbers[4]);
+    placement.maxY = static_cast<int>(numbers[5]);
+    placement.left = static_cast<int>(numbers[6]);
+    placement.top = static_cast<int>(numbers[7]);
+    placement.right = static_cast<int>(numbers[8]);
+    placement.bottom = static_cast<int>(numbers[9]);
+    return placement;
+}
+
+void App::WriteWindowPlacement(const WindowPlacement &placement)
+{
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", placement.flags,
+                  placement.showCmd, placement.minX, placement.minY, placement.maxX,
+                  placement.maxY, placement.left, placement.top, placement.right,
+                  placement.bottom);
+    settings.SetString(kSettings, kWindowPos, buffer);
+}
+
+} // namespace tickora
