@@ -1,0 +1,38 @@
+#pragma once
+// The headline applet's document: the product node kinds, the project root and the import of
+// project files older than version 1.10.
+
+#include "core/zeldoc.h"
+
+#include <string>
+
+namespace tickora {
+
+class App;
+
+class Doc : public ZelDoc
+{
+public:
+    explicit Doc(ZelApp &app);
+    ~Doc() override;
+
+    std::unique_ptr<ZelObject> CreateRoot() override;
+    std::unique_ptr<ZelObject> CreateObject(ZelObject *parent, std::int32_t code) override;
+    bool ImportOldVersion(Archive &ar, const std::string &version,
+                          const std::string &build) override;
+    // An old headline text with its escapes and percent codes rewritten.
+    virtual std::string ConvertOldText(const std::string &text);
+
+    // Generation (core/doc_generation.cpp).
+    std::string BuildParameters(int mode, const std::string &initialScript) override;
+    std::string WritePage(int form) override;
+    bool SaveHtml(std::string &path, bool ask, bool forPreview) override;
+    bool SaveInputFile(std::string &path, bool ask) override;
+    void CopySegmentToClipboard() override;
+
+private:
+    tickora::App &ProductApp() const;
+    bool WriteTextFile(const std::string &path, const std::string &text);
+};
+
+} // namespace tickora

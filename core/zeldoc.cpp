@@ -1,0 +1,771 @@
+// The framework document: the tree operations, the project file and the node commands.
+#include "core/zeldoc.h"
+
+#include "content/zelactionassign.h"
+#include "content/zelactionaudio.h"
+#include "content/zelactioncursor.h"
+#include "content/zelactioninternet.h"
+#include "content/zelactionoutput.h"
+#include "content/zelactionpause.h"
+#include "content/zelactionread.h"
+#include "content/zelactionscript.h"
+#include "content/zelactiontimer.h"
+#include "content/zelobjectevent.h"
+#include "content/zelobjectevents.h"
+#include "core/archivereader.h"
+#include "core/archivewriter.h"
+#include "core/commandids.h"
+#include "core/platform.h"
+#include "core/zelapp.h"
+#include "resources/stringtable.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tickora {
+
+namespace {
+
+// The layout this build writes (and reads clipboard data in).
+const char *const kCurrentVersion = "1.10";
+const char *const kCurrentBuild = "68";
+
+// Real projects nest four levels deep; the cap keeps hostile files from exhausting the stack.
+const int kMaxDepth = 256;
+// The least a child can occupy in a children block: its kind code and its own children count.
+const std::size_t kMinChildBytes = 8;
+
+// Counts children of a kind but stops at `limit`, so enabling Delete costs the same however
+// many siblings there are.
+int CountChildrenUpTo(const TreeItem *item, std::int32_t code, int limit)
+{
+    int count = 0;
+    for (int i = 0; i < item->ChildCount() && count < limit; ++i) {
+        const ZelObject *node = item->Child(i)->Node();
+        if (node && node->typeCode == code)
+            ++count;
+    }
+    return count;
+}
+
+// Reads and discards a children block, to prove clipboard bytes whole before they replace a
+// node's data.
+bool SkimChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, int depth)
+{
+    if (depth > kMaxDepth) {
+        ar.Fail("the nodes nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        return false;
+    }
+    const std::int32_t count = ar.ReadInt();
+    if (!ar.Ok())
+        return false;
+    if (count < 0 || static_cast<std::size_t>(count) > ar.Remaining() / kMinChildBytes) {
+        ar.Fail("a count of " + std::to_string(count) + " children does not fit in the "
+                + std::to_string(ar.Remaining()) + " bytes left");
+        return false;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t code = ar.ReadInt();
+        if (!ar.Ok())
+            return false;
+        std::unique_ptr<ZelObject> node = doc.CreateObject(parent, code);
+        if (!node) {
+            ar.Fail("unknown node kind " + std::to_string(code));
+            return false;
+        }
+        node->Serialize(ar);
+        if (!ar.Ok() || !SkimChildren(doc, ar, node.get(), depth + 1))
+            return false;
+    }
+    return true;
+}
+
+// Swaps in the current layout's version strings while clipboard data is read: clipboard bytes
+// are always written in the current layout, whatever file was opened last.
+class CurrentLayoutScope
+{
+public:
+    explicit CurrentLayoutScope(ZelDoc &d)
+        : doc(d), version(d.fileVersion), build(d.fileBuild)
+    {
+        doc.fileVersion = kCurrentVersion;
+        doc.fileBuild = kCurrentBuild;
+    }
+    ~CurrentLayoutScope()
+    {
+        doc.fileVersion = version;
+        doc.fileBuild = build;
+    }
+    CurrentLayoutScope(const CurrentLayoutScope &) = delete;
+    CurrentLayoutScope &operator=(const CurrentLayoutScope &) = delete;
+
+private:
+    ZelDoc &doc;
+    std::string version;
+    std::string build;
+};
+
+} // namespace
+
+ZelDoc::ZelDoc(ZelApp &a) : app(a)
+{
+    if (!app.document)
+        app.document = this;
+}
+
+ZelDoc::~ZelDoc()
+{
+    if (app.document == this)
+        app.document = nullptr;
+    app.currentNode = nullptr;
+}
+
+Platform &ZelDoc::GetPlatform() const
+{
+    return app.GetPlatform();
+}
+
+ZelObject *ZelDoc::RootNode() const
+{
+    TreeItem *root = tree.RootItem();
+    return root ? root->Node() : nullptr;
+}
+
+// --- framework document behaviour -----------------------------------------------------------
+
+void ZelDoc::DeleteContents()
+{
+    // Views drop their hold on the nodes before the nodes go.
+    UpdateAllViews(HINT_CLEAR);
+    app.currentNode = nullptr;
+    tree.Clear();
+}
+
+bool ZelDoc::OnNewDocument()
+{
+    DeleteContents();
+    CreateDefaultContent();
+    pathName.clear();
+    modified = false;
+    return true;
+}
+
+void ZelDoc::CreateDefaultContent()
+{
+    std::unique_ptr<ZelObject> root = CreateRoot();
+    if (!root)
+        return;
+    TreeItem *item = root.release()->InsertIntoTree(this, true, nullptr, ItemTree::Last);
+    tree.Expand(item);
+    tree.Select(item);
+}
+
+std::unique_ptr<ZelObject> ZelDoc::CreateRoot()
+{
+    return nullptr;
+}
+
+std::unique_ptr<ZelObject> ZelDoc::CreateObject(ZelObject *parent, std::int32_t code)
+{
+    switch (code) {
+    case KindEvent: return std::make_unique<ZelObjectEvent>(this, parent, "Event");
+    case KindAudio: return std::make_unique<ZelActionAudio>(this, parent);
+    case KindCursor: return std::make_unique<ZelActionCursor>(this, parent);
+    case KindOutput: return std::make_unique<ZelActionOutput>(this, parent);
+    case KindInternet: return std::make_unique<ZelActionInternet>(this, parent);
+    case KindPause: return std::make_unique<ZelActionPause>(this, parent);
+    case KindRead: return std::make_unique<ZelActionRead>(this, parent);
+    case KindEventList: return std::make_unique<ZelObjectEvents>(this, parent, "Events");
+    case KindTimer: return std::make_unique<ZelActionTimer>(this, parent);
+    case KindScript: return std::make_unique<ZelActionScript>(this, parent);
+    case KindAssign: return std::make_unique<ZelActionAssign>(this, parent);
+    default: return nullptr;
+    }
+}
+
+bool ZelDoc::ImportOldVersion(Archive &, const std::string &, const std::string &)
+{
+    return false;
+}
+
+bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        OnNewDocument();
+        return false;
+    };
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return fail(LoadString(61700) + " " + std::strerror(errno));
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad())
+        return fail(LoadString(61700) + " The file could not be read.");
+    std::string reason;
+    if (!LoadFromBytes(bytes, &reason))
+        return fail(reason);
+    pathName = path;
+    modified = false;
+    return true;
+}
+
+bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *error)
+{
+    DeleteContents();
+    app.RefreshPages();
+    modified = false;
+
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = LoadString(61715) + " " + reason;
+        DeleteContents();
+        return false;
+    };
+    if (bytes.empty())
+        return fail("The file is empty.");
+
+    ArchiveReader ar(bytes);
+    std::string version = ar.ReadString();
+    std::string build = ar.ReadString();
+    if (!ar.Ok())
+        return fail("The header " + ar.Error() + ".");
+    fileVersion = std::move(version);
+    fileBuild = std::move(build);
+
+    if (ImportOldVersion(ar, fileVersion, fileBuild)) {
+        if (!ar.Ok())
+            return fail("In the old-version layout " + ar.Error() + ".");
+        if (TreeItem *root = tree.RootItem())
+            tree.Select(root);
+        return true;
+    }
+
+    htmlPath = ar.ReadString();
+    std::unique_ptr<ZelObject> root = CreateRoot();
+    if (!root)
+        return fail("This document has no project node.");
+    root->Serialize(ar);
+    if (!ar.Ok())
+        return fail("The project node " + ar.Error() + ".");
+    TreeItem *rootItem = InsertNode(root.release(), nullptr, ItemTree::Last);
+    if (!ReadChildren(ar, rootItem, 1))
+        return fail(ar.Error().empty() ? std::string("The node tree is damaged.")
+                                       : "The node tree " + ar.Error() + ".");
+    tree.Expand(rootItem);
+    tree.Select(rootItem);
+    return true;
+}
+
+bool ZelDoc::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
+{
+    auto *reader = dynamic_cast<ArchiveReader *>(&archive);
+    if (!reader || !parentItem) {
+        archive.Fail("cannot be read from this source");
+        return false;
+    }
+    ArchiveReader &ar = *reader;
+    if (depth > kMaxDepth) {
+        ar.Fail("nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        return false;
+    }
+    const std::int32_t count = ar.ReadInt();
+    if (!ar.Ok())
+        return false;
+    if (count < 0 || static_cast<std::size_t>(count) > ar.Remaining() / kMinChildBytes) {
+        ar.Fail("claims " + std::to_string(count) + " children where " +
+                std::to_string(ar.Remaining()) + " bytes are left");
+        return false;
+    }
+    ZelObject *parent = parentItem->Node();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::size_t at = ar.Position();
+        const std::int32_t code = ar.ReadInt();
+        if (!ar.Ok())
+            return false;
+        std::unique_ptr<ZelObject> node = CreateObject(parent, code);
+        if (!node) {
+            ar.Fail("holds an unknown node kind " + std::to_string(code) + " at byte " +
+                    std::to_string(at));
+            return false;
+        }
+        node->Serialize(ar);
+        if (!ar.Ok())
+            return false;
+        TreeItem *item = InsertNode(node.release(), parentItem, ItemTree::Last);
+        if (!ReadChildren(ar, item, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+void ZelDoc::WriteChildren(Archive &ar, TreeItem *item)
+{
+    std::int32_t count = item->ChildCount();
+    ar.Int("count", count);
+    for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling()) {
+        ZelObject *node = child->Node();
+        std::int32_t code = node->typeCode;
+        ar.Int("kind", code);
+        node->Serialize(ar);
+        WriteChildren(ar, child);
+    }
+}
+
+std::vector<std::uint8_t> ZelDoc::SaveToBytes()
+{
+    ArchiveWriter ar;
+    ar.WriteString(kCurrentVersion);
+    ar.WriteString(kCurrentBuild);
+    ar.WriteString(htmlPath);
+    if (TreeItem *root = tree.RootItem()) {
+        root->Node()->Serialize(ar);
+        WriteChildren(ar, root);
+    }
+    return ar.TakeBytes();
+}
+
+bool ZelDoc::OnSaveDocument(const std::string &path, std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!app.CommitPages())
+        return fail(LoadString(61701) + " A property page holds a value it cannot accept.");
+    const std::vector<std::uint8_t> bytes = SaveToBytes();
+
+    // Write beside the target and rename over it, so a failure never costs the old file.
+    struct stat old {};
+    const bool hadOld = ::stat(path.c_str(), &old) == 0;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return fail(LoadString(61701) + " " + std::strerror(errno));
+    if (hadOld)
+        ::fchmod(fd, old.st_mode & 07777);
+    std::size_t written = 0;
+    bool ok = true;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    int savedErrno = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return fail(LoadString(61701) + " " + std::strerror(savedErrno));
+    }
+    pathName = path;
+    modified = false;
+    return true;
+}
+
+// --- views ----------------------------------------------------------------------------------
+
+void ZelDoc::AddView(DocView *view)
+{
+    for (DocView *v : views) {
+        if (v == view)
+            return;
+    }
+    views.push_back(view);
+}
+
+void ZelDoc::RemoveView(DocView *view)
+{
+    for (auto it = views.begin(); it != views.end(); ++it) {
+        if (*it == view) {
+            views.erase(it);
+            return;
+        }
+    }
+}
+
+void ZelDoc::UpdateAllViews(int hint)
+{
+    // A view may remove itself while it is told.
+    const std::vector<DocView *> current = views;
+    for (DocView *v : current) {
+        for (DocView *still : views) {
+            if (still == v) {
+                v->OnUpdate(hint);
+                break;
+            }
+        }
+    }
+}
+
+// --- tree operations ------------------------------------------------------------------------
+
+TreeItem *ZelDoc::InsertNode(ZelObject *node, TreeItem *parentItem, TreeItem *afterItem)
+{
+    node->CreateBitmap();
+    const int image = node->bitmapId != -1 ? node->bitmapId : 0;
+    TreeItem *item = tree.Insert(node->name, image, parentItem, afterItem,
+                                 std::unique_ptr<ZelObject>(node));
+    tree.Expand(item);
+    return item;
+}
+
+int ZelDoc::CountChildren(const TreeItem *item, std::int32_t code) const
+{
+    if (!item)
+        return 0;
+    if (code == 0)
+        return item->ChildCount();
+    return CountChildrenUpTo(item, code, item->ChildCount());
+}
+
+TreeItem *ZelDoc::LastChildOfKind(const TreeItem *item, std::int32_t code) const
+{
+    if (!item)
+        return nullptr;
+    for (int i = item->ChildCount() - 1; i >= 0; --i) {
+        TreeItem *child = item->Child(i);
+        if (code == 0 || (child->Node() && child->Node()->typeCode == code))
+            return child;
+    }
+    return nullptr;
+}
+
+void ZelDoc::DeleteNode(TreeItem *item, bool childrenOnly)
+{
+    if (!item)
+        return;
+    // Children go from the last, which removes each without shifting its siblings.
+    while (TreeItem *child = item->LastChild()) {
+        DeleteNode(child, true);
+        if (app.currentNode == child->Node())
+            app.currentNode = nullptr;
+        tree.Delete(child);
+    }
+    if (childrenOnly)
+        return;
+    TreeItem *next = item->PrevSibling();
+    if (!next)
+        next = item->Parent();
+    if (next)
+        tree.Select(next);
+    if (app.currentNode == item->Node())
+        app.currentNode = nullptr;
+    tree.Delete(item);
+}
+
+namespace {
+
+// Rebuilds `from`'s children under `to`, moving their nodes.
+void MoveChildren(ItemTree &tree, TreeItem *from, TreeItem *to)
+{
+    for (TreeItem *child = from->FirstChild(); child; child = child->NextSibling()) {
+        TreeItem *copy = tree.Insert(child->Label(), child->Image(), to, ItemTree::Last,
+                                     tree.TakeNode(child));
+        tree.SetImage(copy, child->Image(), child->SelectedImage());
+        tree.SetState(copy, child->State());
+        if (child->IsExpanded())
+            tree.Expand(copy);
+        MoveChildren(tree, child, copy);
+    }
+}
+
+} // namespace
+
+void ZelDoc::MoveNode(TreeItem *item, TreeItem *afterItem)
+{
+    if (!item || afterItem == item)
+        return;
+    TreeItem *copy = tree.Insert(item->Label(), item->Image(), item->Parent(), afterItem,
+                                 tree.TakeNode(item));
+    tree.SetImage(copy, item->Image(), item->SelectedImage());
+    tree.SetState(copy, item->State());
+    if (item->IsExpanded())
+        tree.Expand(copy);
+    MoveChildren(tree, item, copy);
+    tree.Delete(item);
+    tree.Select(copy);
+    modified = true;
+}
+
+void ZelDoc::RefreshLabels()
+{
+    TreeItem *root = tree.RootItem();
+    if (!root)
+        return;
+    for (TreeItem *child = root->FirstChild(); child; child = child->NextSibling()) {
+        const ZelObject *node = child->Node();
+        if (node && !node->name.empty() && node->name != child->Label())
+            tree.SetLabel(child, node->name);
+    }
+}
+
+// --- commands -------------------------------------------------------------------------------
+
+bool ZelDoc::HandlesCommand(int id) const
+{
+    switch (id) {
+    case ID_EDIT_NEW:
+    case ID_EDIT_DELETE:
+    case ID_EDIT_MOVE_UP:
+    case ID_EDIT_MOVE_DOWN:
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_DUPLICATE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZelDoc::IsCommandEnabled(int id)
+{
+    TreeItem *selected = tree.Selected();
+    ZelObject *node = selected ? selected->Node() : nullptr;
+    if (!node)
+        return false;
+    switch (id) {
+    case ID_EDIT_NEW:
+        return node->canNew != 0;
+    case ID_EDIT_DELETE:
+    case ID_EDIT_CUT:
+        if (!node->canDelete)
+            return false;
+        if (node->canDeleteLast)
+            return true;
+        return selected->Parent() && CountChildrenUpTo(selected->Parent(), node->typeCode, 2) > 1;
+    case ID_EDIT_MOVE_UP:
+    case ID_EDIT_MOVE_DOWN: {
+        if (!node->canMove)
+            return false;
+        TreeItem *sibling =
+            id == ID_EDIT_MOVE_UP ? selected->PrevSibling() : selected->NextSibling();
+        if (!sibling)
+            return false;
+        return !node->groupedByType
+               || (sibling->Node() && sibling->Node()->typeCode == node->typeCode);
+    }
+    case ID_EDIT_COPY:
+        return true;
+    case ID_EDIT_PASTE:
+        return app.lastCopiedKind != 0 && app.lastCopiedKind == node->typeCode
+               && GetPlatform().ClipboardHasNodeBytes();
+    case ID_EDIT_DUPLICATE:
+        return node->canDuplicate != 0;
+    default:
+        return false;
+    }
+}
+
+void ZelDoc::OnCommand(int id)
+{
+    // Menus and keys ask first, but a command that arrives while disabled is still refused.
+    if (!HandlesCommand(id) || !IsCommandEnabled(id))
+        return;
+    switch (id) {
+    case ID_EDIT_NEW: OnEditNew(); break;
+    case ID_EDIT_DELETE: OnEditDelete(); break;
+    case ID_EDIT_MOVE_UP: OnEditMoveUp(); break;
+    case ID_EDIT_MOVE_DOWN: OnEditMoveDown(); break;
+    case ID_EDIT_COPY: OnEditCopy(); break;
+    case ID_EDIT_CUT: OnEditCut(); break;
+    case ID_EDIT_PASTE: OnEditPaste(); break;
+    case ID_EDIT_DUPLICATE: OnEditDuplicate(); break;
+    default: break;
+    }
+}
+
+void ZelDoc::OnEditNew()
+{
+    TreeItem *selected = tree.Selected();
+    ZelObject *node = selected ? selected->Node() : nullptr;
+    if (!node)
+        return;
+    TreeItem *item = nullptr;
+    if (node->newMakesChild || node->newMakesSibling) {
+        std::unique_ptr<ZelObject> created;
+        TreeItem *parentItem = nullptr;
+        TreeItem *after = ItemTree::Last;
+        if (node->newMakesSibling) {
+            parentItem = selected->Parent();
+            if (parentItem && parentItem->Node()) {
+                created = parentItem->Node()->CreateChild();
+                after = selected;
+            }
+        } else {
+            created = node->CreateChild();
+            parentItem = selected;
+        }
+        if (!created)
+            return;
+        if (created->groupedByType) {
+            // With no sibling of its kind yet, the node keeps the position chosen above.
+            if (TreeItem *last = LastChildOfKind(parentItem, created->typeCode))
+                after = last;
+        }
+        item = created.release()->InsertIntoTree(this, true, parentItem, after);
+    } else {
+        if (!node->canNew)
+            return;
+        std::unique_ptr<ZelObject> created = CreateObject(node->ParentNode(), node->typeCode);
+        if (!created)
+            return;
+        item = created.release()->InsertIntoTree(this, true, selected->Parent(), selected);
+    }
+    if (item)
+        tree.Select(item);
+    modified = true;
+}
+
+void ZelDoc::OnEditDelete()
+{
+    TreeItem *selected = tree.Selected();
+    if (!selected)
+        return;
+    DeleteNode(selected, false);
+    modified = true;
+}
+
+void ZelDoc::OnEditMoveUp()
+{
+    TreeItem *selected = tree.Selected();
+    if (!selected)
+        return;
+    TreeItem *previous = selected->PrevSibling();
+    TreeItem *beforePrevious = previous ? previous->PrevSibling() : nullptr;
+    MoveNode(selected, beforePrevious ? beforePrevious : ItemTree::First);
+}
+
+void ZelDoc::OnEditMoveDown()
+{
+    TreeItem *selected = tree.Selected();
+    if (!selected)
+        return;
+    TreeItem *next = selected->NextSibling();
+    if (!next)
+        return;
+    MoveNode(selected, next);
+}
+
+bool ZelDoc::OnEditCopy()
+{
+    if (!app.CommitPages())
+        return false;
+    TreeItem *selected = tree.Selected();
+    ZelObject *node = selected ? selected->Node() : nullptr;
+    if (!node)
+        return false;
+    ArchiveWriter ar;
+    node->Serialize(ar);
+    WriteChildren(ar, selected);
+    if (!GetPlatform().SetClipboardNodeBytes(ar.Bytes())) {
+        GetPlatform().MessageBox(LoadString(10606), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    app.lastCopiedKind = node->typeCode;
+    return true;
+}
+
+void ZelDoc::OnEditCut()
+{
+    TreeItem *selected = tree.Selected();
+    if (!selected || !OnEditCopy())
+        return;
+    DeleteNode(selected, false);
+    modified = true;
+}
+
+void ZelDoc::OnEditPaste()
+{
+    if (!app.CommitPages())
+        return;
+    TreeItem *selected = tree.Selected();
+    ZelObject *node = selected ? selected->Node() : nullptr;
+    if (!node)
+        return;
+    Platform &platform = GetPlatform();
+    if (!platform.ClipboardHasNodeBytes() || node->typeCode != app.lastCopiedKind)
+        return;
+    const std::optional<std::vector<std::uint8_t>> bytes = platform.ClipboardNodeBytes();
+    if (!bytes)
+        return;
+
+    CurrentLayoutScope layout(*this);
+    // Prove the bytes whole on a scratch node first: foreign or damaged clipboard data must not
+    // cost the target its children or half its fields.
+    {
+        ArchiveReader probe(*bytes);
+        std::unique_ptr<ZelObject> scratch = CreateObject(node->ParentNode(), node->typeCode);
+        if (scratch) {
+            scratch->Serialize(probe);
+            if (probe.Ok())
+                SkimChildren(*this, probe, scratch.get(), 1);
+        } else {
+            probe.Fail("no node of kind " + std::to_string(node->typeCode) + " can be made");
+        }
+        if (!probe.Ok()) {
+            platform.MessageBox(FormatString(10640, "Tickora", probe.Error()), MsgButtons::Ok,
+                                MsgIcon::Error);
+            return;
+        }
+    }
+
+    ArchiveReader ar(*bytes);
+    DeleteNode(selected, true);
+    const std::string keptName = node->name;
+    node->Serialize(ar);
+    node->name = keptName;
+    ReadChildren(ar, selected, 1);
+    modified = true;
+    tree.Expand(selected);
+    tree.Select(selected);
+    app.RefreshPages();
+}
+
+void ZelDoc::OnEditDuplicate()
+{
+    if (!OnEditCopy())
+        return;
+    TreeItem *selected = tree.Selected();
+    ZelObject *node = selected ? selected->Node() : nullptr;
+    if (!node)
+        return;
+    std::unique_ptr<ZelObject> created = CreateObject(node->ParentNode(), node->typeCode);
+    if (!created)
+        return;
+    TreeItem *item = InsertNode(created.release(), selected->Parent(), selected);
+    tree.Select(item);
+    modified = true;
+    OnEditPaste();
+}
+
+} // namespace tickora
