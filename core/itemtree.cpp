@@ -22,11 +22,19 @@ const std::vector<std::unique_ptr<TreeItem>> &TreeItem::Siblings() const
 
 int TreeItem::Row() const
 {
-    // The cached row is right unless an insert or removal before this item shifted it; then
-    // the whole sibling list is renumbered once, so walks after a change stay linear.
+    // The cached row is right unless an insert or removal before this item shifted it. A small
+    // shift is found by looking next door; otherwise the whole sibling list is renumbered once,
+    // so walks after a change stay linear and single edits cost no renumbering.
     const auto &siblings = Siblings();
-    if (row >= 0 && row < static_cast<int>(siblings.size()) && siblings[row].get() == this)
-        return row;
+    const int count = static_cast<int>(siblings.size());
+    // A single insert or removal shifts a row by one; moving a node shifts it by up to two.
+    for (int shift : {0, 1, -1, 2, -2}) {
+        const int r = row + shift;
+        if (r >= 0 && r < count && siblings[r].get() == this) {
+            row = r;
+            return row;
+        }
+    }
     for (std::size_t i = 0; i < siblings.size(); ++i)
         siblings[i]->row = static_cast<int>(i);
     return row;

@@ -1,0 +1,158 @@
+// The item tree: positions, cached rows after changes, ownership of nodes, and the order in
+// which observers hear of each change (a Qt model relies on it).
+#include "core/itemtree.h"
+#include "core/zelobject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tickora {
+namespace {
+
+// Counts live nodes so ownership mistakes show up as leaks or double frees.
+int liveNodes = 0;
+struct CountedNode : ZelObject {
+    explicit CountedNode(const std::string &n) : ZelObject(nullptr, nullptr, n, -1) { ++liveNodes; }
+    ~CountedNode() override { --liveNodes; }
+};
+
+std::unique_ptr<ZelObject> Node(const std::string &name)
+{
+    return std::make_unique<CountedNode>(name);
+}
+
+struct Recorder : ItemTreeObserver {
+    std::vector<std::string> log;
+    void ItemAboutToBeInserted(TreeItem *parent, int row) override
+    {
+        log.push_back("about-insert " + Name(parent) + " " + std::to_string(row));
+    }
+    void ItemInserted(TreeItem *item) override
+    {
+        log.push_back("inserted " + item->Label() + " row " + std::to_string(item->Row()));
+    }
+    void ItemAboutToBeRemoved(TreeItem *item) override { log.push_back("about-remove " + item->Label()); }
+    void ItemRemoved(TreeItem *parent, int row) override
+    {
+        log.push_back("removed " + Name(parent) + " " + std::to_string(row));
+    }
+    void ItemChanged(TreeItem *item) override { log.push_back("changed " + item->Label()); }
+    void SelectionChanged(TreeItem *item) override { log.push_back("selected " + Name(item)); }
+    void AboutToClear() override { log.push_back("about-clear"); }
+    void Cleared() override { log.push_back("cleared"); }
+    static std::string Name(TreeItem *item) { return item ? item->Label() : "-"; }
+};
+
+std::vector<std::string> Labels(TreeItem *parent)
+{
+    std::vector<std::string> labels;
+    for (TreeItem *c = parent->FirstChild(); c; c = c->NextSibling())
+        labels.push_back(c->Label());
+    return labels;
+}
+
+class ItemTreeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = tree.Insert("root", 0, nullptr, ItemTree::Last, Node("root"));
+        for (const char *n : {"a", "b", "c"})
+            tree.Insert(n, 0, root, ItemTree::Last, Node(n));
+    }
+    void TearDown() override
+    {
+        tree.Clear();
+        EXPECT_EQ(liveNodes, 0);
+    }
+    ItemTree tree;
+    TreeItem *root = nullptr;
+};
+
+TEST_F(ItemTreeTest, InsertsAtFirstLastAndAfterAnItem)
+{
+    tree.Insert("first", 0, root, ItemTree::First, Node("first"));
+    tree.Insert("after-b", 0, root, root->Child(2), Node("after-b"));
+    tree.Insert("last", 0, root, ItemTree::Last, Node("last"));
+    EXPECT_EQ(Labels(root),
+              (std::vector<std::string>{"first", "a", "b", "after-b", "c", "last"}));
+    for (int r = 0; r < root->ChildCount(); ++r) {
+        EXPECT_EQ(root->Child(r)->Row(), r);
+        EXPECT_EQ(root->Child(r)->Parent(), root);
+    }
+    EXPECT_EQ(root->FirstChild()->PrevSibling(), nullptr);
+    EXPECT_EQ(root->LastChild()->NextSibling(), nullptr);
+    EXPECT_EQ(tree.RootItem(), root);
+}
+
+TEST_F(ItemTreeTest, RowsStayRightThroughInsertsAndRemovalsAnywhere)
+{
+    // Interleave changes with row queries so cached rows are read while stale.
+    std::vector<TreeItem *> expected = {root->Child(0), root->Child(1), root->Child(2)};
+    for (int i = 0; i < 40; ++i) {
+        const int at = (i * 7) % (static_cast<int>(expected.size()) + 1);
+        TreeItem *after = at == 0 ? ItemTree::First : expected[at - 1];
+        TreeItem *item =
+            tree.Insert("n" + std::to_string(i), 0, root, after, Node("n" + std::to_string(i)));
+        expected.insert(expected.begin() + at, item);
+        if (i % 3 == 0) {
+            const int gone = (i * 5) % static_cast<int>(expected.size());
+            tree.Delete(expected[gone]);
+            expected.erase(expected.begin() + gone);
+        }
+        const int probe = (i * 11) % static_cast<int>(expected.size());
+        ASSERT_EQ(expected[probe]->Row(), probe) << "after step " << i;
+    }
+    ASSERT_EQ(root->ChildCount(), static_cast<int>(expected.size()));
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        EXPECT_EQ(root->Child(static_cast<int>(r)), expected[r]);
+        EXPECT_EQ(expected[r]->Row(), static_cast<int>(r));
+    }
+}
+
+TEST_F(ItemTreeTest, DeleteDestroysTheSubtreeAndItsNodesAndDropsASelectionInside)
+{
+    TreeItem *b = root->Child(1);
+    TreeItem *deep = tree.Insert("deep", 0, b, ItemTree::Last, Node("deep"));
+    tree.Insert("deeper", 0, deep, ItemTree::Last, Node("deeper"));
+    tree.Select(deep);
+    const int before = liveNodes;
+    tree.Delete(b);
+    EXPECT_EQ(liveNodes, before - 3);
+    EXPECT_EQ(tree.Selected(), nullptr);
+    EXPECT_EQ(Labels(root), (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(ItemTreeTest, TakeNodeLeavesTheItemEmptyAndSetNodeAdopts)
+{
+    TreeItem *a = root->Child(0);
+    std::unique_ptr<ZelObject> taken = tree.TakeNode(a);
+    EXPECT_EQ(taken->name, "a");
+    EXPECT_EQ(a->Node(), nullptr);
+    tree.Delete(a);   // must not destroy the taken node
+    EXPECT_EQ(taken->name, "a");
+    tree.SetNode(root->Child(0), std::move(taken));   // replaces (destroys) b's node
+    EXPECT_EQ(root->Child(0)->Node()->name, "a");
+}
+
+TEST_F(ItemTreeTest, ObserversHearEveryChangeInOrder)
+{
+    Recorder rec;
+    tree.AddObserver(&rec);
+    TreeItem *x = tree.Insert("x", 0, root, root->Child(0), Node("x"));
+    tree.SetLabel(x, "y");
+    tree.SetLabel(x, "y");   // unchanged: no notice
+    tree.Select(x);
+    tree.Delete(x);
+    tree.Clear();
+    tree.RemoveObserver(&rec);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{
+                           "about-insert root 1", "inserted x row 1", "changed y", "selected y",
+                           "selected -", "about-remove y", "removed root 1", "about-clear",
+                           "cleared"}));
+}
+
+} // namespace
+} // namespace tickora

@@ -1,0 +1,57 @@
+#pragma once
+// An application and its document on a scripted platform and in-memory settings, started the
+// way the designer starts them (action kinds registered, keyword tables built) and holding a
+// blank project.
+
+#include "core/app.h"
+#include "core/doc.h"
+#include "core/settingsstore.h"
+#include "support/fakeplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+struct AppDoc {
+    AppDoc()
+    {
+        app.InitInstance();
+        doc.OnNewDocument();
+    }
+
+    FakePlatform platform;
+    MemorySettingsStore settings;
+    App app{platform, settings};
+    Doc doc{app};
+};
+
+class DocFixture : public ::testing::Test
+{
+protected:
+    FakePlatform &platform() { return env.platform; }
+    App &app() { return env.app; }
+    Doc &doc() { return env.doc; }
+    ItemTree &tree() { return env.doc.Tree(); }
+    TreeItem *root() { return env.doc.Tree().RootItem(); }
+
+    // Selects `item` and runs a document command as the menus would (refused when disabled).
+    void Run(TreeItem *item, int command)
+    {
+        tree().Select(item);
+        doc().OnCommand(command);
+    }
+
+    AppDoc env;
+};
+
+// The path of a file in tests/data.
+inline std::string TestDataPath(const std::string &name)
+{
+    return std::string(TICKORA_TEST_DATA) + "/" + name;
+}
+
+} // namespace tickora

@@ -1,0 +1,63 @@
+#pragma once
+// A scripted Platform for tests: it records every prompt, answers from queues (or with a
+// default), keeps the clipboard in memory and can be told to fail clipboard writes.
+
+#include "core/platform.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+class FakePlatform : public Platform
+{
+public:
+    struct Prompt {
+        std::string text;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+
+    MsgResult MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon) override;
+    bool SaveFileDialog(std::string &path, const FileDialogRequest &request) override;
+    bool OpenFileDialog(std::string &path, const FileDialogRequest &request) override;
+    std::optional<std::string> BrowseForFolder(const std::string &title,
+                                               const std::string &initial) override;
+    bool SetClipboardText(const std::string &text) override;
+    bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes) override;
+    bool ClipboardHasNodeBytes() override;
+    std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() override;
+    bool OpenUrl(const std::string &address) override;
+    bool StartProcess(const std::string &program, const std::vector<std::string> &args) override;
+    void PumpMessages() override { ++pumps; }
+    std::string ProgramFolder() override { return programFolder; }
+    int ChooseActionKind(const std::vector<ActionKind> &kinds) override;
+
+    // Answers, used front first. An empty queue answers with the button set's first button,
+    // a cancelled dialog, or 0 (no action kind).
+    std::deque<MsgResult> messageAnswers;
+    std::deque<std::optional<std::string>> fileAnswers;     // nullopt: cancelled
+    std::deque<std::optional<std::string>> folderAnswers;   // nullopt: cancelled
+    std::deque<int> actionKindAnswers;
+
+    // What happened.
+    std::vector<Prompt> prompts;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<std::string> openedUrls;
+    std::vector<std::pair<std::string, std::vector<std::string>>> startedProcesses;
+    int actionKindRequests = 0;
+    int pumps = 0;
+
+    // The clipboard.
+    bool clipboardFails = false;
+    std::optional<std::string> clipboardText;
+    std::optional<std::vector<std::uint8_t>> clipboardNodeBytes;
+
+    std::string programFolder = "/nonexistent-tickora-program/";
+    bool urlOpens = true;
+    bool processStarts = true;
+};
+
+} // namespace tickora
