@@ -85,7 +85,8 @@ void App::ExitInstance()
 
     // Only plain files directly inside the folder go: a link is never followed, so nothing
     // outside the Preview folder can be deleted through it.
-    const std::filesystem::path folder = platform.ProgramFolder() + "Preview/";
+    // No trailing separator: with one, the status of a linked folder would be its target's.
+    const std::filesystem::path folder = std::filesystem::path(platform.ProgramFolder()) / "Preview";
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) {
         std::filesystem::directory_iterator it(folder, ec), end;

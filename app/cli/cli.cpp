@@ -1,0 +1,241 @@
+// The command table and the commands every build has: --dump, --convert and --new.
+#include "app/cli/cli.h"
+
+#include "app/cli/cliplatform.h"
+#include "app/cli/projectjson.h"
+#include "app/shared/qsettingsstore.h"
+#include "core/app.h"
+#include "core/doc.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+namespace tickora {
+
+namespace {
+
+std::vector<Cli::Command> &Table()
+{
+    static std::vector<Cli::Command> table;
+    return table;
+}
+
+int RunDump(Cli &cli, const std::vector<std::string> &operands)
+{
+    if (!cli.OpenProject(operands[0]))
+        return Cli::ExitFailure;
+    const std::string text = ProjectJson::Project(cli.Document()).dump(2) + "\n";
+    return cli.WriteOutput("-", text) ? Cli::ExitOk : Cli::ExitFailure;
+}
+
+int RunConvert(Cli &cli, const std::vector<std::string> &operands)
+{
+    if (!cli.OpenProject(operands[1]))
+        return Cli::ExitFailure;
+    return cli.WriteOutput(operands[0], cli.Document().SaveToBytes()) ? Cli::ExitOk
+                                                                        : Cli::ExitFailure;
+}
+
+int RunNew(Cli &cli, const std::vector<std::string> &operands)
+{
+    if (!cli.Document().OnNewDocument())
+        return cli.Fail(operands[0], "cannot create a blank project");
+    return cli.WriteOutput(operands[0], cli.Document().SaveToBytes()) ? Cli::ExitOk
+                                                                        : Cli::ExitFailure;
+}
+
+const Cli::Registrar dumpCommand({"--dump", "PROJECT", 1,
+                                  "print the project as JSON on standard output", &RunDump});
+const Cli::Registrar convertCommand({"--convert", "OUT PROJECT", 2,
+                                     "read any supported project file and write it in the "
+                                     "current layout",
+                                     &RunConvert});
+const Cli::Registrar newCommand({"--new", "OUT", 1, "write a blank project", &RunNew});
+
+} // namespace
+
+void Cli::Register(Command command)
+{
+    Table().push_back(std::move(command));
+}
+
+const std::vector<Cli::Command> &Cli::Commands()
+{
+    return Table();
+}
+
+Cli::Cli(std::ostream &out, std::ostream &err) : out(out), err(err) {}
+
+Cli::~Cli()
+{
+    // The document's nodes refer to the application; it goes first.
+    if (app)
+        app->document = nullptr;
+    doc.reset();
+    app.reset();
+}
+
+void Cli::StartApplication()
+{
+    if (app)
+        return;
+    platform = std::make_unique<CliPlatform>();
+    // The designer's settings are read (browser, non-Java message, names) but never written:
+    // this tool runs no shutdown.
+    settings = std::make_unique<QSettingsStore>();
+    app = std::make_unique<App>(*platform, *settings);
+    app->InitInstance();
+    doc = std::make_unique<Doc>(*app);
+    app->document = doc.get();
+}
+
+App &Cli::GetApp()
+{
+    StartApplication();
+    return *app;
+}
+
+Doc &Cli::Document()
+{
+    StartApplication();
+    return *doc;
+}
+
+CliPlatform &Cli::GetPlatform()
+{
+    StartApplication();
+    return *platform;
+}
+
+int Cli::Run(const std::vector<std::string> &args)
+{
+    if (args.empty())
+        return UsageError("no command given (try --help)");
+    const std::string &option = args[0];
+    if (option == "--help" || option == "-h") {
+        if (args.size() != 1)
+            return UsageError("--help takes no operands");
+        PrintHelp();
+        return ExitOk;
+    }
+    if (option == "--version") {
+        if (args.size() != 1)
+            return UsageError("--version takes no operands");
+        StartApplication();
+        out << "tickora-cli " << app->programVersion << " (build " << app->programBuild << ")\n";
+        return ExitOk;
+    }
+    const auto &table = Table();
+    const auto command = std::find_if(table.begin(), table.end(),
+                                      [&](const Command &c) { return c.option == option; });
+    if (command == table.end())
+        return UsageError("unknown command '" + option + "' (try --help)");
+    const std::vector<std::string> operands(args.begin() + 1, args.end());
+    if (operands.size() != command->operandCount)
+        return UsageError("usage: tickora-cli " + command->option + " " + command->operands);
+    for (const std::string &operand : operands) {
+        if (operand.empty())
+            return UsageError("usage: tickora-cli " + command->option + " " + command->operands);
+    }
+    return command->run(*this, operands);
+}
+
+void Cli::PrintHelp()
+{
+    out << "Usage: tickora-cli COMMAND [OPERANDS]\n"
+           "Inspect, convert and create Tickora project files (.tkr).\n\n"
+           "Commands:\n";
+    std::vector<const Command *> sorted;
+    for (const Command &c : Table())
+        sorted.push_back(&c);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Command *a, const Command *b) { return a->option < b->option; });
+    auto line = [this](const std::string &left, const std::string &summary) {
+        out << "  " << left;
+        for (std::size_t i = left.size(); i < 34; ++i)
+            out << ' ';
+        out << ' ' << summary << '\n';
+    };
+    for (const Command *c : sorted)
+        line(c->option + " " + c->operands, c->summary);
+    line("--help", "show this text");
+    line("--version", "show the program's version and build");
+    out << "\nOUT may be '-' for standard output. Exit status: 0 success, 1 failure (one line on\n"
+           "standard error names the file and the reason), 2 usage error. The designer's\n"
+           "settings are read, never written.\n";
+}
+
+bool Cli::OpenProject(const std::string &path)
+{
+    // A folder, a pipe or a device is no project; reading one could throw or never end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        Fail(path, "no such file");
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        Fail(path, "not a regular file");
+        return false;
+    }
+    std::string error;
+    if (!Document().OnOpenDocument(path, &error)) {
+        Fail(path, error.empty() ? "cannot open the project" : error);
+        return false;
+    }
+    return true;
+}
+
+bool Cli::WriteOutput(const std::string &target, const std::string &bytes)
+{
+    if (target == "-") {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            Fail("standard output", "write failed");
+            return false;
+        }
+        return true;
+    }
+    QSaveFile file(QString::fromStdString(target));
+    if (!file.open(QIODevice::WriteOnly)) {
+        Fail(target, file.errorString().toStdString());
+        return false;
+    }
+    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (written != static_cast<qint64>(bytes.size()) || !file.commit()) {
+        Fail(target, file.errorString().toStdString());
+        return false;
+    }
+    return true;
+}
+
+bool Cli::WriteOutput(const std::string &target, const std::vector<std::uint8_t> &bytes)
+{
+    return WriteOutput(target, std::string(bytes.begin(), bytes.end()));
+}
+
+int Cli::Fail(const std::string &file, const std::string &reason)
+{
+    std::string line = "tickora-cli: " + file + ": " + reason;
+    // One line, whatever the reason text holds.
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    err << line << '\n';
+    err.flush();
+    return ExitFailure;
+}
+
+int Cli::UsageError(const std::string &reason)
+{
+    err << "tickora-cli: " << reason << '\n';
+    err.flush();
+    return ExitUsage;
+}
+
+} // namespace tickora

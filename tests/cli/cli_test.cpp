@@ -1,0 +1,346 @@
+// tickora-cli run as a separate process: the JSON shape of --dump, --new, byte-exact --convert,
+// and the exit codes with their single line on standard error. Every run gets its own HOME and
+// XDG_CONFIG_HOME so the user's settings are never read or touched.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string ReadFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    int ErrLines() const
+    {
+        int lines = 0;
+        for (char c : err)
+            lines += c == '\n';
+        return lines;
+    }
+};
+
+class CliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tickora-cli-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        fs::create_directories(dir / "home");
+        fs::create_directories(dir / "config");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path ConfigFile() const { return dir / "config" / "Zelta" / "Tickora.conf"; }
+
+    RunResult Run(const std::vector<std::string> &args)
+    {
+        const fs::path outPath = dir / "stdout";
+        const fs::path errPath = dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+        std::vector<std::string> env = {"HOME=" + (dir / "home").string(),
+                                        "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                                        "QT_QPA_PLATFORM=offscreen", "LANG=C.UTF-8"};
+        if (const char *path = std::getenv("PATH"))
+            env.push_back(std::string("PATH=") + path);
+        std::vector<char *> envp;
+        for (std::string &e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        std::vector<std::string> argStore = {TICKORA_CLI};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char *> argv;
+        for (std::string &a : argStore)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        RunResult result;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, TICKORA_CLI, &actions, nullptr, argv.data(),
+                                        envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        if (spawned != 0)
+            return result;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "tickora-cli did not exit normally";
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadFile(outPath);
+        result.err = ReadFile(errPath);
+        return result;
+    }
+
+    // A blank project's bytes, made by the tool itself.
+    std::string NewProject()
+    {
+        const RunResult made = Run({"--new", "-"});
+        EXPECT_EQ(made.exitCode, 0) << made.err;
+        return made.out;
+    }
+
+    fs::path dir;
+};
+
+void ExpectNodeShape(const Json &node)
+{
+    ASSERT_TRUE(node.is_object());
+    std::vector<std::string> keys;
+    for (const auto &item : node.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"kind", "name", "fields", "children"}));
+    EXPECT_TRUE(node["kind"].is_number_integer());
+    EXPECT_TRUE(node["name"].is_string());
+    ASSERT_TRUE(node["fields"].is_array());
+    for (const Json &field : node["fields"]) {
+        ASSERT_TRUE(field.is_array());
+        ASSERT_EQ(field.size(), 2u);
+        ASSERT_TRUE(field[0].is_string());
+        EXPECT_NE(field[0], "name") << "the name is kept apart from the fields";
+        const Json &value = field[1];
+        EXPECT_TRUE(value.is_number_integer() || value.is_string() || value.is_object())
+            << field.dump();
+        if (value.is_object()) {
+            EXPECT_TRUE(value.contains("status"));
+            EXPECT_TRUE(value.contains("days"));
+        }
+    }
+    ASSERT_TRUE(node["children"].is_array());
+    for (const Json &child : node["children"])
+        ExpectNodeShape(child);
+}
+
+TEST_F(CliTest, HelpAndVersion)
+{
+    const RunResult help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char *option : {"--dump", "--convert", "--new", "--help", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    const RunResult version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.out.find("1.10"), std::string::npos);
+    EXPECT_NE(version.out.find("68"), std::string::npos);
+}
+
+TEST_F(CliTest, UsageErrorsExitTwoWithOneLine)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--bogus"},
+        {"project.tkr"},
+        {"--dump"},
+        {"--dump", "a.tkr", "b.tkr"},
+        {"--convert", "out.tkr"},
+        {"--new"},
+        {"--new", ""},
+        {"--help", "extra"},
+    };
+    for (const auto &args : cases) {
+        std::string joined;
+        for (const auto &a : args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.ErrLines(), 1) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(CliTest, FailuresExitOneNamingTheFile)
+{
+    const std::string blank = NewProject();
+    ASSERT_FALSE(blank.empty());
+    WriteFile(dir / "empty.tkr", "");
+    WriteFile(dir / "truncated.tkr", blank.substr(0, blank.size() / 2));
+    std::string noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += static_cast<char>((i * 7919 + 13) & 0xFF);
+    WriteFile(dir / "noise.tkr", noise);
+    WriteFile(dir / "blank.tkr", blank);
+    fs::create_directories(dir / "adir");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;   // the file the message must name
+    };
+    const std::vector<Case> cases = {
+        {{"--dump", (dir / "missing.tkr").string()}, "missing.tkr"},
+        {{"--dump", (dir / "empty.tkr").string()}, "empty.tkr"},
+        {{"--dump", (dir / "truncated.tkr").string()}, "truncated.tkr"},
+        {{"--dump", (dir / "noise.tkr").string()}, "noise.tkr"},
+        {{"--dump", (dir / "adir").string()}, "adir"},
+        {{"--dump", "/dev/zero"}, "/dev/zero"},
+        {{"--convert", "-", (dir / "truncated.tkr").string()}, "truncated.tkr"},
+        {{"--convert", (dir / "no" / "such" / "out.tkr").string(), (dir / "blank.tkr").string()},
+         "out.tkr"},
+        {{"--new", (dir / "adir").string()}, "adir"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.ErrLines(), 1) << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(CliTest, FailedConvertLeavesTheTargetAlone)
+{
+    const std::string blank = NewProject();
+    WriteFile(dir / "truncated.tkr", blank.substr(0, blank.size() - 3));
+    WriteFile(dir / "target.tkr", "previous contents");
+    const RunResult r = Run({"--convert", (dir / "target.tkr").string(),
+                             (dir / "truncated.tkr").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(ReadFile(dir / "target.tkr"), "previous contents");
+    for (const auto &entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("target.tkr."), std::string::npos)
+            << "a temporary file was left behind: " << entry.path();
+}
+
+TEST_F(CliTest, NewProjectDumpsAsProjectWithOneHeadline)
+{
+    const fs::path file = dir / "blank.tkr";
+    const RunResult made = Run({"--new", file.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.out, "");
+    EXPECT_EQ(ReadFile(file), NewProject()) << "a file and standard output carry the same bytes";
+
+    const RunResult dumped = Run({"--dump", file.string()});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+    const Json json = Json::parse(dumped.out);
+    std::vector<std::string> keys;
+    for (const auto &item : json.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"version", "build", "htmlPath", "root"}));
+    EXPECT_EQ(json["version"], "1.10");
+    EXPECT_EQ(json["build"], "68");
+    EXPECT_EQ(json["htmlPath"], "");
+    ExpectNodeShape(json["root"]);
+    EXPECT_EQ(json["root"]["kind"], 501);
+    EXPECT_FALSE(json["root"]["fields"].empty());
+    ASSERT_EQ(json["root"]["children"].size(), 1u);
+    EXPECT_EQ(json["root"]["children"][0]["kind"], 502);
+    EXPECT_TRUE(json["root"]["children"][0]["children"].empty());
+}
+
+TEST_F(CliTest, DumpShowsTextAsUtf8)
+{
+    // The page path is the third header string; a blank project stores it empty (one zero
+    // length byte after "1.10" and "68"), so the tests splice their own bytes in there.
+    const std::string blank = NewProject();
+    ASSERT_GE(blank.size(), 9u);
+    ASSERT_EQ(blank.substr(0, 9), std::string("\x04" "1.10" "\x02" "68" "\x00", 9));
+    struct Case {
+        const char *what;
+        std::string stored;   // with its length prefix
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"utf-8 kept", std::string("\x09" "caf\xc3\xa9.htm"), "caf\xc3\xa9.htm"},
+        {"windows-1252", std::string("\x07" "caf\xe9 \x80!"), "caf\xc3\xa9 \xe2\x82\xac!"},
+        {"wide form", std::string("\xff\xfe\xff\x03" "a\0\xe9\0\xac\x20", 10),
+         "a\xc3\xa9\xe2\x82\xac"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(dir / "p.tkr", blank.substr(0, 8) + c.stored + blank.substr(9));
+        const RunResult r = Run({"--dump", (dir / "p.tkr").string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(Json::parse(r.out)["htmlPath"], c.shown);
+    }
+}
+
+TEST_F(CliTest, ConvertIsByteExact)
+{
+    // A current-layout file converts to itself; an old one converts to a file that converts to
+    // itself.
+    std::vector<fs::path> inputs;
+    WriteFile(dir / "blank.tkr", NewProject());
+    inputs.push_back(dir / "blank.tkr");
+    for (const auto &entry : fs::directory_iterator(TICKORA_TEST_DATA)) {
+        if (entry.path().extension() == ".tkr")
+            inputs.push_back(entry.path());
+    }
+    for (const fs::path &input : inputs) {
+        SCOPED_TRACE(input.string());
+        const RunResult first = Run({"--convert", "-", input.string()});
+        if (first.exitCode == 1)
+            continue;   // a fixture of bad input; its failure is another test's business
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const std::string original = ReadFile(input);
+        const bool current = original.compare(0, 8, std::string("\x04" "1.10" "\x02" "68")) == 0;
+        if (current) {
+            EXPECT_EQ(first.out, original);
+        }
+        WriteFile(dir / "once.tkr", first.out);
+        const RunResult second = Run({"--convert", (dir / "twice.tkr").string(),
+                                      (dir / "once.tkr").string()});
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        EXPECT_EQ(ReadFile(dir / "twice.tkr"), first.out);
+    }
+}
+
+TEST_F(CliTest, ReadsButNeverWritesTheDesignersSettings)
+{
+    // Absent settings stay absent.
+    ASSERT_EQ(Run({"--new", "-"}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(ConfigFile()));
+
+    // Present settings, odd values included, stay as they were, byte for byte.
+    fs::create_directories(ConfigFile().parent_path());
+    const std::string stored = "[Options]\nbrowserclasspath=yes\nDay1=Sonntag\n"
+                               "NonJavaMessage=@Invalid()\n[Settings]\nWindowPos=1,2,3\n";
+    WriteFile(ConfigFile(), stored);
+    ASSERT_EQ(Run({"--new", "-"}).exitCode, 0);
+    WriteFile(dir / "blank.tkr", NewProject());
+    ASSERT_EQ(Run({"--dump", (dir / "blank.tkr").string()}).exitCode, 0);
+    EXPECT_EQ(ReadFile(ConfigFile()), stored);
+}
+
+} // namespace
