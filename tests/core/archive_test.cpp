@@ -1,0 +1,162 @@
+// The archive's byte encoding: integers, dates, the three string length prefixes and their
+// boundaries, the wide (UTF-16) form, and a reader that stops safely at the end of its bytes.
+#include "core/archivelister.h"
+#include "core/archivereader.h"
+#include "core/archivewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+namespace tickora {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Written(const std::string &s)
+{
+    ArchiveWriter w;
+    w.WriteString(s);
+    return w.TakeBytes();
+}
+
+TEST(ArchiveTest, StringPrefixesAtEveryBoundary)
+{
+    struct Case {
+        std::size_t length;
+        Bytes prefix;
+    };
+    const Case cases[] = {
+        {0, {0x00}},
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {300, {0xFF, 0x2C, 0x01}},
+        {65533, {0xFF, 0xFD, 0xFF}},
+        {65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+        {70000, {0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.length);
+        std::string text(c.length, 'x');
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<char>('a' + i % 26);
+        const Bytes bytes = Written(text);
+        ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
+        EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + c.prefix.size()), c.prefix);
+        ArchiveReader r(bytes);
+        EXPECT_EQ(r.ReadString(), text);
+        EXPECT_TRUE(r.Ok());
+        EXPECT_EQ(r.Remaining(), 0u);
+    }
+}
+
+TEST(ArchiveTest, WideStringsAreReadAsUtf8)
+{
+    struct Case {
+        const char *what;
+        Bytes bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"ascii", {0xFF, 0xFE, 0xFF, 0x02, 'H', 0, 'i', 0}, "Hi"},
+        {"latin and euro", {0xFF, 0xFE, 0xFF, 0x02, 0xE9, 0x00, 0xAC, 0x20}, "\xC3\xA9\xE2\x82\xAC"},
+        {"surrogate pair", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE}, "\xF0\x9F\x98\x80"},
+        {"lone surrogate", {0xFF, 0xFE, 0xFF, 0x01, 0x3D, 0xD8}, "\xEF\xBF\xBD"},
+        {"empty", {0xFF, 0xFE, 0xFF, 0x00}, ""},
+        {"16-bit inner length", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 'Z', 0}, "Z"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveReader r(c.bytes);
+        EXPECT_EQ(r.ReadString(), c.text);
+        EXPECT_TRUE(r.Ok()) << r.Error();
+        EXPECT_EQ(r.Remaining(), 0u);
+    }
+}
+
+TEST(ArchiveTest, IntegersColoursAndDatesRoundTripLittleEndian)
+{
+    ArchiveWriter w;
+    std::int32_t negative = -2;
+    Color colour = 0x88BD88;
+    OleDate date{OleDate::Null, 36526.75};
+    w.Int("n", negative);
+    w.Colour("c", colour);
+    w.Date("d", date);
+    const Bytes expectedStart = {0xFE, 0xFF, 0xFF, 0xFF, 0x88, 0xBD, 0x88, 0x00, 0x02, 0, 0, 0};
+    ASSERT_EQ(w.Bytes().size(), 20u);
+    EXPECT_EQ(Bytes(w.Bytes().begin(), w.Bytes().begin() + 12), expectedStart);
+
+    ArchiveReader r(w.Bytes());
+    std::int32_t n = 0;
+    Color c = 0;
+    OleDate d;
+    r.Int("n", n);
+    r.Colour("c", c);
+    r.Date("d", d);
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(n, -2);
+    EXPECT_EQ(c, colour);
+    EXPECT_EQ(d, date);
+}
+
+TEST(ArchiveTest, ReadsPastTheEndFailOnceAndLeaveFieldsAlone)
+{
+    struct Case {
+        const char *what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"no bytes", {}},
+        {"text of one byte without the byte", {0x01}},
+        {"string longer than the bytes", {0x05, 'a', 'b'}},
+        {"16-bit length past the end", {0xFF, 0x00, 0x10, 'a'}},
+        {"32-bit length of four billion", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"wide length past the end", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+        {"prefix cut short", {0xFF, 0x10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ArchiveReader r(c.bytes);
+        std::string s = "kept";
+        r.String("s", s);
+        std::int32_t n = 42;
+        r.Int("n", n);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_FALSE(r.Error().empty());
+        EXPECT_EQ(s, "kept");
+        EXPECT_EQ(n, 42);
+        // The first error sticks even though a later read would have had bytes.
+        const std::string first = r.Error();
+        r.ReadInt();
+        EXPECT_EQ(r.Error(), first);
+    }
+}
+
+TEST(ArchiveTest, ListerKeepsTheNameApartAndFieldsInOrder)
+{
+    ArchiveLister l;
+    std::string name = "Timer";
+    std::int32_t number = 3;
+    Color colour = 0xFF;
+    OleDate date{OleDate::Valid, 1.5};
+    std::string text = "t";
+    l.String("name", name);
+    l.Int("timerNumber", number);
+    l.Colour("color", colour);
+    l.Date("when", date);
+    l.String("text", text);
+    EXPECT_TRUE(l.IsStoring());
+    EXPECT_TRUE(l.hasName);
+    EXPECT_EQ(l.name, "Timer");
+    ASSERT_EQ(l.fields.size(), 4u);
+    EXPECT_EQ(l.fields[0].key, "timerNumber");
+    EXPECT_EQ(l.fields[0].number, 3);
+    EXPECT_EQ(l.fields[1].kind, ListedField::Kind::Colour);
+    EXPECT_EQ(l.fields[2].date, date);
+    EXPECT_EQ(l.fields[3].text, "t");
+}
+
+} // namespace
+} // namespace tickora
