@@ -6,20 +6,11 @@
 #include "core/paramemitter.h"
 #include "core/zelapp.h"
 #include "core/zeldoc.h"
+#include "publish/colorutils.h"
 
 namespace tickora {
 
 namespace {
-
-// Each channel moved by `amount` and held within 0..255.
-Color ShiftChannels(Color color, int amount)
-{
-    auto shift = [amount](int channel) {
-        const int value = channel + amount;
-        return value < 0 ? 0 : value > 255 ? 255 : value;
-    };
-    return MakeColor(shift(RedOf(color)), shift(GreenOf(color)), shift(BlueOf(color)));
-}
 
 const char *Pick(std::int32_t value, std::initializer_list<const char *> words)
 {
@@ -91,9 +82,9 @@ std::string ObjectProject::GetScript(const std::string &childrenText, const std:
         setLong("borderSize", 0, -1);
     } else {
         // Automatic colours follow the background so the bevel always matches it.
-        const Color top = borderAuto ? ShiftChannels(bgColor, 200) : borderTopColor;
+        const Color top = borderAuto ? LightenColor(bgColor, 200) : borderTopColor;
         const Color middle = borderAuto ? bgColor : borderMidColor;
-        const Color bottom = borderAuto ? ShiftChannels(bgColor, -200) : borderBotColor;
+        const Color bottom = borderAuto ? DarkenColor(bgColor, 200) : borderBotColor;
         setBool("borderSmooth", borderSmooth, 1);
         setLong("borderSize", borderSize, 5);
         setColor("borderTopColor", top, 0xFFFFFF);

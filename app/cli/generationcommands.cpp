@@ -1,0 +1,79 @@
+// The generation commands: the saved page, the preview page, the segment, the input file and
+// the resource list of a project, exactly as the designer would produce them.
+#include "app/cli/cli.h"
+
+#include "core/doc.h"
+#include "core/paramemitter.h"
+
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+namespace {
+
+int ExportPage(Cli &cli, const std::vector<std::string> &operands, int form)
+{
+    if (!cli.OpenProject(operands[1]))
+        return Cli::ExitFailure;
+    return cli.WriteOutput(operands[0], cli.Document().WritePage(form)) ? Cli::ExitOk
+                                                                          : Cli::ExitFailure;
+}
+
+int RunExportPage(Cli &cli, const std::vector<std::string> &operands)
+{
+    return ExportPage(cli, operands, 0);
+}
+
+int RunExportPreview(Cli &cli, const std::vector<std::string> &operands)
+{
+    return ExportPage(cli, operands, 1);
+}
+
+int RunExportSegment(Cli &cli, const std::vector<std::string> &operands)
+{
+    return ExportPage(cli, operands, 2);
+}
+
+int RunExportInput(Cli &cli, const std::vector<std::string> &operands)
+{
+    if (!cli.OpenProject(operands[1]))
+        return Cli::ExitFailure;
+    const std::string text = cli.Document().BuildParameters(InputFileMode, std::string());
+    return cli.WriteOutput(operands[0], text) ? Cli::ExitOk : Cli::ExitFailure;
+}
+
+int RunListResources(Cli &cli, const std::vector<std::string> &operands)
+{
+    if (!cli.OpenProject(operands[0]))
+        return Cli::ExitFailure;
+    Doc &doc = cli.Document();
+    // The lists are those of the last generation, as in the designer: generate the page first.
+    doc.WritePage(0);
+    std::vector<std::string> resources;
+    doc.GetResourceList(resources);
+    std::string text;
+    for (const std::string &path : resources) {
+        text += path;
+        text += '\n';
+    }
+    return cli.WriteOutput("-", text) ? Cli::ExitOk : Cli::ExitFailure;
+}
+
+const Cli::Registrar exportPageCommand({"--export-page", "OUT PROJECT", 2,
+                                        "write the project's HTML page", &RunExportPage});
+const Cli::Registrar exportPreviewCommand({"--export-preview", "OUT PROJECT", 2,
+                                           "write the project's preview page",
+                                           &RunExportPreview});
+const Cli::Registrar exportSegmentCommand({"--export-segment", "OUT PROJECT", 2,
+                                           "write the HTML segment the designer copies",
+                                           &RunExportSegment});
+const Cli::Registrar exportInputCommand({"--export-input", "OUT PROJECT", 2,
+                                         "write the project's input file", &RunExportInput});
+const Cli::Registrar listResourcesCommand({"--list-resources", "PROJECT", 1,
+                                           "list the files the page needs, one per line",
+                                           &RunListResources});
+
+} // namespace
+
+} // namespace tickora

@@ -1,0 +1,281 @@
+// The headline applet's page, parameter block and input file, and the commands that save them
+// or put the segment on the clipboard.
+#include "core/doc.h"
+
+#include "content/dynamictext.h"
+#include "content/objectproject.h"
+#include "core/app.h"
+#include "core/paramemitter.h"
+#include "core/platform.h"
+#include "publish/pathutils.h"
+#include "resources/stringtable.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tickora {
+
+namespace {
+
+// The notice of the page's comment line and of its "Copyright" parameter. The applet shows
+// neither; they stay fixed so that regenerated pages compare equal.
+const char commentNotice[] = "- regenerate this page from its project rather than editing it ";
+const char copyrightNotice[] = "Copyright (C) Zelta. All rights reserved.";
+
+const char lineEnd[] = "\r\n";
+
+// The settings the page reads from the project, at their defaults when the document has no
+// project (an emptied document still generates a well-formed page).
+struct PageSettings {
+    std::string identifier;
+    int width = 250;
+    int height = 150;
+    std::string codeBase;
+    bool readFromFile = false;
+    std::string inputFile = "headline.txt";
+    long reloadInterval = 300;
+    bool tokenize = true;
+    bool exportAllTokens = false;
+};
+
+PageSettings SettingsOf(const ZelObject *root, const std::string &productName)
+{
+    PageSettings s;
+    s.identifier = productName;
+    if (const auto *project = dynamic_cast<const ObjectProject *>(root)) {
+        s.identifier = project->identifier;
+        s.width = project->width;
+        s.height = project->height;
+        s.codeBase = project->codeBase;
+        s.readFromFile = project->readFromFile != 0;
+        s.inputFile = project->inputFile;
+        s.reloadInterval = project->reloadInterval;
+        s.tokenize = project->tokenize != 0;
+        s.exportAllTokens = project->exportAllTokens != 0;
+    }
+    return s;
+}
+
+std::string JoinPublishedNames(const std::vector<std::string> &names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i)
+            out += '|';
+        out += PageResourceName(names[i]);
+    }
+    return out;
+}
+
+// Writes `bytes` to `path` through a temporary file beside it, so a failed write leaves any
+// earlier file untouched. On failure `error` says why.
+bool WriteFileReplacing(const std::string &path, const std::string &bytes, std::string &error)
+{
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    // mkstemp creates the file private to the user; a page is meant to be published.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = std::strerror(errno);
+            close(fd);
+            unlink(temp.c_str());
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (close(fd) != 0) {
+        error = std::strerror(errno);
+        unlink(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+tickora::App &Doc::ProductApp() const
+{
+    return static_cast<tickora::App &>(App());
+}
+
+std::string Doc::BuildParameters(int mode, const std::string &initialScript)
+{
+    tickora::App &app = ProductApp();
+    const PageSettings s = SettingsOf(RootNode(), app.productName);
+    app.ClearUsedTokens();
+    ClearResourceLists();
+
+    std::string script = initialScript;
+    script += WriteConfigText(app, s.tokenize);
+    if (TreeItem *root = Tree().RootItem())
+        script += CollectScript(std::string(), root, s.tokenize);
+
+    std::string block;
+    block.reserve(script.size() + script.size() / 8 + 256);
+    AppendSplitParam(block, "Script", script, mode);
+    if (!imageList.empty())
+        AppendSplitParam(block, "Images", JoinPublishedNames(imageList), mode);
+    if (!audioList.empty())
+        AppendSplitParam(block, "Audio", JoinPublishedNames(audioList), mode);
+    AppendSplitParam(block, "Tokens", app.GetTokenList(s.exportAllTokens), mode);
+    return mode == PageMode ? EscapeCharRefs(block) : DoubleBackslashes(block);
+}
+
+std::string Doc::WritePage(int form)
+{
+    tickora::App &app = ProductApp();
+    const PageSettings s = SettingsOf(RootNode(), app.productName);
+    app.ClearUsedTokens();
+
+    std::string page;
+    auto line = [&page](const std::string &text) {
+        page += text;
+        page += lineEnd;
+    };
+    if (form != 2) {
+        line("<HTML>");
+        if (form == 1)
+            line("<TITLE>" + app.productName + " Preview</TITLE>");
+        line("<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#000000\" LINK=\"#C0C0C0\" VLINK=\"#666666\" "
+             "ALINK=\"#999999\">");
+    }
+    if (form == 1) {
+        line("");
+        line("");
+        page += "<CENTER>";
+    }
+    line("<!-- This applet was created by " + app.productName + " Version " + app.programVersion
+         + "." + app.programBuild + " " + commentNotice + "-->");
+
+    const std::string size =
+        "WIDTH=" + std::to_string(s.width) + " HEIGHT=" + std::to_string(s.height) + ">";
+    if (!s.codeBase.empty() && form != 1)
+        line("<APPLET CODE=" + app.appletName + " CODEBASE=\"" + s.codeBase + "\" ARCHIVE="
+             + app.appletName + ".jar " + size);
+    else
+        line("<APPLET CODE=" + app.appletName + ".class ARCHIVE=" + app.appletName + ".jar "
+             + size);
+
+    page += tickora::WriteStringParam(PageMode, "cabbase", app.appletName + ".cab", "", false);
+    page += tickora::WriteStringParam(PageMode, "name", s.identifier, "", false);
+    page += tickora::WriteStringParam(PageMode, "Copyright", copyrightNotice, "", false);
+    page += tickora::WriteStringParam(PageMode, "GenVersion",
+                                      app.programVersion + "." + app.programBuild, "", false);
+
+    if (form != 1 && s.readFromFile) {
+        // The page only tells the applet to read the input file, and to read it again on
+        // timer 0 when an interval is set; everything else travels in that file.
+        const bool t = s.tokenize;
+        const std::string quotedFile = "'" + s.inputFile + "'";
+        std::string script = app.Tokenize("Read", t) + " " + quotedFile + " "
+            + app.Tokenize("True", t) + "; ";
+        if (s.reloadInterval > 0) {
+            const std::string millis = std::to_string(s.reloadInterval * 1000L);
+            script += app.Tokenize("Timer", t) + " 0 " + millis + "; " + app.Tokenize("Set", t)
+                + " OnTimer0={" + app.Tokenize("Read", t) + " " + quotedFile + " "
+                + app.Tokenize("True", t) + "; " + app.Tokenize("Timer", t) + " 0 " + millis
+                + "}; ";
+        }
+        page += tickora::WriteStringParam(PageMode, "Script0", script, "", false);
+        page += SplitParam("Tokens", app.GetTokenList(s.exportAllTokens), PageMode);
+        // Refreshes the file lists for publishing; the page carries none of it.
+        BuildParameters(PageMode, std::string());
+    } else {
+        page += BuildParameters(PageMode, std::string());
+    }
+
+    if (!app.nonJavaMessage.empty()) {
+        line("<BLOCKQUOTE>");
+        line("<HR>");
+        line(app.nonJavaMessage);
+        line("<HR>");
+        line("</BLOCKQUOTE>");
+    }
+    line("</APPLET>");
+    if (form == 1)
+        line("</CENTER>");
+    if (form != 2) {
+        line("</BODY>");
+        line("</HTML>");
+    }
+    return page;
+}
+
+bool Doc::WriteTextFile(const std::string &path, const std::string &text)
+{
+    std::string error;
+    if (WriteFileReplacing(path, text, error))
+        return true;
+    GetPlatform().MessageBox("An error occurred while writing " + path + ".\n" + error,
+                             MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}
+
+bool Doc::SaveHtml(std::string &path, bool ask, bool forPreview)
+{
+    if (ask) {
+        FileDialogRequest request;
+        request.defaultExtension = "html";
+        request.filter = "HTML Files (*.html, *.htm)|*.htm;*.html|All Files (*.*)|*.*||";
+        request.overwritePrompt = true;
+        std::string chosen = path;
+        if (!GetPlatform().SaveFileDialog(chosen, request))
+            return false;
+        path = chosen;
+    }
+    const std::string page = WritePage(forPreview ? 1 : 0);
+    if (!WriteTextFile(path, page))
+        return false;
+    if (!forPreview)
+        ShowResourcesDialog(page);
+    return true;
+}
+
+bool Doc::SaveInputFile(std::string &path, bool ask)
+{
+    if (ask) {
+        FileDialogRequest request;
+        request.defaultExtension = "txt";
+        request.filter = ProductApp().productName
+            + " (*.txt, *.dat)|*.txt;*.dat|All Files (*.*)|*.*||";
+        request.overwritePrompt = true;
+        std::string chosen = path;
+        if (!GetPlatform().SaveFileDialog(chosen, request))
+            return false;
+        path = chosen;
+    }
+    return WriteTextFile(path, BuildParameters(InputFileMode, std::string()));
+}
+
+void Doc::CopySegmentToClipboard()
+{
+    const std::string segment = WritePage(2);
+    if (!GetPlatform().SetClipboardText(segment)) {
+        GetPlatform().MessageBox(LoadString(10606), MsgButtons::Ok, MsgIcon::Warning);
+        return;
+    }
+    ShowResourcesDialog(segment);
+}
+
+} // namespace tickora
