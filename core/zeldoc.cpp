@@ -144,6 +144,9 @@ void ZelDoc::DeleteContents()
     UpdateAllViews(HINT_CLEAR);
     app.currentNode = nullptr;
     tree.Clear();
+    // The page path belongs to the project that is going; a new project must not offer to
+    // overwrite the old project's page.
+    htmlPath.clear();
 }
 
 bool ZelDoc::OnNewDocument()
