@@ -42,11 +42,6 @@ protected:
             names.push_back(c->Node()->name);
         return names;
     }
-    bool Enabled(TreeItem *item, int command)
-    {
-        tree().Select(item);
-        return doc().IsCommandEnabled(command);
-    }
 };
 
 TEST_F(TreeCommandsTest, FactoryKindsAndCapabilityFlags)

@@ -45,6 +45,13 @@ protected:
         doc().OnCommand(command);
     }
 
+    // Whether a document command is enabled with `item` selected.
+    bool Enabled(TreeItem *item, int command)
+    {
+        tree().Select(item);
+        return doc().IsCommandEnabled(command);
+    }
+
     AppDoc env;
 };
 
