@@ -12,17 +12,35 @@ namespace tickora {
 
 namespace {
 
-// Position of `name` in `list`, appending it when new. The index mirrors the list; should the
-// list have been changed behind its back, the index is rebuilt from it rather than trusted.
+// Whether the index still describes the list: same size, and the entries at both ends where
+// the index says they are. Checked in constant time, so a list emptied or refilled directly
+// (rather than through ClearResourceLists) is noticed without scanning it on every call.
+bool InSync(const std::vector<std::string> &list,
+            const std::unordered_map<std::string, int> &index)
+{
+    if (index.size() != list.size())
+        return false;
+    if (list.empty())
+        return true;
+    const auto front = index.find(list.front());
+    const auto back = index.find(list.back());
+    return front != index.end() && front->second == 0 && back != index.end()
+        && back->second == static_cast<int>(list.size()) - 1;
+}
+
+// Position of `name` in `list`, appending it when new.
 int AddUnique(std::vector<std::string> &list, std::unordered_map<std::string, int> &index,
               const std::string &name)
 {
-    if (index.size() != list.size()) {
+    auto it = index.find(name);
+    const bool hit = it != index.end() && it->second >= 0
+        && static_cast<std::size_t>(it->second) < list.size() && list[it->second] == name;
+    if (!(hit || it == index.end()) || !InSync(list, index)) {
         index.clear();
         for (std::size_t i = 0; i < list.size(); ++i)
             index.emplace(list[i], static_cast<int>(i));   // the first of any duplicates wins
+        it = index.find(name);
     }
-    const auto it = index.find(name);
     if (it != index.end())
         return it->second;
     const int position = static_cast<int>(list.size());

@@ -1,0 +1,339 @@
+// The page forms' special cases, the read-from-file page, saving the page and the input file,
+// the segment on the clipboard, the image and audio lists and the resource list.
+#include "content/dynamictext.h"
+#include "content/objectheadline.h"
+#include "content/objectproject.h"
+#include "core/app.h"
+#include "core/doc.h"
+#include "core/settingsstore.h"
+#include "publish/pathutils.h"
+#include "support/fakeplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace tickora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingPlatform : public FakePlatform
+{
+public:
+    void ShowResourcesDialog(ZelDoc &, const std::string &pageText) override
+    {
+        resourcesDialogs.push_back(pageText);
+    }
+    std::vector<std::string> resourcesDialogs;
+};
+
+std::string ReadFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class PageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.InitInstance();
+        app.document = &doc;
+        doc.OnNewDocument();
+        char pattern[] = "/tmp/tickora-page-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        app.document = nullptr;
+        fs::remove_all(dir);
+        SetProgramFolder({});
+    }
+
+    ObjectProject &Project()
+    {
+        return *dynamic_cast<ObjectProject *>(doc.Tree().RootItem()->Node());
+    }
+    ObjectHeadline &Headline()
+    {
+        return *dynamic_cast<ObjectHeadline *>(doc.Tree().RootItem()->FirstChild()->Node());
+    }
+    ObjectHeadline &AddImageHeadline(const std::string &image)
+    {
+        auto *h = new ObjectHeadline(&doc, &Project());
+        h->type = ObjectHeadline::TypeImage;
+        h->image = image;
+        h->InsertIntoTree(&doc, false, doc.Tree().RootItem(), ItemTree::Last);
+        return *h;
+    }
+    static std::string ParamLine(const std::string &page, const std::string &name)
+    {
+        const std::string head = "<PARAM NAME=" + name + " ";
+        const std::size_t start = page.find(head);
+        if (start == std::string::npos)
+            return {};
+        return page.substr(start, page.find("\r\n", start) - start);
+    }
+
+    RecordingPlatform platform;
+    MemorySettingsStore settings;
+    App app{platform, settings};
+    Doc doc{app};
+    fs::path dir;
+};
+
+TEST_F(PageTest, ReadFromFilePageCarriesOnlyTheReadScript)
+{
+    Project().readFromFile = 1;
+    Project().tokenize = 0;
+    Project().reloadInterval = 0;
+    AddImageHeadline("a.gif");
+    const std::string page = doc.WritePage(0);
+    EXPECT_EQ(ParamLine(page, "Script0"),
+              "<PARAM NAME=Script0 VALUE=\"Read 'headline.txt' True; \">");
+    EXPECT_EQ(ParamLine(page, "Tokens0"), "<PARAM NAME=Tokens0 VALUE=\"+read,9,true,1+\">");
+    EXPECT_EQ(ParamLine(page, "Script1"), "");
+    EXPECT_EQ(ParamLine(page, "Images0"), "");
+    // The page's generation still refreshed the lists the resource list is made from.
+    EXPECT_EQ(doc.imageList, std::vector<std::string>{"a.gif"});
+
+    // The preview ignores the switch; tokenized, the read script uses the tokens.
+    EXPECT_NE(ParamLine(doc.WritePage(1), "Images0"), "");
+    Project().tokenize = 1;
+    Project().reloadInterval = 30;
+    EXPECT_EQ(ParamLine(doc.WritePage(0), "Script0"),
+              "<PARAM NAME=Script0 VALUE=\"9 'headline.txt' 1; 2 0 30000; 7 OnTimer0={9 "
+              "'headline.txt' 1; 2 0 30000}; \">");
+    EXPECT_EQ(ParamLine(doc.WritePage(0), "Tokens0"), "");
+    Project().exportAllTokens = 1;
+    EXPECT_NE(ParamLine(doc.WritePage(0), "Tokens4"), "");
+}
+
+TEST_F(PageTest, ReadScriptIsNotEscapedLikeTheParameterBlock)
+{
+    Project().readFromFile = 1;
+    Project().inputFile = "a&#1.txt";
+    EXPECT_NE(doc.WritePage(0).find("'a&#1.txt'"), std::string::npos);
+    Headline().text = "&#1";
+    EXPECT_NE(doc.WritePage(1).find("'&amp#1'"), std::string::npos);
+}
+
+TEST_F(PageTest, FixedParametersAndNonJavaMessage)
+{
+    Project().identifier.clear();
+    app.nonJavaMessage = "No Java here.";
+    const std::string page = doc.WritePage(0);
+    EXPECT_EQ(ParamLine(page, "name"), "");
+    EXPECT_NE(ParamLine(page, "cabbase"), "");
+    EXPECT_NE(page.find("<BLOCKQUOTE>\r\n<HR>\r\nNo Java here.\r\n<HR>\r\n</BLOCKQUOTE>\r\n"
+                        "</APPLET>\r\n"),
+              std::string::npos);
+    app.nonJavaMessage.clear();
+    EXPECT_EQ(doc.WritePage(2).find("BLOCKQUOTE"), std::string::npos);
+}
+
+TEST_F(PageTest, SegmentStartsWithTheCommentAndEndsWithTheApplet)
+{
+    const std::string segment = doc.WritePage(2);
+    EXPECT_EQ(segment.rfind("<!-- This applet was created by Tickora Version 1.10.68 ", 0), 0u);
+    const std::string tail = "</APPLET>\r\n";
+    ASSERT_GE(segment.size(), tail.size());
+    EXPECT_EQ(segment.substr(segment.size() - tail.size()), tail);
+    EXPECT_EQ(segment.find("<HTML>"), std::string::npos);
+}
+
+TEST_F(PageTest, InputFileDoublesBackslashesAndLeavesCharRefs)
+{
+    Headline().text = "C:\\x &#65;";
+    const std::string input = doc.BuildParameters(1, std::string());
+    EXPECT_EQ(input, "Script0=+50 2 'C:\\\\x &#65;' ; 51;+\r\n");
+    const std::string block = doc.BuildParameters(0, std::string());
+    EXPECT_EQ(block, "<PARAM NAME=Script0 VALUE=\"+50 2 'C:\\x &amp#65;' ; 51;+\">\r\n");
+}
+
+TEST_F(PageTest, ConfiguredNamesStartTheScript)
+{
+    app.dayNames[0] = "sunday";   // a change of case is a change
+    app.monthNames[11] = "Dezember";
+    app.meridiemNames[0] = "a.m.";
+    Project().tokenize = 0;
+    EXPECT_EQ(WriteConfigText(app, false),
+              "Set Day0='sunday'; Set Month11='Dezember'; Set AM='a.m.'; ");
+    EXPECT_EQ(WriteConfigText(app, true), "7 Day0='sunday'; 7 Month11='Dezember'; 7 AM='a.m.'; ");
+    EXPECT_EQ(doc.BuildParameters(1, "Init; ").rfind(
+                  "Script0=+Init; Set Day0='sunday'; Set Month11='Dezember'; Set AM='a.m.'; "
+                  "Headline ",
+                  0),
+              0u);
+}
+
+TEST_F(PageTest, SaveHtmlAsksForAFileAndShowsTheResources)
+{
+    std::string path = (dir / "initial.html").string();
+    platform.fileAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(doc.SaveHtml(path, true, false));
+    EXPECT_EQ(path, (dir / "initial.html").string());
+    ASSERT_EQ(platform.fileRequests.size(), 1u);
+    EXPECT_EQ(platform.fileRequests[0].defaultExtension, "html");
+    EXPECT_EQ(platform.fileRequests[0].filter,
+              "HTML Files (*.html, *.htm)|*.htm;*.html|All Files (*.*)|*.*||");
+    EXPECT_TRUE(platform.fileRequests[0].overwritePrompt);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(platform.resourcesDialogs.empty());
+
+    const std::string chosen = (dir / "chosen.html").string();
+    platform.fileAnswers.push_back(chosen);
+    EXPECT_TRUE(doc.SaveHtml(path, true, false));
+    EXPECT_EQ(path, chosen);
+    EXPECT_EQ(ReadFile(chosen), doc.WritePage(0));
+    ASSERT_EQ(platform.resourcesDialogs.size(), 1u);
+    EXPECT_EQ(platform.resourcesDialogs[0], doc.WritePage(0));
+
+    // The preview form, without asking and without the resources dialog.
+    const std::string preview = (dir / "preview.html").string();
+    std::string previewPath = preview;
+    EXPECT_TRUE(doc.SaveHtml(previewPath, false, true));
+    EXPECT_EQ(ReadFile(preview), doc.WritePage(1));
+    EXPECT_EQ(platform.resourcesDialogs.size(), 1u);
+    EXPECT_EQ(platform.fileRequests.size(), 2u);
+    EXPECT_TRUE(platform.prompts.empty());
+}
+
+TEST_F(PageTest, FailedSaveIsReportedAndKeepsTheOldFile)
+{
+    std::string path = (dir / "missing" / "page.html").string();
+    EXPECT_FALSE(doc.SaveHtml(path, false, false));
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].icon, MsgIcon::Error);
+    EXPECT_NE(platform.prompts[0].text.find(path), std::string::npos);
+    EXPECT_TRUE(platform.resourcesDialogs.empty());
+
+    // A target that cannot be replaced (a folder) stays as it was, and no temporary file is
+    // left beside it.
+    const fs::path folder = dir / "page.html";
+    fs::create_directory(folder);
+    std::ofstream(folder / "keep.txt") << "keep";
+    std::string folderPath = folder.string();
+    EXPECT_FALSE(doc.SaveInputFile(folderPath, false));
+    EXPECT_EQ(ReadFile(folder / "keep.txt"), "keep");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(PageTest, SaveInputFileWritesTheFileForm)
+{
+    std::string path = "headline.txt";
+    platform.fileAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(doc.SaveInputFile(path, true));
+    ASSERT_EQ(platform.fileRequests.size(), 1u);
+    EXPECT_EQ(platform.fileRequests[0].defaultExtension, "txt");
+    EXPECT_EQ(platform.fileRequests[0].filter,
+              "Tickora (*.txt, *.dat)|*.txt;*.dat|All Files (*.*)|*.*||");
+
+    // An existing file is replaced.
+    const fs::path target = dir / "news.txt";
+    std::ofstream(target) << "old contents that are longer than the new ones............";
+    platform.fileAnswers.push_back(target.string());
+    EXPECT_TRUE(doc.SaveInputFile(path, true));
+    EXPECT_EQ(path, target.string());
+    EXPECT_EQ(ReadFile(target), "Script0=+50 2 'Enter headline here...' ; 51;+\r\n");
+    EXPECT_TRUE(platform.resourcesDialogs.empty());
+}
+
+TEST_F(PageTest, SegmentGoesToTheClipboard)
+{
+    doc.CopySegmentToClipboard();
+    ASSERT_TRUE(platform.clipboardText.has_value());
+    EXPECT_EQ(*platform.clipboardText, doc.WritePage(2));
+    EXPECT_EQ(platform.resourcesDialogs, std::vector<std::string>{doc.WritePage(2)});
+    EXPECT_TRUE(platform.prompts.empty());
+
+    platform.clipboardFails = true;
+    doc.CopySegmentToClipboard();
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Failed to open Clipboard!");
+    EXPECT_EQ(platform.prompts[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(platform.resourcesDialogs.size(), 1u);
+}
+
+TEST_F(PageTest, ImageAndAudioIndexes)
+{
+    EXPECT_EQ(doc.AddImage("a.gif"), 0);
+    EXPECT_EQ(doc.AddImage("b.gif"), 1);
+    EXPECT_EQ(doc.AddImage("a.gif"), 0);
+    EXPECT_EQ(doc.AddImage("A.gif"), 2);
+    EXPECT_EQ(doc.AddAudio("a.gif"), 0);   // the lists are separate
+    EXPECT_EQ(doc.imageList, (std::vector<std::string>{"a.gif", "b.gif", "A.gif"}));
+
+    // Emptied behind the index's back, the list still numbers from 0 without stale answers.
+    doc.imageList.clear();
+    EXPECT_EQ(doc.AddImage("b.gif"), 0);
+    EXPECT_EQ(doc.AddImage("a.gif"), 1);
+    doc.imageList = {"x.gif", "y.gif"};
+    EXPECT_EQ(doc.AddImage("y.gif"), 1);
+    EXPECT_EQ(doc.AddImage("a.gif"), 2);
+
+    doc.ClearResourceLists();
+    EXPECT_TRUE(doc.imageList.empty());
+    EXPECT_TRUE(doc.audioList.empty());
+    EXPECT_EQ(doc.AddAudio("z.au"), 0);
+}
+
+TEST_F(PageTest, ResourceListTakesRelativeNamesFromTheProjectsFolder)
+{
+    SetProgramFolder("/opt/tickora");
+    doc.SetPathName((dir / "site" / "project.tkr").string());
+    doc.imageList = {"img.gif", ".\\img.gif", "http://x/y.gif", "C:\\pics\\z.gif", "/abs/w.gif"};
+    doc.audioList = {"snd/ding.au"};
+    std::vector<std::string> list{"kept"};
+    doc.GetResourceList(list);
+    const std::string site = (dir / "site").string();
+    EXPECT_EQ(list, (std::vector<std::string>{
+                        "kept", "/opt/tickora/Tickora.class", "/opt/tickora/Tickora.jar",
+                        "/opt/tickora/Tickora.cab", "/opt/tickora/ZeltaJfc3.class",
+                        site + "/img.gif", site + "/img.gif", "C:\\pics\\z.gif", "/abs/w.gif",
+                        site + "/snd/ding.au"}));
+
+    // Never saved: relative names are taken from the current folder.
+    doc.SetPathName("");
+    doc.ClearResourceLists();
+    doc.AddImage("img.gif");
+    list.clear();
+    doc.GetResourceList(list);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[4], (fs::current_path() / "img.gif").string());
+}
+
+TEST(DynamicText, MenuTokens)
+{
+    const struct {
+        int command;
+        const char *token;
+    } cases[] = {
+        {40042, "${date.%A}"}, {40043, "${date.%w}"}, {40049, "${date.%I:%M %p}"},
+        {40050, "${date.%H:%M}"}, {40139, "${date.%y/%m/%d}"}, {40140, "${date.%m/%d/%y}"},
+        {40141, "${date.%d/%m/%y}"}, {40037, "${date.%y}"}, {40038, "${date.%Y}"},
+        {40039, "${date.%m}"}, {40040, "${date.%B}"}, {40041, "${date.%d}"},
+        {40044, "${date.%I}"}, {40045, "${date.%H}"}, {40046, "${date.%M}"},
+        {40047, "${date.%S}"}, {40048, "${date.%p}"}, {40053, "${date.%c}"},
+        {40142, "${date.%g}"}, {40051, ""}, {0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DynamicTextToken(c.command), c.token) << c.command;
+
+    const auto &items = DynamicMenuItems();
+    ASSERT_EQ(items.size(), 19u);
+    std::vector<int> separatorsAfter;
+    for (const auto &item : items) {
+        if (item.separatorAfter)
+            separatorsAfter.push_back(item.command);
+    }
+    EXPECT_EQ(separatorsAfter, (std::vector<int>{40043, 40141, 40048}));
+}
+
+} // namespace
+} // namespace tickora
