@@ -1,0 +1,181 @@
+// tickora-cli's generation commands, run as a separate process on the fixture projects: each
+// output byte for byte what the designer writes, the designer's settings read and never
+// written, relative resources taken from the project file's folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path golden = fs::path(TICKORA_TEST_DATA) / "golden";
+
+std::string ReadFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class GenerationCliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tickora-gen-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        fs::create_directories(dir / "home");
+        fs::create_directories(dir / "config");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path ConfigFile() const { return dir / "config" / "Zelta" / "Tickora.conf"; }
+
+    RunResult Run(const std::vector<std::string> &args)
+    {
+        const fs::path outPath = dir / "stdout";
+        const fs::path errPath = dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> env = {"HOME=" + (dir / "home").string(),
+                                        "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                                        "QT_QPA_PLATFORM=offscreen", "LANG=C.UTF-8"};
+        std::vector<char *> envp;
+        for (std::string &e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argStore = {TICKORA_CLI};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char *> argv;
+        for (std::string &a : argStore)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        RunResult result;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, TICKORA_CLI, &actions, nullptr, argv.data(),
+                                        envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        if (spawned != 0)
+            return result;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadFile(outPath);
+        result.err = ReadFile(errPath);
+        return result;
+    }
+
+    fs::path dir;
+};
+
+// Every fixture made with the designer's default settings.
+TEST_F(GenerationCliTest, ExportsMatchTheDesignersOutputs)
+{
+    const struct {
+        const char *option;
+        const char *suffix;
+    } exports[] = {
+        {"--export-page", ".page.html"},
+        {"--export-preview", ".preview.html"},
+        {"--export-segment", ".segment.html"},
+        {"--export-input", ".input.txt"},
+    };
+    for (const char *fixture : {"blank", "headlines", "events", "inputfile"}) {
+        const std::string project = (golden / (std::string(fixture) + ".tkr")).string();
+        for (const auto &e : exports) {
+            const std::string expected = ReadFile(golden / (std::string(fixture) + e.suffix));
+            const RunResult toStdout = Run({e.option, "-", project});
+            EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err;
+            EXPECT_EQ(toStdout.out, expected) << fixture << " " << e.option;
+
+            const fs::path out = dir / "out.txt";
+            const RunResult toFile = Run({e.option, out.string(), project});
+            EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
+            EXPECT_EQ(toFile.out, "");
+            EXPECT_EQ(ReadFile(out), expected) << fixture << " " << e.option;
+        }
+    }
+    EXPECT_FALSE(fs::exists(ConfigFile())) << "settings must never be written";
+}
+
+TEST_F(GenerationCliTest, ReadsConfiguredNamesAndMessageButNeverWritesThem)
+{
+    fs::create_directories(ConfigFile().parent_path());
+    const std::string config = "[Options]\nDay2=Montag\nMeridiem2=p.m.\nNonJavaMessage=\n";
+    std::ofstream(ConfigFile()) << config;
+    const std::string project = (golden / "settings.tkr").string();
+    const RunResult page = Run({"--export-page", "-", project});
+    EXPECT_EQ(page.exitCode, 0) << page.err;
+    EXPECT_EQ(page.out, ReadFile(golden / "settings.page.html"));
+    const RunResult input = Run({"--export-input", "-", project});
+    EXPECT_EQ(input.out, ReadFile(golden / "settings.input.txt"));
+    EXPECT_EQ(ReadFile(ConfigFile()), config);
+}
+
+TEST_F(GenerationCliTest, ListsResourcesRelativeToTheProjectFile)
+{
+    const fs::path site = dir / "site";
+    fs::create_directories(site);
+    fs::copy_file(golden / "headlines.tkr", site / "project.tkr");
+    const RunResult run = Run({"--list-resources", (site / "project.tkr").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string program = fs::path(TICKORA_CLI).parent_path().string() + "/";
+    EXPECT_EQ(run.out, program + "Tickora.class\n" + program + "Tickora.jar\n" + program
+                           + "Tickora.cab\n" + program + "ZeltaJfc3.class\n"
+                           + (site / "images" / "photo.gif").string() + "\n"
+                           + "C:\\pictures\\logo.gif\n");
+
+    const RunResult events = Run({"--list-resources", (golden / "events.tkr").string()});
+    EXPECT_NE(events.out.find((golden / "sounds" / "ding.au").string() + "\n"),
+              std::string::npos);
+    EXPECT_NE(events.out.find((golden / "sounds" / "bell.au").string() + "\n"),
+              std::string::npos);
+    EXPECT_EQ(events.out.find("loop.au"), std::string::npos);
+}
+
+TEST_F(GenerationCliTest, FailuresAndUsage)
+{
+    const RunResult missing = Run({"--export-page", "-", (dir / "nothing.tkr").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("nothing.tkr"), std::string::npos);
+
+    const std::string corrupt = (dir / "corrupt.tkr").string();
+    std::ofstream(corrupt) << "not a project";
+    EXPECT_EQ(Run({"--export-input", "-", corrupt}).exitCode, 1);
+    EXPECT_EQ(Run({"--list-resources", corrupt}).exitCode, 1);
+
+    EXPECT_EQ(Run({"--export-segment", "-"}).exitCode, 2);
+    EXPECT_EQ(Run({"--list-resources"}).exitCode, 2);
+
+    const RunResult unwritable = Run({"--export-preview", (dir / "no" / "such" / "x.html").string(),
+                                      (golden / "blank.tkr").string()});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("x.html"), std::string::npos);
+}
+
+} // namespace
