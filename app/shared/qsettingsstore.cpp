@@ -47,7 +47,10 @@ std::optional<std::string> QSettingsStore::GetString(const std::string &section,
     if (key.isEmpty())
         return std::nullopt;
     const QVariant value = settings->value(Q(section) + '/' + key);
-    // A list or a map written by something else is not a string value.
+    // An INI file edited by hand may hold "WindowPos=0,1,..." without quotes, which QSettings
+    // reads as a list; the registry value it stands for is the text with its commas.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(',').toStdString();
     if (!value.canConvert<QString>())
         return std::nullopt;
     return value.toString().toStdString();
