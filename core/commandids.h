@@ -33,6 +33,11 @@ enum CommandId : int {
     ID_PUBLISH = 15014,
     ID_PREVIEW = 15015,
     ID_VIEW_PROPERTIES = 40142,
+    ID_EDIT_UNDO = 57643,
+    ID_HELP = 57670,
+    ID_CONTEXT_HELP = 57669,
+    ID_HELP_FAQ = 15003,
+    ID_HELP_WEB = 15001,
 };
 
 // Update hints that the document sends to its views.

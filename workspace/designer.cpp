@@ -1,0 +1,110 @@
+#include "workspace/designer.h"
+
+#include "app/shared/qsettingsstore.h"
+#include "core/app.h"
+#include "core/doc.h"
+#include "publish/pathutils.h"
+#include "resources/stringtable.h"
+#include "workspace/framemain.h"
+#include "workspace/helpsystem.h"
+#include "workspace/qtplatform.h"
+#include "workspace/resources.h"
+#include "workspace/startupprobe.h"
+#include "workspace/textcodec.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace tickora {
+
+namespace {
+constexpr int kSplashMilliseconds = 2000;
+} // namespace
+
+int RunDesigner(int argc, char **argv)
+{
+#ifdef TICKORA_HAVE_WEBENGINE
+    // The embedded browser's helper processes cannot use their sandbox when run by root.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tickora"));
+    InitWorkspaceResources();
+
+    // The command line: an optional project file; "-nosplash" skips the splash window and
+    // "-nobrowser" runs as without the web-browser component.
+    QString projectFile;
+    bool splash = true, browser = true;
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("-nosplash") || a == QLatin1String("/nosplash"))
+            splash = false;
+        else if (a == QLatin1String("-nobrowser"))
+            browser = false;
+        else if (projectFile.isEmpty())
+            projectFile = a;
+    }
+    if (!qEnvironmentVariableIsEmpty("TICKORA_STARTUP_T0"))
+        splash = false;
+
+    std::unique_ptr<QSplashScreen> splashScreen;
+    if (splash) {
+        splashScreen = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/bitmaps/301.svg")));
+        splashScreen->show();
+        QTimer::singleShot(kSplashMilliseconds, splashScreen.get(), &QWidget::close);
+    }
+
+    QtPlatform platform;
+    QSettingsStore settings;
+    SetProgramFolder(platform.ProgramFolder());
+    App app(platform, settings);
+    if (!app.InitInstance())
+        return 1;
+    Doc doc(app);
+
+    bool opened = true;
+    std::string error;
+    if (projectFile.isEmpty()) {
+        doc.OnNewDocument();
+    } else {
+        const std::string path = FromQString(QDir::fromNativeSeparators(projectFile));
+        opened = doc.OnOpenDocument(path, &error);
+    }
+    if (!opened) {
+        platform.MessageBox(error, MsgButtons::Ok, MsgIcon::Warning);
+        return 1;
+    }
+
+    FrameOptions options;
+    options.browser = browser;
+    options.helpFolder = platform.ProgramFolder() + "Help";
+    FrameMain frame(app, doc, platform, options);
+    platform.SetWindow(&frame);
+    if (!projectFile.isEmpty())
+        frame.UpdateTitle();
+    InstallStartupProbe(frame);
+    frame.ShowFirstTime();
+
+    // The help index once the window is up: the browser is made then, not before the window
+    // can be seen.
+    QTimer::singleShot(0, &frame, [&frame] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        frame.Help().HelpIndex();
+        QApplication::restoreOverrideCursor();
+    });
+
+    const int result = application.exec();
+    app.ExitInstance();
+    settings.Sync();
+    return result;
+}
+
+} // namespace tickora

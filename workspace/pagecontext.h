@@ -1,0 +1,23 @@
+#pragma once
+// What every property page and view of the Properties window needs to reach: the application
+// (settings, remembered lists, page protocol), the document, the platform (messages, dialogs,
+// clipboard) and the help system.
+
+namespace tickora {
+
+class ActiveViewTracker;
+class App;
+class HelpSystem;
+class Platform;
+class ZelDoc;
+
+struct PageContext {
+    App &app;
+    ZelDoc &doc;
+    Platform &platform;
+    HelpSystem &help;
+    // The frame's active-view bookkeeping; null where pages live outside a frame.
+    ActiveViewTracker *tracker = nullptr;
+};
+
+} // namespace tickora

@@ -1,0 +1,217 @@
+#include "workspace/qtplatform.h"
+
+#include "core/zelapp.h"
+#include "workspace/textcodec.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tickora {
+
+const char *const QtPlatform::kNodeMimeType = "application/x-tickora-object";
+
+MsgResult QtPlatform::MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon)
+{
+    QMessageBox box(window);
+    box.setWindowTitle(QStringLiteral("Tickora"));
+    box.setText(ToQString(text));
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    using B = QMessageBox::StandardButton;
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(B::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(B::Ok | B::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(B::Yes | B::No); break;
+    case MsgButtons::YesNoCancel: box.setStandardButtons(B::Yes | B::No | B::Cancel); break;
+    case MsgButtons::RetryCancel: box.setStandardButtons(B::Retry | B::Cancel); break;
+    case MsgButtons::AbortRetryIgnore:
+        box.setStandardButtons(B::Abort | B::Retry | B::Ignore);
+        break;
+    }
+    switch (box.exec()) {
+    case B::Ok: return MsgResult::Ok;
+    case B::Yes: return MsgResult::Yes;
+    case B::No: return MsgResult::No;
+    case B::Retry: return MsgResult::Retry;
+    case B::Abort: return MsgResult::Abort;
+    case B::Ignore: return MsgResult::Ignore;
+    default: break;
+    }
+    // Closing the box counts as its escape button.
+    return buttons == MsgButtons::Ok ? MsgResult::Ok
+           : buttons == MsgButtons::YesNo ? MsgResult::No
+           : buttons == MsgButtons::AbortRetryIgnore ? MsgResult::Abort
+                                                      : MsgResult::Cancel;
+}
+
+QString QtPlatform::ConvertFilter(const std::string &filter)
+{
+    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns.replace(QLatin1String("*.*"), QLatin1String("*"));
+        QString name = parts[i];
+        const int paren = name.indexOf(QLatin1String(" ("));
+        if (paren >= 0)
+            name = name.left(paren);
+        out << QStringLiteral("%1 (%2)").arg(name, patterns);
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+bool QtPlatform::SaveFileDialog(std::string &path, const FileDialogRequest &request)
+{
+    QFileDialog dialog(window, ToQString(request.title), ToQString(path),
+                       ConvertFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    if (!request.overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!path.empty())
+        dialog.selectFile(ToQString(path));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = FromQString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    return true;
+}
+
+bool QtPlatform::OpenFileDialog(std::string &path, const FileDialogRequest &request)
+{
+    QFileDialog dialog(window, ToQString(request.title), QString(), ConvertFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    if (!path.empty()) {
+        const QFileInfo info(ToQString(path));
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = FromQString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    return true;
+}
+
+std::optional<std::string> QtPlatform::BrowseForFolder(const std::string &title,
+                                                       const std::string &initial)
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(window, ToQString(title), ToQString(initial));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return FromQString(QDir::toNativeSeparators(folder));
+}
+
+bool QtPlatform::SetClipboardText(const std::string &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setText(ToQString(text));
+    return true;
+}
+
+bool QtPlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(kNodeMimeType),
+                  QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size())));
+    clipboard->setMimeData(data);
+    return true;
+}
+
+bool QtPlatform::ClipboardHasNodeBytes()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasFormat(QString::fromLatin1(kNodeMimeType));
+}
+
+std::optional<std::vector<std::uint8_t>> QtPlatform::ClipboardNodeBytes()
+{
+    if (!ClipboardHasNodeBytes())
+        return std::nullopt;
+    const QByteArray bytes =
+        QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kNodeMimeType));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+bool QtPlatform::OpenUrl(const std::string &address)
+{
+    const QString text = ToQString(address);
+    const QUrl url = text.contains(QLatin1String("://")) || text.startsWith(QLatin1String("mailto:"))
+                         ? QUrl(text)
+                         : QUrl::fromLocalFile(text);
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::StartProcess(const std::string &program, const std::vector<std::string> &args)
+{
+    QStringList list;
+    for (const std::string &a : args)
+        list << ToQString(a);
+    return QProcess::startDetached(ToQString(program), list);
+}
+
+void QtPlatform::PumpMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+std::string QtPlatform::ProgramFolder()
+{
+    return FromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())
+                       + QDir::separator());
+}
+
+int QtPlatform::ChooseActionKind(const std::vector<ActionKind> &kinds)
+{
+    QDialog dialog(window);
+    dialog.setObjectName(QStringLiteral("11400"));
+    dialog.setWindowTitle(QStringLiteral("Actions"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *list = new QListWidget(&dialog);
+    for (const ActionKind &kind : kinds) {
+        auto *item = new QListWidgetItem(
+            QIcon(QStringLiteral(":/bitmaps/%1.svg").arg(kind.bitmapId)), ToQString(kind.name),
+            list);
+        item->setData(Qt::UserRole, kind.code);
+    }
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+        return 0;
+    return list->currentItem()->data(Qt::UserRole).toInt();
+}
+
+} // namespace tickora

@@ -1,0 +1,45 @@
+#pragma once
+// The platform services on Qt: message boxes with the exact buttons and icon, file and folder
+// dialogs, the clipboard (text, and node bytes under application/x-tickora-object), opening
+// addresses, starting programs without a shell, pumping events, the program folder and the
+// Actions dialog.
+
+#include "core/platform.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tickora {
+
+class QtPlatform : public Platform
+{
+public:
+    static const char *const kNodeMimeType;
+
+    // Message boxes and dialogs are owned by `window` once it is set.
+    void SetWindow(QWidget *window) { this->window = window; }
+
+    MsgResult MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon) override;
+    bool SaveFileDialog(std::string &path, const FileDialogRequest &request) override;
+    bool OpenFileDialog(std::string &path, const FileDialogRequest &request) override;
+    std::optional<std::string> BrowseForFolder(const std::string &title,
+                                               const std::string &initial) override;
+    bool SetClipboardText(const std::string &text) override;
+    bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes) override;
+    bool ClipboardHasNodeBytes() override;
+    std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() override;
+    bool OpenUrl(const std::string &address) override;
+    bool StartProcess(const std::string &program, const std::vector<std::string> &args) override;
+    void PumpMessages() override;
+    std::string ProgramFolder() override;
+    int ChooseActionKind(const std::vector<ActionKind> &kinds) override;
+
+    // "Name (*.a)|*.a|All Files (*.*)|*.*||" in Qt's form "Name (*.a);;All Files (*)".
+    static QString ConvertFilter(const std::string &filter);
+
+private:
+    QWidget *window = nullptr;
+};
+
+} // namespace tickora

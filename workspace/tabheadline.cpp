@@ -1,0 +1,28 @@
+#include "workspace/tabheadline.h"
+
+#include "workspace/viewconditions.h"
+#include "workspace/viewfont.h"
+#include "workspace/viewheadline.h"
+#include "workspace/viewlink.h"
+
+#include <QTabWidget>
+
+namespace tickora {
+
+int TabHeadline::rememberedTab = 0;
+
+TabHeadline::~TabHeadline()
+{
+    rememberedTab = Tabs()->currentIndex() < 0 ? 0 : Tabs()->currentIndex();
+}
+
+void TabHeadline::CreatePages()
+{
+    AddPage(new ViewHeadline(ctx), QStringLiteral("Headline"), QStringLiteral(":/icons/tabheadline.svg"));
+    AddPage(new ViewLink(ctx), QStringLiteral("Link"), QStringLiteral(":/icons/tablink.svg"));
+    AddPage(new ViewFont(ctx), QStringLiteral("Font"), QStringLiteral(":/icons/tabfont.svg"));
+    AddPage(new ViewConditions(ctx), QStringLiteral("Conditions"),
+            QStringLiteral(":/icons/tabconditions.svg"));
+}
+
+} // namespace tickora

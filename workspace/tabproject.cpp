@@ -1,0 +1,36 @@
+#include "workspace/tabproject.h"
+
+#include "workspace/viewbackground.h"
+#include "workspace/viewborder.h"
+#include "workspace/viewforeground.h"
+#include "workspace/viewoutput.h"
+#include "workspace/viewproject.h"
+#include "workspace/viewscroll.h"
+#include "workspace/viewstyle.h"
+
+#include <QTabWidget>
+
+namespace tickora {
+
+int TabProject::rememberedTab = 0;
+
+TabProject::~TabProject()
+{
+    rememberedTab = Tabs()->currentIndex() < 0 ? 0 : Tabs()->currentIndex();
+}
+
+void TabProject::CreatePages()
+{
+    AddPage(new ViewProject(ctx), QStringLiteral("Project"), QStringLiteral(":/icons/tabproject.svg"));
+    AddPage(new ViewStyle(ctx), QStringLiteral("Style"), QStringLiteral(":/icons/tabstyle.svg"));
+    AddPage(new ViewBackground(ctx), QStringLiteral("Background"),
+            QStringLiteral(":/icons/tabbackground.svg"));
+    AddPage(new ViewForeground(ctx), QStringLiteral("Foreground"),
+            QStringLiteral(":/icons/tabforeground.svg"));
+    AddPage(new ViewBorder(ctx), QStringLiteral("Border"), QStringLiteral(":/icons/tabborder.svg"));
+    AddPage(new ViewScroll(ctx), QStringLiteral("Scroll Buttons"),
+            QStringLiteral(":/icons/tabscroll.svg"));
+    AddPage(new ViewOutput(ctx), QStringLiteral("Output"), QStringLiteral(":/icons/taboutput.svg"));
+}
+
+} // namespace tickora

@@ -1,0 +1,763 @@
+#include "workspace/zelframemain.h"
+
+#include "core/app.h"
+#include "core/commandids.h"
+#include "core/platform.h"
+#include "core/settingsstore.h"
+#include "core/zeldoc.h"
+#include "resources/stringtable.h"
+#include "workspace/activeviewtracker.h"
+#include "workspace/helpsystem.h"
+#include "workspace/resources.h"
+#include "workspace/textcodec.h"
+#include "workspace/toolbardialog.h"
+#include "workspace/zelview.h"
+#include "workspace/zelviewoutline.h"
+#include "workspace/zelwndinfo.h"
+#include "workspace/zelwndproperties.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace tickora {
+
+namespace {
+
+constexpr int kRecentCount = 6;
+constexpr int kAskToSave = 61442;
+const char *kFileFilter = "Tickora Project Files (*.tkr)|*.tkr|All Files (*.*)|*.*||";
+const char *kNewFileName = "TickoraProject";
+
+struct CommandDef {
+    int id;
+    const char *text;
+    const char *icon;       // toolbar image, or nullptr
+    std::vector<QKeySequence> keys;
+};
+
+const std::vector<CommandDef> &Commands()
+{
+    static const std::vector<CommandDef> commands = {
+        {ID_FILE_NEW, "&New\tCtrl+N", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_FILE_OPEN, "&Open...\tCtrl+O", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {ID_FILE_SAVE, "&Save\tCtrl+S", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {ID_FILE_SAVE_AS, "Save &As...", nullptr, {}},
+        {ID_APP_EXIT, "E&xit", nullptr, {}},
+        {ID_EDIT_NEW, "&New", "new", {}},
+        {ID_EDIT_DELETE, "&Delete", "delete", {}},
+        {ID_EDIT_MOVE_UP, "Move &Up", "moveup", {}},
+        {ID_EDIT_MOVE_DOWN, "&Move Down", "movedown", {}},
+        {ID_EDIT_DUPLICATE, "Du&plicate", "duplicate", {}},
+        {ID_EDIT_COPY, "Copy", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {ID_EDIT_CUT, "Cut", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {ID_EDIT_PASTE, "Paste", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {ID_EDIT_UNDO, "Undo", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_VIEW_TOOLBARS, "&Toolbars...", nullptr, {}},
+        {ID_VIEW_INFO, "&Info/Preview", nullptr, {}},
+        {ID_VIEW_PROPERTIES, "&Properties", nullptr, {}},
+        {ID_VIEW_OPTIONS, "&Options...", nullptr, {}},
+        {ID_PREVIEW, "Preview &Internally", "preview", {}},
+        {ID_PREVIEW_STOP, "&Stop Preview", "stoppreview", {}},
+        {ID_PREVIEW_EXTERNAL, "External &Browser Preview", "external", {}},
+        {ID_PUBLISH, "&Publish...", "publish", {}},
+        {ID_HELP_CONTENTS, "&Help Contents", "helpcontents", {}},
+        {ID_HELP_PREVIOUS, "&Previous Topic", "previoustopic", {}},
+        {ID_HELP_LOCK, "&Lock Topic", "locktopic", {}},
+        {ID_HELP_FAQ, "Online &FAQ sheet", nullptr, {}},
+        {ID_HELP_WEB, "Zelta on the &Web", nullptr, {}},
+        {ID_APP_ABOUT, "&About Tickora...", nullptr, {}},
+        {ID_HELP, "Help", nullptr, {QKeySequence(Qt::Key_F1)}},
+        {ID_CONTEXT_HELP, "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
+    };
+    return commands;
+}
+
+// The toolbars' buttons in order; both strips hold the images in the order of the commands
+// above that carry one.
+const int kEditButtons[] = {ID_EDIT_NEW, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN,
+                            ID_EDIT_DELETE};
+const int kProjectButtons[] = {ID_PREVIEW, ID_PREVIEW_STOP, ID_PUBLISH, ID_PREVIEW_EXTERNAL,
+                               ID_HELP_CONTENTS, ID_HELP_PREVIOUS, ID_HELP_LOCK};
+
+QIcon ToolIcon(const char *name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/small/%1.svg").arg(QLatin1String(name)), QSize(16, 15));
+    icon.addFile(QStringLiteral(":/icons/large/%1.svg").arg(QLatin1String(name)), QSize(40, 32));
+    return icon;
+}
+
+std::string FileTitle(const std::string &path)
+{
+    return path.empty() ? std::string(kNewFileName)
+                        : FromQString(QFileInfo(ToQString(path)).fileName());
+}
+
+} // namespace
+
+ZelFrameMain::ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptions &options,
+                           int pictureNumber)
+    : app(app), doc(doc), platform(platform), options(options)
+{
+    InitWorkspaceResources();
+    setObjectName(QStringLiteral("mainframe"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    help = std::make_unique<HelpSystem>(app, *this, options.helpFolder);
+    tracker = new ActiveViewTracker(this);
+
+    CreateActions();
+    CreateToolbars();
+    statusBar()->setObjectName(QStringLiteral("59393"));
+    SetStatusText(LoadString(57345));
+    setDockNestingEnabled(true);
+    SetLargeButtons(true);
+
+    outline = new ZelViewOutline(app, doc, *help, this);
+    setCentralWidget(outline);
+    tracker->SetOutline(outline);
+    outline->SetTracker(tracker);
+
+    info = new ZelWndInfo(pictureNumber, options.browser, this);
+    info->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::RightDockWidgetArea, info);
+    resizeDocks({info}, {160}, Qt::Horizontal);
+    CreateMenus();
+
+    resize(610, 520);
+    setAcceptDrops(true);
+
+    // Menus refresh before they open; toolbars follow on idle, as the framework's do.
+    auto *idle = new QTimer(this);
+    idle->setInterval(200);
+    connect(idle, &QTimer::timeout, this, &ZelFrameMain::UpdateCommandUI);
+    idle->start();
+
+    for (int i = 1; i <= kRecentCount; ++i) {
+        auto value = app.Settings().GetString("Recent File List", "File" + std::to_string(i));
+        if (value && !value->empty())
+            recentFiles.push_back(*value);
+    }
+    RebuildRecentMenu();
+    UpdateTitle();
+}
+
+ZelFrameMain::~ZelFrameMain()
+{
+    // The outline goes first so no page outlives the tree it shows.
+    delete outline;
+    outline = nullptr;
+}
+
+void ZelFrameMain::FinishCreation()
+{
+    defaultLayout = saveState();
+    RestoreLayout();
+    if (!info->browserAvailable)
+        info->hide();
+    UpdateCommandUI();
+}
+
+// --- actions, menus, toolbars ----------------------------------------------------------------
+
+void ZelFrameMain::CreateActions()
+{
+    for (const CommandDef &def : Commands()) {
+        auto *action = new QAction(QString::fromLatin1(def.text), this);
+        action->setObjectName(QString::number(def.id));
+        action->setData(def.id);
+        if (def.icon)
+            action->setIcon(ToolIcon(def.icon));
+        if (!def.keys.empty()) {
+            action->setShortcuts(QList<QKeySequence>(def.keys.begin(), def.keys.end()));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        const HelpString h = LoadHelpString(def.id);
+        action->setStatusTip(ToQString(h.description));
+        const int id = def.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(action);
+        actions[id] = action;
+    }
+    actions[ID_VIEW_INFO]->setCheckable(true);
+    actions[ID_VIEW_PROPERTIES]->setCheckable(true);
+    actions[ID_HELP_LOCK]->setCheckable(true);
+    qApp->installEventFilter(this);
+}
+
+void ZelFrameMain::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+    fileMenu = bar->addMenu(QStringLiteral("&File"));
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
+        fileMenu->addAction(actions[id]);
+    fileMenu->addSeparator();
+    recentAnchor = fileMenu->addAction(QStringLiteral("Recent File"));
+    recentAnchor->setObjectName(QString::number(ID_FILE_MRU_FIRST));
+    recentAnchor->setEnabled(false);
+    fileMenu->addSeparator();
+    fileMenu->addAction(actions[ID_APP_EXIT]);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(actions[ID_EDIT_NEW]);
+    edit->addAction(actions[ID_EDIT_DELETE]);
+    edit->addSeparator();
+    edit->addAction(actions[ID_EDIT_MOVE_UP]);
+    edit->addAction(actions[ID_EDIT_MOVE_DOWN]);
+    edit->addSeparator();
+    edit->addAction(actions[ID_EDIT_DUPLICATE]);
+
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    view->addAction(actions[ID_VIEW_TOOLBARS]);
+    view->addSeparator();
+    view->addAction(actions[ID_VIEW_INFO]);
+    view->addAction(actions[ID_VIEW_PROPERTIES]);
+    view->addSeparator();
+    view->addAction(actions[ID_VIEW_OPTIONS]);
+
+    QMenu *generate = bar->addMenu(QStringLiteral("&Generate"));
+    generate->addAction(actions[ID_PREVIEW]);
+    generate->addAction(actions[ID_PREVIEW_STOP]);
+    generate->addSeparator();
+    generate->addAction(actions[ID_PREVIEW_EXTERNAL]);
+    generate->addSeparator();
+    generate->addAction(actions[ID_PUBLISH]);
+
+    QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(actions[ID_HELP_CONTENTS]);
+    helpMenu->addAction(actions[ID_HELP_PREVIOUS]);
+    helpMenu->addAction(actions[ID_HELP_LOCK]);
+    helpMenu->addSeparator();
+    helpMenu->addAction(actions[ID_HELP_FAQ]);
+    helpMenu->addSeparator();
+    helpMenu->addAction(actions[ID_HELP_WEB]);
+    helpMenu->addSeparator();
+    helpMenu->addAction(actions[ID_APP_ABOUT]);
+
+    for (QMenu *menu : {fileMenu, edit, view, generate, helpMenu}) {
+        connect(menu, &QMenu::aboutToShow, this, &ZelFrameMain::UpdateCommandUI);
+        connect(menu, &QMenu::aboutToHide, this, [this] { help->ShowIdleText(); });
+    }
+}
+
+void ZelFrameMain::CreateToolbars()
+{
+    editBar = new QToolBar(QStringLiteral("Edit"), this);
+    editBar->setObjectName(QStringLiteral("59397"));
+    for (int id : kEditButtons)
+        editBar->addAction(actions[id]);
+    projectBar = new QToolBar(QStringLiteral("Project"), this);
+    projectBar->setObjectName(QStringLiteral("59398"));
+    for (int id : kProjectButtons)
+        projectBar->addAction(actions[id]);
+    for (QToolBar *bar : {editBar, projectBar}) {
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        addToolBar(Qt::TopToolBarArea, bar);
+        for (QAction *action : bar->actions()) {
+            if (QWidget *button = bar->widgetForAction(action)) {
+                button->setObjectName(QStringLiteral("button%1").arg(action->data().toInt()));
+                button->installEventFilter(this);
+            }
+        }
+    }
+}
+
+void ZelFrameMain::SetLargeButtons(bool large)
+{
+    largeButtons = large;
+    const QSize size = large ? QSize(40, 32) : QSize(16, 15);
+    editBar->setIconSize(size);
+    projectBar->setIconSize(size);
+}
+
+QAction *ZelFrameMain::Action(int id) const
+{
+    auto it = actions.find(id);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+void ZelFrameMain::RebuildRecentMenu()
+{
+    for (QAction *a : recentActions) {
+        fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions.clear();
+    recentAnchor->setVisible(recentFiles.empty());
+    for (std::size_t i = 0; i < recentFiles.size(); ++i) {
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(ToQString(recentFiles[i]));
+        auto *action = new QAction(text, fileMenu);
+        const int id = ID_FILE_MRU_FIRST + static_cast<int>(i);
+        action->setObjectName(QString::number(id));
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        fileMenu->insertAction(recentAnchor, action);
+        recentActions.push_back(action);
+    }
+}
+
+void ZelFrameMain::AddRecentFile(const std::string &path)
+{
+    const QString wanted = QFileInfo(ToQString(path)).absoluteFilePath();
+    for (auto it = recentFiles.begin(); it != recentFiles.end();) {
+        if (QFileInfo(ToQString(*it)).absoluteFilePath() == wanted)
+            it = recentFiles.erase(it);
+        else
+            ++it;
+    }
+    recentFiles.insert(recentFiles.begin(), FromQString(wanted));
+    if (recentFiles.size() > kRecentCount)
+        recentFiles.resize(kRecentCount);
+    for (int i = 0; i < kRecentCount; ++i) {
+        app.Settings().SetString("Recent File List", "File" + std::to_string(i + 1),
+                                 i < static_cast<int>(recentFiles.size()) ? recentFiles[i] : "");
+    }
+    RebuildRecentMenu();
+}
+
+// --- command routing -------------------------------------------------------------------------
+
+bool ZelFrameMain::IsCommandEnabled(int id, bool *checked)
+{
+    if (checked)
+        *checked = false;
+    if (ZelView::HandlesCommand(id)) {
+        if (ZelView *page = tracker->ActivePage())
+            return page->IsCommandEnabled(id);
+    }
+    if (doc.HandlesCommand(id))
+        return doc.IsCommandEnabled(id);
+    switch (id) {
+    case ID_VIEW_INFO:
+        if (checked)
+            *checked = !info->isHidden();
+        return info->browserAvailable;
+    case ID_VIEW_PROPERTIES:
+        if (checked)
+            *checked = Properties() && !Properties()->isHidden();
+        return Properties() != nullptr;
+    case ID_PREVIEW_STOP:
+    case ID_HELP_PREVIOUS:
+        return info->browserAvailable;
+    case ID_HELP_LOCK:
+        if (checked)
+            *checked = app.helpLocked;
+        return info->browserAvailable;
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_APP_EXIT:
+    case ID_VIEW_TOOLBARS:
+    case ID_HELP_CONTENTS:
+    case ID_HELP:
+    case ID_CONTEXT_HELP:
+        return true;
+    default:
+        if (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST)
+            return id - ID_FILE_MRU_FIRST < static_cast<int>(recentFiles.size());
+        // Preview, publishing, options, About and the web commands are not built yet.
+        return false;
+    }
+}
+
+void ZelFrameMain::UpdateCommandUI()
+{
+    for (auto &[id, action] : actions) {
+        bool checked = false;
+        action->setEnabled(IsCommandEnabled(id, &checked));
+        if (action->isCheckable())
+            action->setChecked(checked);
+    }
+}
+
+void ZelFrameMain::OnCommand(int id)
+{
+    if (contextHelpMode && id != ID_CONTEXT_HELP) {
+        // A command chosen in context-help mode shows its help instead of running.
+        contextHelpMode = false;
+        QApplication::restoreOverrideCursor();
+        help->ShowHelpForId(id, nullptr, false);
+        return;
+    }
+    if (!IsCommandEnabled(id)) {
+        UpdateCommandUI();
+        return;
+    }
+    if (ZelView::HandlesCommand(id)) {
+        if (ZelView *page = tracker->ActivePage()) {
+            page->OnCommand(id);
+            return;
+        }
+    }
+    if (doc.HandlesCommand(id)) {
+        doc.OnCommand(id);
+        UpdateCommandUI();
+        return;
+    }
+    switch (id) {
+    case ID_FILE_NEW: FileNew(); break;
+    case ID_FILE_OPEN: FileOpen(); break;
+    case ID_FILE_SAVE: FileSave(); break;
+    case ID_FILE_SAVE_AS: FileSaveAs(); break;
+    case ID_APP_EXIT: close(); break;
+    case ID_VIEW_TOOLBARS: {
+        ToolbarDialog dialog(*this);
+        dialog.exec();
+        break;
+    }
+    case ID_VIEW_INFO:
+        info->setVisible(info->isHidden());
+        break;
+    case ID_VIEW_PROPERTIES:
+        if (Properties())
+            Properties()->setVisible(Properties()->isHidden());
+        break;
+    case ID_PREVIEW_STOP:
+        help->HelpIndex();
+        break;
+    case ID_HELP_CONTENTS:
+        help->HelpContents();
+        break;
+    case ID_HELP_PREVIOUS:
+        info->GoBack();
+        break;
+    case ID_HELP_LOCK:
+        help->ToggleLock();
+        break;
+    case ID_HELP:
+        if (ZelView *page = tracker->ActivePage())
+            help->OnPageHelpKey(page->PageId());
+        break;
+    case ID_CONTEXT_HELP:
+        EnterContextHelp();
+        break;
+    default:
+        if (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST) {
+            const std::string path = recentFiles[static_cast<std::size_t>(id - ID_FILE_MRU_FIRST)];
+            if (app.CommitPages())
+                OpenDocumentFile(path);
+        }
+        break;
+    }
+    UpdateCommandUI();
+}
+
+// --- context help (Shift+F1): the next click names the item to explain --------------------------
+
+void ZelFrameMain::EnterContextHelp()
+{
+    if (contextHelpMode)
+        return;
+    contextHelpMode = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+}
+
+bool ZelFrameMain::HandleContextHelpClick(QObject *watched)
+{
+    contextHelpMode = false;
+    QApplication::restoreOverrideCursor();
+    for (auto *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+        QString name = w->objectName();
+        if (name.startsWith(QLatin1String("button")))
+            name = name.mid(6);
+        bool ok = false;
+        const int id = name.toInt(&ok);
+        if (ok && id > 0 && help->ShowHelpForId(id, nullptr, false))
+            break;
+        if (w->isWindow())
+            break;
+    }
+    return true;
+}
+
+// --- document flows --------------------------------------------------------------------------
+
+bool ZelFrameMain::SaveModified()
+{
+    if (!doc.IsModified())
+        return true;
+    const std::string prompt = FormatString(kAskToSave, FileTitle(doc.PathName()));
+    switch (platform.MessageBox(prompt, MsgButtons::YesNoCancel, MsgIcon::Warning)) {
+    case MsgResult::Yes: return FileSave();
+    case MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+bool ZelFrameMain::FileNew()
+{
+    if (!app.CommitPages() || !SaveModified())
+        return false;
+    const bool ok = doc.OnNewDocument();
+    UpdateTitle();
+    return ok;
+}
+
+bool ZelFrameMain::FileOpen()
+{
+    if (!app.CommitPages())
+        return false;
+    std::string path;
+    FileDialogRequest request;
+    request.defaultExtension = "tkr";
+    request.filter = kFileFilter;
+    if (!platform.OpenFileDialog(path, request))
+        return false;
+    return OpenDocumentFile(path);
+}
+
+bool ZelFrameMain::OpenDocumentFile(const std::string &path)
+{
+    if (!SaveModified())
+        return false;
+    std::string error;
+    const bool ok = doc.OnOpenDocument(path, &error);
+    if (ok) {
+        AddRecentFile(path);
+    } else {
+        ReportFailure(error);
+    }
+    UpdateTitle();
+    UpdateCommandUI();
+    return ok;
+}
+
+bool ZelFrameMain::FileSave()
+{
+    if (doc.PathName().empty())
+        return FileSaveAs();
+    std::string error;
+    if (doc.OnSaveDocument(doc.PathName(), &error)) {
+        UpdateTitle();
+        return true;
+    }
+    // A page that refused its value has already said why.
+    if (app.pagesValid)
+        ReportFailure(error);
+    return false;
+}
+
+bool ZelFrameMain::FileSaveAs()
+{
+    std::string path = doc.PathName().empty() ? std::string(kNewFileName) + ".tkr" : doc.PathName();
+    FileDialogRequest request;
+    request.defaultExtension = "tkr";
+    request.filter = kFileFilter;
+    if (!platform.SaveFileDialog(path, request))
+        return false;
+    std::string error;
+    if (!doc.OnSaveDocument(path, &error)) {
+        if (app.pagesValid)
+            ReportFailure(error);
+        return false;
+    }
+    doc.SetPathName(path);
+    AddRecentFile(path);
+    UpdateTitle();
+    return true;
+}
+
+void ZelFrameMain::ReportFailure(const std::string &error)
+{
+    platform.MessageBox(error.empty() ? LoadString(61700) : error, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void ZelFrameMain::UpdateTitle()
+{
+    setWindowTitle(ToQString(FileTitle(doc.PathName()) + " - " + app.productName));
+}
+
+// --- window placement and layout -------------------------------------------------------------
+
+void ZelFrameMain::ShowFirstTime(Qt::WindowState requested)
+{
+    const std::optional<WindowPlacement> saved = app.ReadWindowPlacement();
+    if (!saved) {
+        setWindowState(requested);
+        show();
+        return;
+    }
+    const WindowPlacement &p = *saved;
+    const int width = p.right - p.left, height = p.bottom - p.top;
+    // A placement that no screen could show is ignored rather than trusted.
+    if (width > 0 && height > 0 && width <= 32767 && height <= 32767)
+        setGeometry(p.left, p.top, width, height);
+    Qt::WindowState state = requested;
+    if (requested == Qt::WindowNoState) {
+        switch (p.showCmd) {
+        case 2: case 6: case 7: state = Qt::WindowMinimized; break;
+        case 3: state = Qt::WindowMaximized; break;
+        default: state = Qt::WindowNoState; break;
+        }
+    }
+    setWindowState(state);
+    show();
+}
+
+void ZelFrameMain::SavePlacementAndLayout()
+{
+    WindowPlacement p;
+    p.flags = isMaximized() ? 2u : 0u;
+    p.showCmd = isMaximized() ? 3u : isMinimized() ? 2u : 1u;
+    p.minX = p.minY = p.maxX = p.maxY = -1;
+    QRect r = normalGeometry();
+    if (!r.isValid())
+        r = geometry();
+    p.left = r.left();
+    p.top = r.top();
+    p.right = r.left() + r.width();
+    p.bottom = r.top() + r.height();
+    app.WriteWindowPlacement(p);
+
+    SettingsStore &settings = app.Settings();
+    settings.SetString("Toolbars", "State", saveState().toBase64().toStdString());
+    settings.SetInt("Toolbars", "LargeButtons", largeButtons ? 1 : 0);
+    settings.SetInt("Toolbars", "ShowTooltips", showTooltips ? 1 : 0);
+    settings.SetInt("Toolbars", "CoolLook", coolLook ? 1 : 0);
+}
+
+void ZelFrameMain::RestoreLayout()
+{
+    SettingsStore &settings = app.Settings();
+    if (auto v = settings.GetInt("Toolbars", "LargeButtons"))
+        SetLargeButtons(*v != 0);
+    if (auto v = settings.GetInt("Toolbars", "ShowTooltips"))
+        showTooltips = *v != 0;
+    if (auto v = settings.GetInt("Toolbars", "CoolLook"))
+        coolLook = *v != 0;
+    if (auto state = settings.GetString("Toolbars", "State")) {
+        // restoreState checks the stream and leaves the layout alone when it is damaged.
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
+    }
+}
+
+void ZelFrameMain::ResetToolbars()
+{
+    restoreState(defaultLayout);
+    editBar->show();
+    projectBar->show();
+    if (!info->browserAvailable)
+        info->hide();
+    SetLargeButtons(true);
+    showTooltips = true;
+    coolLook = true;
+}
+
+// --- closing and dropped files ---------------------------------------------------------------
+
+void ZelFrameMain::closeEvent(QCloseEvent *event)
+{
+    SavePlacementAndLayout();
+    tracker->Flush();
+    if (!app.CommitPages() || !SaveModified()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void ZelFrameMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void ZelFrameMain::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const std::string path = FromQString(urls.first().toLocalFile());
+    // Opened after the drop has finished, so the message boxes do not run inside it.
+    QTimer::singleShot(0, this, [this, path] {
+        activateWindow();
+        if (app.CommitPages())
+            OpenDocumentFile(path);
+    });
+}
+
+bool ZelFrameMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (contextHelpMode && event->type() == QEvent::MouseButtonPress)
+        return HandleContextHelpClick(watched);
+    if (contextHelpMode && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        contextHelpMode = false;
+        QApplication::restoreOverrideCursor();
+        return true;
+    }
+    if (auto *button = qobject_cast<QToolButton *>(watched);
+        button && button->objectName().startsWith(QLatin1String("button"))) {
+        if (event->type() == QEvent::ToolTip) {
+            const int id = button->objectName().mid(6).toInt();
+            std::string tip;
+            help->ShowHelpForId(id, &tip, true);
+            if (showTooltips && !tip.empty())
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), ToQString(tip),
+                                   button);
+            return true;
+        }
+        if (event->type() == QEvent::Leave)
+            help->ShowIdleText();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- help output -----------------------------------------------------------------------------
+
+void ZelFrameMain::SetStatusText(const std::string &text)
+{
+    statusBar()->showMessage(ToQString(text));
+}
+
+std::string ZelFrameMain::StatusText() const
+{
+    return FromQString(statusBar()->currentMessage());
+}
+
+bool ZelFrameMain::BrowserAvailable() const
+{
+    return info && info->browserAvailable;
+}
+
+bool ZelFrameMain::InfoVisible() const
+{
+    return info && !info->isHidden();
+}
+
+void ZelFrameMain::ShowInfo()
+{
+    info->show();
+    info->raise();
+}
+
+void ZelFrameMain::Navigate(const std::string &address)
+{
+    info->Navigate(address);
+}
+
+void ZelFrameMain::OpenExternal(const std::string &address)
+{
+    platform.OpenUrl(address);
+}
+
+} // namespace tickora

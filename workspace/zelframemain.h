@@ -1,0 +1,135 @@
+#pragma once
+// The designer's main window: the outline in the middle, the Info/Preview pane at the right,
+// the two toolbars, the status line, the menus and accelerators. Commands go to the active view
+// first (a page answers the clipboard keys), then the document, then the frame, then the
+// application, and the same chain decides whether each is enabled and checked. The frame also
+// keeps the window placement and the toolbar layout, and implements the help output.
+
+#include "workspace/helpoutput.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QLabel;
+
+namespace tickora {
+
+class ActiveViewTracker;
+class App;
+class HelpSystem;
+class Platform;
+class ZelDoc;
+class ZelViewOutline;
+class ZelWndInfo;
+class ZelWndProperties;
+
+struct FrameOptions {
+    // False: behave as on a system without the embedded web-browser component.
+    bool browser = true;
+    // The folder holding the help pages ("<program folder>/Help").
+    std::string helpFolder;
+};
+
+class ZelFrameMain : public QMainWindow, public HelpOutput
+{
+    Q_OBJECT
+public:
+    ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptions &options,
+                 int pictureNumber = -1);
+    ~ZelFrameMain() override;
+
+    // --- commands ---
+    QAction *Action(int id) const;
+    bool IsCommandEnabled(int id, bool *checked = nullptr);
+    void OnCommand(int id);
+    void UpdateCommandUI();
+
+    // --- document flows (the application's File commands) ---
+    bool FileNew();
+    bool FileOpen();
+    bool OpenDocumentFile(const std::string &path);
+    bool FileSave();
+    bool FileSaveAs();
+    // Asks to save a modified project (Yes/No/Cancel) after the pages commit; false: stop.
+    bool SaveModified();
+    const std::vector<std::string> &RecentFiles() const { return recentFiles; }
+
+    // --- first display, with the placement saved under "Settings"/"WindowPos" ---
+    void ShowFirstTime(Qt::WindowState requested = Qt::WindowNoState);
+    void SavePlacementAndLayout();
+    void RestoreLayout();
+    void ResetToolbars();
+    void SetLargeButtons(bool large);
+    bool LargeButtons() const { return largeButtons; }
+    void SetShowTooltips(bool show) { showTooltips = show; }
+    bool ShowTooltips() const { return showTooltips; }
+    bool coolLook = true;
+
+    // --- panes ---
+    ZelWndInfo *Info() const { return info; }
+    virtual ZelWndProperties *Properties() const { return nullptr; }
+    ZelViewOutline *Outline() const { return outline; }
+    HelpSystem &Help() const { return *help; }
+    ActiveViewTracker &Tracker() const { return *tracker; }
+    QToolBar *EditBar() const { return editBar; }
+    QToolBar *ProjectBar() const { return projectBar; }
+    void UpdateTitle();
+
+    // --- HelpOutput ---
+    void SetStatusText(const std::string &text) override;
+    std::string StatusText() const;
+    bool BrowserAvailable() const override;
+    bool InfoVisible() const override;
+    void ShowInfo() override;
+    void Navigate(const std::string &address) override;
+    void OpenExternal(const std::string &address) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The last steps of creation, once every pane exists: keep the default layout for Reset,
+    // restore the saved one, and hide the Info/Preview pane when it has no browser.
+    void FinishCreation();
+    void EnterContextHelp();
+    bool HandleContextHelpClick(QObject *watched);
+
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolbars();
+    void RebuildRecentMenu();
+    void AddRecentFile(const std::string &path);
+    void ReportFailure(const std::string &error);
+
+    App &app;
+    ZelDoc &doc;
+    Platform &platform;
+    FrameOptions options;
+    std::unique_ptr<HelpSystem> help;
+    ActiveViewTracker *tracker = nullptr;
+    ZelViewOutline *outline = nullptr;
+    ZelWndInfo *info = nullptr;
+    QToolBar *editBar = nullptr;
+    QToolBar *projectBar = nullptr;
+    QMenu *fileMenu = nullptr;
+    QAction *recentAnchor = nullptr;
+    std::vector<QAction *> recentActions;
+    std::map<int, QAction *> actions;
+    std::vector<std::string> recentFiles;
+    QByteArray defaultLayout;
+    bool largeButtons = true;
+    bool showTooltips = true;
+    bool closing = false;
+    bool contextHelpMode = false;
+};
+
+} // namespace tickora

@@ -1,0 +1,50 @@
+#pragma once
+// The outline: the project's nodes as a tree, the designer's main view. Selecting an item asks
+// the Properties window to show its node; when an open page refuses its values the selection
+// stays where it was.
+
+#include "core/zeldoc.h"
+
+#include <QTreeView>
+
+namespace tickora {
+
+class ActiveViewTracker;
+class HelpSystem;
+class OutlineModel;
+class ZelApp;
+class ZelWndProperties;
+
+class ZelViewOutline : public QTreeView, public DocView
+{
+    Q_OBJECT
+public:
+    ZelViewOutline(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidget *parent = nullptr);
+    ~ZelViewOutline() override;
+
+    void SetProperties(ZelWndProperties *properties) { this->properties = properties; }
+    void SetTracker(ActiveViewTracker *tracker) { this->tracker = tracker; }
+    OutlineModel *Model() const { return model; }
+
+    void OnUpdate(int hint) override;
+    // The tree's selection moved to `item` (by a click, a key or the document).
+    void OnSelectionChanged(TreeItem *item);
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void SyncSelection();
+    void OnAboutToRemove(TreeItem *item);
+
+    ZelApp &app;
+    ZelDoc &doc;
+    HelpSystem &help;
+    OutlineModel *model;
+    ZelWndProperties *properties = nullptr;
+    ActiveViewTracker *tracker = nullptr;
+    TreeItem *previous = nullptr;
+    bool syncing = false;
+};
+
+} // namespace tickora

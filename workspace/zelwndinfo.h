@@ -1,0 +1,33 @@
+#pragma once
+// The Info/Preview pane: an embedded browser showing help pages and the internal preview, or,
+// where no browser can be had, a picture. The browser is created after the main window is
+// first shown so that it never delays the start.
+
+#include <QDockWidget>
+
+namespace tickora {
+
+class ZelWndInfo : public QDockWidget
+{
+    Q_OBJECT
+public:
+    // `wantBrowser` false: behave as without the web-browser component.
+    ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent = nullptr);
+
+    bool browserAvailable = false;
+
+    // Loads a page path or an address; nothing happens without a browser.
+    void Navigate(const std::string &address);
+    void GoBack();
+    // The address last given to Navigate (also without a browser), for tests and status.
+    const std::string &LastAddress() const { return lastAddress; }
+
+private:
+    void EnsureBrowser();
+
+    int pictureNumber;
+    QWidget *browser = nullptr;
+    std::string lastAddress;
+};
+
+} // namespace tickora

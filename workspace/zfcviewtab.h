@@ -1,0 +1,39 @@
+#pragma once
+// A tab view: a row of property pages for one node. TabProject and TabHeadline derive from it,
+// add their pages in CreatePages and remember, per class, the tab that was active when their
+// last instance closed.
+
+#include "workspace/pagecontext.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace tickora {
+
+class ZelView;
+
+class ZfcViewTab : public QWidget
+{
+    Q_OBJECT
+public:
+    ZfcViewTab(const PageContext &context, QWidget *parent = nullptr);
+
+    // Creates the pages, activates the remembered tab and gives each page its first display.
+    void OnInitialUpdate();
+    QTabWidget *Tabs() const { return tabs; }
+    ZelView *Page(int index) const;
+    ZelView *CurrentPage() const;
+
+protected:
+    virtual void CreatePages() = 0;
+    virtual int RememberedTab() const = 0;
+    void AddPage(ZelView *page, const QString &caption, const QString &icon);
+
+    PageContext ctx;
+
+private:
+    QTabWidget *tabs;
+};
+
+} // namespace tickora
