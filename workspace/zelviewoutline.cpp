@@ -95,6 +95,18 @@ ZelViewOutline::ZelViewOutline(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidg
     };
     model->onAboutToRemove = [this](TreeItem *item) { OnAboutToRemove(item); };
     doc.AddView(this);
+    // The document may have filled the tree before this view existed.
+    std::vector<TreeItem *> stack;
+    for (int i = 0; i < doc.Tree().TopLevelCount(); ++i)
+        stack.push_back(doc.Tree().TopLevelItem(i));
+    while (!stack.empty()) {
+        TreeItem *item = stack.back();
+        stack.pop_back();
+        if (item->IsExpanded())
+            expand(model->IndexOf(item));
+        for (TreeItem *c = item->FirstChild(); c; c = c->NextSibling())
+            stack.push_back(c);
+    }
     SyncSelection();
 }
 
