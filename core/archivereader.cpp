@@ -56,32 +56,13 @@ ArchiveReader::ArchiveReader(const std::vector<std::uint8_t> &bytes)
 {
 }
 
-bool ArchiveReader::Need(std::size_t n, const char *what)
+bool ArchiveReader::NeedFailed(const char *what)
 {
     if (!Ok())
         return false;
-    if (n > Remaining()) {
-        Fail(std::string("the file ends inside ") + what + " at byte " + std::to_string(pos));
-        pos = size;
-        return false;
-    }
-    return true;
-}
-
-std::uint16_t ArchiveReader::GetU16()
-{
-    const std::uint16_t v = static_cast<std::uint16_t>(data[pos] | (data[pos + 1] << 8));
-    pos += 2;
-    return v;
-}
-
-std::uint32_t ArchiveReader::GetU32()
-{
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<std::uint32_t>(data[pos + i]) << (8 * i);
-    pos += 4;
-    return v;
+    Fail(std::string("the file ends inside ") + what + " at byte " + std::to_string(pos));
+    pos = size;
+    return false;
 }
 
 std::int32_t ArchiveReader::ReadInt()

@@ -31,9 +31,29 @@ public:
     std::size_t Position() const { return pos; }
 
 private:
-    bool Need(std::size_t n, const char *what);
-    std::uint16_t GetU16();
-    std::uint32_t GetU32();
+    // The common case (enough bytes left) stays inline; the failure path is out of line.
+    bool Need(std::size_t n, const char *what)
+    {
+        if (Ok() && n <= size - pos)
+            return true;
+        return NeedFailed(what);
+    }
+    bool NeedFailed(const char *what);
+    std::uint16_t GetU16()
+    {
+        const std::uint16_t v = static_cast<std::uint16_t>(data[pos] | (data[pos + 1] << 8));
+        pos += 2;
+        return v;
+    }
+    std::uint32_t GetU32()
+    {
+        const std::uint32_t v = static_cast<std::uint32_t>(data[pos])
+                                | static_cast<std::uint32_t>(data[pos + 1]) << 8
+                                | static_cast<std::uint32_t>(data[pos + 2]) << 16
+                                | static_cast<std::uint32_t>(data[pos + 3]) << 24;
+        pos += 4;
+        return v;
+    }
     bool ReadLength(std::uint64_t &length, const char *what, bool *wide);
 
     const std::uint8_t *data;

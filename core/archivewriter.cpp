@@ -11,14 +11,17 @@ ArchiveWriter::ArchiveWriter() : Archive(Mode::Storing)
 
 void ArchiveWriter::PutU16(std::uint16_t v)
 {
-    bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+    const std::uint8_t b[2] = {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
+    bytes.insert(bytes.end(), b, b + 2);
 }
 
 void ArchiveWriter::PutU32(std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(v & 0xFF),
+                               static_cast<std::uint8_t>((v >> 8) & 0xFF),
+                               static_cast<std::uint8_t>((v >> 16) & 0xFF),
+                               static_cast<std::uint8_t>(v >> 24)};
+    bytes.insert(bytes.end(), b, b + 4);
 }
 
 void ArchiveWriter::Int(const char *, std::int32_t &value)

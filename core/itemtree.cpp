@@ -15,7 +15,7 @@ TreeItem lastMarker[1] = {};
 TreeItem *const ItemTree::First = firstMarker;
 TreeItem *const ItemTree::Last = lastMarker;
 
-const std::vector<std::unique_ptr<TreeItem>> &TreeItem::Siblings() const
+const std::vector<TreeItem *> &TreeItem::Siblings() const
 {
     return parent ? parent->children : owner->topLevel;
 }
@@ -30,7 +30,7 @@ int TreeItem::Row() const
     // A single insert or removal shifts a row by one; moving a node shifts it by up to two.
     for (int shift : {0, 1, -1, 2, -2}) {
         const int r = row + shift;
-        if (r >= 0 && r < count && siblings[r].get() == this) {
+        if (r >= 0 && r < count && siblings[r] == this) {
             row = r;
             return row;
         }
@@ -42,30 +42,30 @@ int TreeItem::Row() const
 
 TreeItem *TreeItem::FirstChild() const
 {
-    return children.empty() ? nullptr : children.front().get();
+    return children.empty() ? nullptr : children.front();
 }
 
 TreeItem *TreeItem::LastChild() const
 {
-    return children.empty() ? nullptr : children.back().get();
+    return children.empty() ? nullptr : children.back();
 }
 
 TreeItem *TreeItem::Child(int r) const
 {
-    return r >= 0 && r < ChildCount() ? children[r].get() : nullptr;
+    return r >= 0 && r < ChildCount() ? children[r] : nullptr;
 }
 
 TreeItem *TreeItem::NextSibling() const
 {
     const auto &siblings = Siblings();
     const std::size_t next = static_cast<std::size_t>(Row()) + 1;
-    return next < siblings.size() ? siblings[next].get() : nullptr;
+    return next < siblings.size() ? siblings[next] : nullptr;
 }
 
 TreeItem *TreeItem::PrevSibling() const
 {
     const int r = Row();
-    return r > 0 ? Siblings()[r - 1].get() : nullptr;
+    return r > 0 ? Siblings()[r - 1] : nullptr;
 }
 
 ItemTree::ItemTree() = default;
@@ -79,7 +79,7 @@ ItemTree::~ItemTree()
 
 TreeItem *ItemTree::RootItem() const
 {
-    return topLevel.empty() ? nullptr : topLevel.front().get();
+    return topLevel.empty() ? nullptr : topLevel.front();
 }
 
 int ItemTree::TopLevelCount() const
@@ -89,15 +89,15 @@ int ItemTree::TopLevelCount() const
 
 TreeItem *ItemTree::TopLevelItem(int r) const
 {
-    return r >= 0 && r < TopLevelCount() ? topLevel[r].get() : nullptr;
+    return r >= 0 && r < TopLevelCount() ? topLevel[r] : nullptr;
 }
 
-std::vector<std::unique_ptr<TreeItem>> &ItemTree::SiblingsOf(TreeItem *parent)
+std::vector<TreeItem *> &ItemTree::SiblingsOf(TreeItem *parent)
 {
     return parent ? parent->children : topLevel;
 }
 
-const std::vector<std::unique_ptr<TreeItem>> &ItemTree::SiblingsOf(const TreeItem *parent) const
+const std::vector<TreeItem *> &ItemTree::SiblingsOf(const TreeItem *parent) const
 {
     return parent ? parent->children : topLevel;
 }
@@ -114,7 +114,7 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
     else
         r = after->Row() + 1;
 
-    auto item = std::make_unique<TreeItem>();
+    auto *item = new TreeItem;
     item->owner = this;
     item->parent = parent;
     item->row = r;
@@ -122,14 +122,13 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
     item->image = image;
     item->selectedImage = image;
     item->node = std::move(node);
-    TreeItem *raw = item.get();
 
     for (ItemTreeObserver *o : observers)
         o->ItemAboutToBeInserted(parent, r);
-    siblings.insert(siblings.begin() + r, std::move(item));
+    siblings.insert(siblings.begin() + r, item);
     for (ItemTreeObserver *o : observers)
-        o->ItemInserted(raw);
-    return raw;
+        o->ItemInserted(item);
+    return item;
 }
 
 void ItemTree::Delete(TreeItem *item)
@@ -150,18 +149,22 @@ void ItemTree::Delete(TreeItem *item)
     const int r = item->Row();
     for (ItemTreeObserver *o : observers)
         o->ItemAboutToBeRemoved(item);
-    std::unique_ptr<TreeItem> doomed = std::move(siblings[r]);
+    TreeItem *doomed = siblings[r];
     siblings.erase(siblings.begin() + r);
     for (ItemTreeObserver *o : observers)
         o->ItemRemoved(parent, r);
-    // Destroy deep subtrees without recursing once per level.
-    std::vector<std::unique_ptr<TreeItem>> pending;
-    pending.push_back(std::move(doomed));
+    Destroy({doomed});
+}
+
+void ItemTree::Destroy(std::vector<TreeItem *> pending)
+{
+    // Iterative, so that a deep subtree cannot exhaust the stack.
     while (!pending.empty()) {
-        std::unique_ptr<TreeItem> current = std::move(pending.back());
+        TreeItem *current = pending.back();
         pending.pop_back();
-        for (auto &child : current->children)
-            pending.push_back(std::move(child));
+        pending.insert(pending.end(), current->children.begin(), current->children.end());
+        current->children.clear();
+        delete current;
     }
 }
 
@@ -170,14 +173,9 @@ void ItemTree::Clear()
     for (ItemTreeObserver *o : observers)
         o->AboutToClear();
     selected = nullptr;
-    std::vector<std::unique_ptr<TreeItem>> pending = std::move(topLevel);
+    std::vector<TreeItem *> all = std::move(topLevel);
     topLevel.clear();
-    while (!pending.empty()) {
-        std::unique_ptr<TreeItem> current = std::move(pending.back());
-        pending.pop_back();
-        for (auto &child : current->children)
-            pending.push_back(std::move(child));
-    }
+    Destroy(std::move(all));
     for (ItemTreeObserver *o : observers)
         o->Cleared();
 }

@@ -33,10 +33,12 @@ public:
 
 private:
     friend class ItemTree;
-    const std::vector<std::unique_ptr<TreeItem>> &Siblings() const;
+    const std::vector<TreeItem *> &Siblings() const;
     ItemTree *owner = nullptr;
     TreeItem *parent = nullptr;
-    std::vector<std::unique_ptr<TreeItem>> children;
+    // Owned. Plain pointers, so that an insert or removal among 10,000 siblings shifts them with
+    // one memmove; the tree frees them.
+    std::vector<TreeItem *> children;
     mutable int row = 0;                              // cached; the tree renumbers on change
     std::string label;
     int image = 0;
@@ -101,10 +103,11 @@ public:
 
 private:
     friend class TreeItem;
-    std::vector<std::unique_ptr<TreeItem>> &SiblingsOf(TreeItem *parent);
-    const std::vector<std::unique_ptr<TreeItem>> &SiblingsOf(const TreeItem *parent) const;
+    std::vector<TreeItem *> &SiblingsOf(TreeItem *parent);
+    const std::vector<TreeItem *> &SiblingsOf(const TreeItem *parent) const;
+    static void Destroy(std::vector<TreeItem *> items);
 
-    std::vector<std::unique_ptr<TreeItem>> topLevel;
+    std::vector<TreeItem *> topLevel;   // owned, as TreeItem::children
     TreeItem *selected = nullptr;
     std::vector<ItemTreeObserver *> observers;
 };
