@@ -1,18 +1,21 @@
 // The keyword table and the record of keywords a build used.
 #include "content/keywordtable.h"
 
-#include <cctype>
 #include <utility>
 
 namespace tickora {
 
 namespace {
 
+// ASCII only: keywords are ASCII, and the C library's tolower would let the user's locale decide
+// which words count as keywords (and costs a call per character on every script word).
 std::string Lower(const std::string &word)
 {
     std::string out = word;
-    for (char &c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char &c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
     return out;
 }
 
@@ -52,7 +55,7 @@ const WordToken projectWords[] = {
 
 void KeywordTable::AddToken(const std::string &keyword, const std::string &token)
 {
-    table[Lower(keyword)] = token;
+    table[Lower(keyword)].token = token;
 }
 
 void KeywordTable::AddScriptWords()
@@ -69,40 +72,36 @@ void KeywordTable::AddProjectWords()
 
 std::string KeywordTable::Tokenize(const std::string &word, bool replace)
 {
-    const std::string key = Lower(word);
-    const auto found = table.find(key);
+    const auto found = table.find(Lower(word));
     if (found == table.end())
         return word;
     if (replace)
-        return found->second;
-    used.insert(key);
+        return found->second.token;
+    found->second.used = true;
+    anyUsed = true;
     return word;
 }
 
 void KeywordTable::ClearUsedTokens()
 {
-    used.clear();
+    if (!anyUsed)
+        return;
+    for (auto &entry : table)
+        entry.second.used = false;
+    anyUsed = false;
 }
 
 std::string KeywordTable::GetTokenList(bool all) const
 {
     std::string list;
-    auto append = [&list](const std::string &keyword, const std::string &token) {
+    for (const auto &entry : table) {
+        if (!all && !entry.second.used)
+            continue;
         if (!list.empty())
             list += ',';
-        list += keyword;
+        list += entry.first;
         list += ',';
-        list += token;
-    };
-    if (all) {
-        for (const auto &entry : table)
-            append(entry.first, entry.second);
-    } else {
-        for (const std::string &keyword : used) {
-            const auto found = table.find(keyword);
-            if (found != table.end())
-                append(keyword, found->second);
-        }
+        list += entry.second.token;
     }
     return list;
 }
@@ -110,7 +109,7 @@ std::string KeywordTable::GetTokenList(bool all) const
 void KeywordTable::Clear()
 {
     table.clear();
-    used.clear();
+    anyUsed = false;
 }
 
 } // namespace tickora

@@ -3,7 +3,6 @@
 // a build used while it wrote words instead of tokens (for the "Tokens" parameter).
 
 #include <map>
-#include <set>
 #include <string>
 
 namespace tickora {
@@ -27,8 +26,13 @@ public:
     void Clear();
 
 private:
-    std::map<std::string, std::string> table;   // lower-case keyword -> token
-    std::set<std::string> used;                 // lower-case keywords
+    struct Entry {
+        std::string token;
+        bool used = false;   // went through Tokenize without replacement since the last clear
+    };
+    // Lower-case keyword -> token; ordered, so the token list comes out the same every time.
+    std::map<std::string, Entry> table;
+    bool anyUsed = false;
 };
 
 } // namespace tickora

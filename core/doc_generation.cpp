@@ -126,20 +126,27 @@ std::string Doc::BuildParameters(int mode, const std::string &initialScript)
     app.ClearUsedTokens();
     ClearResourceLists();
 
-    std::string script = initialScript;
-    script += WriteConfigText(app, s.tokenize);
-    if (TreeItem *root = Tree().RootItem())
-        script += CollectScript(std::string(), root, s.tokenize);
+    std::string script = initialScript + WriteConfigText(app, s.tokenize);
+    if (TreeItem *root = Tree().RootItem()) {
+        std::string collected = CollectScript(std::string(), root, s.tokenize);
+        // The tree's text is nearly all of a large script: take it over rather than copy it.
+        if (script.empty())
+            script = std::move(collected);
+        else
+            script += collected;
+    }
 
     std::string block;
-    block.reserve(script.size() + script.size() / 8 + 256);
-    AppendSplitParam(block, "Script", script, mode);
+    block.reserve(script.size() + script.size() / 8 + 1024);
+    // Page form escapes numeric character references, file form doubles backslashes; applied
+    // piece by piece, which gives the same text as escaping the finished block.
+    AppendSplitParamEscaped(block, "Script", script, mode);
     if (!imageList.empty())
-        AppendSplitParam(block, "Images", JoinPublishedNames(imageList), mode);
+        AppendSplitParamEscaped(block, "Images", JoinPublishedNames(imageList), mode);
     if (!audioList.empty())
-        AppendSplitParam(block, "Audio", JoinPublishedNames(audioList), mode);
-    AppendSplitParam(block, "Tokens", app.GetTokenList(s.exportAllTokens), mode);
-    return mode == PageMode ? EscapeCharRefs(block) : DoubleBackslashes(block);
+        AppendSplitParamEscaped(block, "Audio", JoinPublishedNames(audioList), mode);
+    AppendSplitParamEscaped(block, "Tokens", app.GetTokenList(s.exportAllTokens), mode);
+    return block;
 }
 
 std::string Doc::WritePage(int form)
@@ -202,7 +209,11 @@ std::string Doc::WritePage(int form)
         // Refreshes the file lists for publishing; the page carries none of it.
         BuildParameters(PageMode, std::string());
     } else {
-        page += BuildParameters(PageMode, std::string());
+        // The block is nearly the whole page: put the short head in front of it in place
+        // (its buffer has room to spare) instead of copying megabytes into a new string.
+        std::string block = BuildParameters(PageMode, std::string());
+        block.insert(0, page);
+        page.swap(block);
     }
 
     if (!app.nonJavaMessage.empty()) {

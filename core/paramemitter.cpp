@@ -118,18 +118,19 @@ std::string EscapeScriptText(const std::string &text)
 
 std::string EscapeCharRefs(const std::string &text)
 {
+    // Copies the runs between ampersands in one piece: the block of a large page is megabytes.
     std::string out;
     out.reserve(text.size() + 16);
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (c == '&' && i + 3 <= n && text[i + 1] == '#' && text[i + 2] >= '0'
-            && text[i + 2] <= '9') {
+    std::size_t done = 0;
+    for (std::size_t i = text.find('&'); i != std::string::npos; i = text.find('&', i + 1)) {
+        if (i + 3 <= n && text[i + 1] == '#' && text[i + 2] >= '0' && text[i + 2] <= '9') {
+            out.append(text, done, i - done);
             out += "&amp";
-        } else {
-            out += c;
+            done = i + 1;
         }
     }
+    out.append(text, done, std::string::npos);
     return out;
 }
 
@@ -137,11 +138,13 @@ std::string DoubleBackslashes(const std::string &text)
 {
     std::string out;
     out.reserve(text.size() + 16);
-    for (char c : text) {
-        out += c;
-        if (c == '\\')
-            out += '\\';
+    std::size_t done = 0;
+    for (std::size_t i = text.find('\\'); i != std::string::npos; i = text.find('\\', i + 1)) {
+        out.append(text, done, i + 1 - done);
+        out += '\\';
+        done = i + 1;
     }
+    out.append(text, done, std::string::npos);
     return out;
 }
 
@@ -196,8 +199,11 @@ std::string WriteColorParam(int mode, const std::string &name, Color value, Colo
     return out;
 }
 
-void AppendSplitParam(std::string &out, const std::string &baseName, const std::string &value,
-                      int mode)
+namespace {
+
+template <class Escape>
+void AppendPieces(std::string &out, const std::string &baseName, const std::string &value,
+                  int mode, Escape escape)
 {
     const std::size_t n = value.size();
     std::string name;
@@ -210,8 +216,27 @@ void AppendSplitParam(std::string &out, const std::string &baseName, const std::
         piece.assign(1, '+');
         piece.append(value, pos, length);
         piece += '+';
-        AppendStringParam(out, mode, name, piece);
+        AppendStringParam(out, mode, name, escape(piece));
     }
+}
+
+} // namespace
+
+void AppendSplitParam(std::string &out, const std::string &baseName, const std::string &value,
+                      int mode)
+{
+    AppendPieces(out, baseName, value, mode, [](const std::string &piece) -> const std::string & {
+        return piece;
+    });
+}
+
+void AppendSplitParamEscaped(std::string &out, const std::string &baseName,
+                             const std::string &value, int mode)
+{
+    if (mode == PageMode)
+        AppendPieces(out, baseName, value, mode, EscapeCharRefs);
+    else
+        AppendPieces(out, baseName, value, mode, DoubleBackslashes);
 }
 
 std::string SplitParam(const std::string &baseName, const std::string &value, int mode)

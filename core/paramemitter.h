@@ -38,6 +38,11 @@ void AppendStringParam(std::string &out, int mode, const std::string &name,
                        const std::string &value);
 void AppendSplitParam(std::string &out, const std::string &baseName, const std::string &value,
                       int mode);
+// The same with the block escape of the form (EscapeCharRefs in page form, DoubleBackslashes in
+// input-file form) applied to each piece. Equal to escaping the whole block afterwards, since no
+// escaped sequence can span the "+" marks and the parameter syntax holds no "&" or backslash.
+void AppendSplitParamEscaped(std::string &out, const std::string &baseName,
+                             const std::string &value, int mode);
 
 // Script tokens: "name<sep>value " or empty when value == default. The separator is "=" when
 // `useEquals` is set and the name does not begin with a digit, else a space.

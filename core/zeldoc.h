@@ -4,6 +4,7 @@
 // belongs to the headline applet.
 
 #include "core/itemtree.h"
+#include "core/nameindex.h"
 #include "core/zelobject.h"
 
 #include <cstdint>
@@ -135,8 +136,8 @@ private:
     std::string pathName;
     bool modified = false;
     // Name -> position in imageList / audioList, so a build with many files never scans a list.
-    std::unordered_map<std::string, int> imageIndex;
-    std::unordered_map<std::string, int> audioIndex;
+    NameIndex imageIndex;
+    NameIndex audioIndex;
 };
 
 } // namespace tickora

@@ -12,43 +12,6 @@ namespace tickora {
 
 namespace {
 
-// Whether the index still describes the list: same size, and the entries at both ends where
-// the index says they are. Checked in constant time, so a list emptied or refilled directly
-// (rather than through ClearResourceLists) is noticed without scanning it on every call.
-bool InSync(const std::vector<std::string> &list,
-            const std::unordered_map<std::string, int> &index)
-{
-    if (index.size() != list.size())
-        return false;
-    if (list.empty())
-        return true;
-    const auto front = index.find(list.front());
-    const auto back = index.find(list.back());
-    return front != index.end() && front->second == 0 && back != index.end()
-        && back->second == static_cast<int>(list.size()) - 1;
-}
-
-// Position of `name` in `list`, appending it when new.
-int AddUnique(std::vector<std::string> &list, std::unordered_map<std::string, int> &index,
-              const std::string &name)
-{
-    auto it = index.find(name);
-    const bool hit = it != index.end() && it->second >= 0
-        && static_cast<std::size_t>(it->second) < list.size() && list[it->second] == name;
-    if (!(hit || it == index.end()) || !InSync(list, index)) {
-        index.clear();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            index.emplace(list[i], static_cast<int>(i));   // the first of any duplicates wins
-        it = index.find(name);
-    }
-    if (it != index.end())
-        return it->second;
-    const int position = static_cast<int>(list.size());
-    list.push_back(name);
-    index.emplace(name, position);
-    return position;
-}
-
 void AppendResolved(std::vector<std::string> &out, const std::vector<std::string> &names,
                     const std::string &folder)
 {
@@ -65,29 +28,40 @@ std::string ZelDoc::CollectScript(const std::string &inherited, TreeItem *item, 
 {
     ZelObject *node = item->Node();
     std::string childrenText;
-    for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling()) {
-        const std::string contribution = node->GetChildScript(child->Node(), tokenize);
-        childrenText += CollectScript(contribution, child, tokenize);
+    if (item->FirstChild()) {
+        // Gathered first and joined once: the project's children make up nearly all of a large
+        // script, and growing one string through them would copy it over and over.
+        std::vector<std::string> parts;
+        parts.reserve(static_cast<std::size_t>(item->ChildCount()));
+        std::size_t total = 0;
+        for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling()) {
+            const std::string contribution = node->GetChildScript(child->Node(), tokenize);
+            parts.push_back(CollectScript(contribution, child, tokenize));
+            total += parts.back().size();
+        }
+        childrenText.reserve(total);
+        for (const std::string &part : parts)
+            childrenText += part;
     }
     return node->GetScript(childrenText, inherited, tokenize);
 }
 
 int ZelDoc::AddImage(const std::string &name)
 {
-    return AddUnique(imageList, imageIndex, name);
+    return imageIndex.AddUnique(imageList, name);
 }
 
 int ZelDoc::AddAudio(const std::string &name)
 {
-    return AddUnique(audioList, audioIndex, name);
+    return audioIndex.AddUnique(audioList, name);
 }
 
 void ZelDoc::ClearResourceLists()
 {
     imageList.clear();
     audioList.clear();
-    imageIndex.clear();
-    audioIndex.clear();
+    imageIndex.Clear();
+    audioIndex.Clear();
 }
 
 void ZelDoc::GetResourceList(std::vector<std::string> &list)

@@ -5,6 +5,7 @@
 #include "content/objectproject.h"
 #include "core/app.h"
 #include "core/doc.h"
+#include "core/nameindex.h"
 #include "core/settingsstore.h"
 #include "publish/pathutils.h"
 #include "support/fakeplatform.h"
@@ -306,6 +307,29 @@ TEST_F(PageTest, ResourceListTakesRelativeNamesFromTheProjectsFolder)
     doc.GetResourceList(list);
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[4], (fs::current_path() / "img.gif").string());
+}
+
+TEST(NameIndex, FindsEveryNameOfALargeListAndSurvivesHandEdits)
+{
+    std::vector<std::string> list;
+    NameIndex index;
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(index.AddUnique(list, "img" + std::to_string(i) + ".gif"), i);
+    for (int i = 4999; i >= 0; --i)
+        ASSERT_EQ(index.AddUnique(list, "img" + std::to_string(i) + ".gif"), i);
+    EXPECT_EQ(list.size(), 5000u);
+    EXPECT_EQ(index.Find(list, "img5000.gif"), -1);
+
+    // Duplicates put in by hand: the first one answers, and new names still append.
+    list = {"a", "b", "a", "c"};
+    EXPECT_EQ(index.AddUnique(list, "a"), 0);
+    EXPECT_EQ(index.AddUnique(list, "c"), 3);
+    EXPECT_EQ(index.AddUnique(list, "d"), 4);
+    EXPECT_EQ(index.AddUnique(list, "d"), 4);
+
+    index.Clear();
+    list.clear();
+    EXPECT_EQ(index.AddUnique(list, "b"), 0);
 }
 
 TEST(DynamicText, MenuTokens)

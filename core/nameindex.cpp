@@ -1,0 +1,108 @@
+// Open addressing keeps the index in two flat arrays: a page with a hundred thousand images
+// looks each one up with one or two cache misses and no allocation per name.
+#include "core/nameindex.h"
+
+#include <functional>
+
+namespace tickora {
+
+namespace {
+
+std::size_t HashOf(const std::string &name)
+{
+    return std::hash<std::string>()(name);
+}
+
+} // namespace
+
+int NameIndex::Find(const std::vector<std::string> &list, const std::string &name) const
+{
+    if (slots.empty())
+        return -1;
+    const std::size_t hash = HashOf(name);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = slots[i];
+        if (slot.position == 0)
+            return -1;
+        if (slot.hash == hash) {
+            const std::size_t position = slot.position - 1;
+            if (position < list.size() && list[position] == name)
+                return static_cast<int>(position);
+        }
+    }
+}
+
+int NameIndex::AddUnique(std::vector<std::string> &list, const std::string &name)
+{
+    if (!InSync(list))
+        Rebuild(list);
+    const int found = Find(list, name);
+    if (found >= 0)
+        return found;
+    const auto position = static_cast<std::uint32_t>(list.size());
+    list.push_back(name);
+    Insert(HashOf(name), position);
+    return static_cast<int>(position);
+}
+
+void NameIndex::Clear()
+{
+    for (Slot &slot : slots)
+        slot = Slot();
+    count = 0;
+}
+
+// Same size, and the entries at both ends where the index says they are: a list emptied or
+// refilled directly is noticed in constant time.
+bool NameIndex::InSync(const std::vector<std::string> &list) const
+{
+    if (count != list.size())
+        return false;
+    if (list.empty())
+        return true;
+    return Find(list, list.front()) == 0 && Find(list, list.back()) >= 0;
+}
+
+void NameIndex::Rebuild(const std::vector<std::string> &list)
+{
+    Clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (Find(list, list[i]) < 0)   // the first of any duplicates answers
+            Insert(HashOf(list[i]), static_cast<std::uint32_t>(i));
+    }
+    // Duplicates put in by hand leave `count` below the list's size; count them as entries so
+    // the index is not rebuilt on every call.
+    count = list.size();
+}
+
+void NameIndex::Insert(std::size_t hash, std::uint32_t position)
+{
+    if ((count + 1) * 2 > slots.size())
+        Grow();
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots[i].position != 0)
+        i = (i + 1) & mask;
+    slots[i].hash = hash;
+    slots[i].position = position + 1;
+    ++count;
+}
+
+void NameIndex::Grow()
+{
+    std::vector<Slot> old;
+    old.swap(slots);
+    slots.assign(old.empty() ? 64 : old.size() * 2, Slot());
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.position == 0)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (slots[i].position != 0)
+            i = (i + 1) & mask;
+        slots[i] = slot;
+    }
+}
+
+} // namespace tickora
