@@ -86,9 +86,12 @@ std::string AbsolutePath(const std::string &name, const std::string &folder)
     }
     std::filesystem::path path(portable);
     if (path.is_relative()) {
+        // The folder may itself be relative (a project opened as "site/news.tkr"): it is
+        // taken from the current folder, so the result is always absolute.
         std::error_code ec;
-        const std::filesystem::path base =
-            folder.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(folder);
+        std::filesystem::path base(folder);
+        if (base.is_relative())
+            base = std::filesystem::current_path(ec) / base;
         path = base / path;
     }
     return path.lexically_normal().string();

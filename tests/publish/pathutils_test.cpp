@@ -123,6 +123,10 @@ TEST(PathUtils, AbsolutePathTakesRelativeNamesFromTheGivenFolder)
     EXPECT_EQ(AbsolutePath("..\\art\\img.gif", "/p/proj/"), "/p/art/img.gif");
     EXPECT_EQ(AbsolutePath("/x/img.gif", "/p/proj/"), "/x/img.gif");
     EXPECT_EQ(AbsolutePath("C:\\img.gif", "/p/proj/"), "C:\\img.gif");
+    // A relative folder (a project opened by a relative name) is taken from the current one.
+    EXPECT_EQ(AbsolutePath("img.gif", "site/"),
+              (std::filesystem::current_path() / "site" / "img.gif").string());
+    EXPECT_EQ(AbsolutePath("img.gif"), (std::filesystem::current_path() / "img.gif").string());
     EXPECT_EQ(FolderOf("/p/proj/site.tkr"), "/p/proj/");
     EXPECT_EQ(FolderOf("site.tkr"), "");
 }
