@@ -39,11 +39,7 @@ const std::size_t kMinOldHeadlineBytes = 4 * 10 + 4 * 7 + 3 + 2 * 8 - 4 * 2;
 
 Doc::Doc(ZelApp &app) : ZelDoc(app) {}
 
-Doc::~Doc()
-{
-    // The nodes call back into the document while they die; empty the tree while it is a Doc.
-    Tree().Clear();
-}
+Doc::~Doc() = default;
 
 std::unique_ptr<ZelObject> Doc::CreateRoot()
 {

@@ -207,9 +207,19 @@ bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return fail(LoadString(61700) + " " + std::strerror(errno));
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad())
+    // A million headlines take about 160 MB; anything far larger is no project file, and
+    // reading it whole would only exhaust memory.
+    const std::streamoff kMaxFileBytes = std::streamoff(512) * 1024 * 1024;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in)
+        return fail(LoadString(61700) + " The file could not be read.");
+    if (size > kMaxFileBytes)
+        return fail(LoadString(61715) + " The file is too large to be a project file.");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char *>(bytes.data()), size);
+    if (in.gcount() != size)
         return fail(LoadString(61700) + " The file could not be read.");
     std::string reason;
     if (!LoadFromBytes(bytes, &reason))

@@ -281,6 +281,15 @@ TEST_F(ProjectFileTest, OpenFailureLeavesABlankProject)
     EXPECT_EQ(root()->ChildCount(), 1);
     EXPECT_FALSE(doc().OnOpenDocument(TempDir() + "/missing.tkr", &error));
     EXPECT_NE(error.find("Failed to open document."), std::string::npos) << error;
+
+    WriteFile(TempDir() + "/empty.tkr", Bytes{});
+    EXPECT_FALSE(doc().OnOpenDocument(TempDir() + "/empty.tkr", &error));
+    EXPECT_NE(error.find("empty"), std::string::npos) << error;
+    fs::create_directory(TempDir() + "/folder.tkr");
+    EXPECT_FALSE(doc().OnOpenDocument(TempDir() + "/folder.tkr", &error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_NE(doc().RootNode(), nullptr);
+    EXPECT_EQ(root()->ChildCount(), 1);
 }
 
 TEST_F(ProjectFileTest, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne)
