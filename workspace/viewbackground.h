@@ -1,11 +1,12 @@
 #pragma once
-// The "Background" page of the project's tab view.
+// The "Background" page of the project's tab view: the background colour and the background
+// image with its style, alignment and offsets.
 
-#include "workspace/zelview.h"
+#include "workspace/viewimagepage.h"
 
 namespace tickora {
 
-class ViewBackground : public ZelView
+class ViewBackground : public ViewImagePage
 {
     Q_OBJECT
 public:

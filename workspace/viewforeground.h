@@ -1,11 +1,12 @@
 #pragma once
-// The "Foreground" page of the project's tab view.
+// The "Foreground" page of the project's tab view: the mask image drawn over the project, with
+// its style, alignment and offsets.
 
-#include "workspace/zelview.h"
+#include "workspace/viewimagepage.h"
 
 namespace tickora {
 
-class ViewForeground : public ZelView
+class ViewForeground : public ViewImagePage
 {
     Q_OBJECT
 public:

@@ -1,15 +1,22 @@
 #pragma once
-// The "Project" page of the project's tab view.
+// The "Project" page of the project's tab view: identifier, size, highlighting, random
+// headlines and margins. Writing back renames the project node after its identifier.
 
-#include "workspace/zelview.h"
+#include "workspace/projectpage.h"
 
 namespace tickora {
 
-class ViewProject : public ZelView
+class ViewProject : public ProjectPage
 {
     Q_OBJECT
 public:
     ViewProject(const PageContext &context, QWidget *parent = nullptr);
+
+    bool SaveToNode() override;
+
+protected:
+    void ApplyRules() override;
+    void DeriveValues() override;
 };
 
 } // namespace tickora

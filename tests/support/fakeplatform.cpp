@@ -38,12 +38,14 @@ bool Answer(std::deque<std::optional<std::string>> &answers, std::string &path)
 bool FakePlatform::SaveFileDialog(std::string &path, const FileDialogRequest &request)
 {
     fileRequests.push_back(request);
+    fileInitialPaths.push_back(path);
     return Answer(fileAnswers, path);
 }
 
 bool FakePlatform::OpenFileDialog(std::string &path, const FileDialogRequest &request)
 {
     fileRequests.push_back(request);
+    fileInitialPaths.push_back(path);
     return Answer(fileAnswers, path);
 }
 

@@ -45,6 +45,7 @@ public:
     // What happened.
     std::vector<Prompt> prompts;
     std::vector<FileDialogRequest> fileRequests;
+    std::vector<std::string> fileInitialPaths;              // the name each file dialog began with
     std::vector<std::string> openedUrls;
     std::vector<std::pair<std::string, std::vector<std::string>>> startedProcesses;
     int actionKindRequests = 0;

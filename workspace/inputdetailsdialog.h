@@ -1,0 +1,45 @@
+#pragma once
+// The "Input Details" dialog of the Output page: the name of the input file the applet reads its
+// parameters from and how often it reads it again, and a button that writes the file now.
+// The caller sets the two values before exec() and reads them back after OK.
+
+#include "workspace/pagecontext.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class QLineEdit;
+class QSpinBox;
+
+namespace tickora {
+
+class InputDetailsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit InputDetailsDialog(const PageContext &context, QWidget *parent = nullptr);
+
+    int exec() override;
+    void accept() override;
+
+    std::string inputFile;
+    std::int32_t reloadInterval = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Controls -> values; a refused interval shows its message and keeps the focus there.
+    bool TakeValues();
+    void OnGenerate();
+
+    PageContext ctx;
+    QLineEdit *fileEdit;
+    QSpinBox *intervalEdit;
+    QLineEdit *intervalText;
+    QString shownFile;
+};
+
+} // namespace tickora
