@@ -112,7 +112,7 @@ void OutlineModel::ItemRemoved(TreeItem *, int)
 void OutlineModel::ItemChanged(TreeItem *item)
 {
     const QModelIndex i = IndexOf(item);
-    emit dataChanged(i, i);
+    Q_EMIT dataChanged(i, i);
 }
 
 void OutlineModel::ItemExpanded(TreeItem *item)

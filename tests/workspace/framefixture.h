@@ -13,6 +13,7 @@
 #include "workspace/tabproject.h"
 #include "workspace/zelview.h"
 #include "workspace/zelviewoutline.h"
+#include "workspace/zelwndinfo.h"
 #include "workspace/zelwndproperties.h"
 
 #include <QApplication>

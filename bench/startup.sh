@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Start-up time of the designer with a 1,000-headline project beside an empty QMainWindow,
+# both started the same way under Xvfb and timed from launch to the first expose of their main
+# window; then the selection benchmark (a headline in a 10- and a 10,000-headline project).
+#   bash bench/startup.sh [runs]      (build directory: $TICKORA_BUILD_DIR, default build)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build=${TICKORA_BUILD_DIR:-$here/build}
+runs=${1:-7}
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target tickora tickora_empty_window tickora_make_project bench_selection -j2 >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/workspace/tickora_make_project" "$work/big.tkr" 1000
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+measure() {   # prints the median of $runs start-up times of the given command
+    local times=()
+    for _ in $(seq "$runs"); do
+        t=$(TICKORA_STARTUP_T0=$(date +%s%N) "$@" 2>/dev/null | awk '/^startup-ms/ {print $2}')
+        times+=("$t")
+    done
+    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+}
+
+run_all() {
+    "$build/workspace/tickora_empty_window" >/dev/null 2>&1 & wait   # warm the caches
+    empty=$(measure "$build/workspace/tickora_empty_window")
+    designer=$(measure "$build/workspace/tickora" "$work/big.tkr")
+    echo "empty QMainWindow:            ${empty} ms (median of $runs)"
+    echo "designer, 1,000 headlines:    ${designer} ms (median of $runs)"
+    awk -v d="$designer" -v e="$empty" 'BEGIN { printf "ratio:                        %.2f\n", d / e }'
+}
+export -f measure run_all
+export build runs work
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_all
+
+QT_QPA_PLATFORM=offscreen "$build/workspace/bench_selection"

@@ -1,0 +1,179 @@
+// The frame around the project: asking to save before a change would lose work, window
+// placement and toolbar layout in the settings, titles and recent files.
+#include "framefixture.h"
+
+#include "content/objectheadline.h"
+#include "core/commandids.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tickora {
+namespace {
+
+class Frame : public FrameFixture
+{
+protected:
+    std::string TempPath(const char *name)
+    {
+        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        std::remove(path.c_str());
+        created.push_back(path);
+        return path;
+    }
+    ~Frame() override
+    {
+        for (const std::string &p : created)
+            std::remove(p.c_str());
+    }
+    std::vector<std::string> created;
+};
+
+TEST_F(Frame, ModifiedProjectIsNeverReplacedSilently)
+{
+    struct Case {
+        const char *what;
+        MsgResult answer;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"cancel keeps the project", MsgResult::Cancel, false},
+        {"no discards it", MsgResult::No, true},
+        {"yes saves it first", MsgResult::Yes, true},
+    };
+    for (const Case &c : cases) {
+        doc.OnNewDocument();
+        Settle();
+        Select(Root());
+        doc.OnCommand(ID_EDIT_NEW);
+        ASSERT_TRUE(doc.IsModified());
+        const std::string path = TempPath("tickora_ws_modified.tkr");
+        platform.prompts.clear();
+        platform.messageAnswers = {c.answer};
+        platform.fileAnswers = {path};
+
+        const bool done = frame->FileNew();
+
+        ASSERT_EQ(platform.prompts.size(), 1u) << c.what;
+        EXPECT_EQ(platform.prompts[0].text, "Save changes to TickoraProject?") << c.what;
+        EXPECT_EQ(platform.prompts[0].buttons, MsgButtons::YesNoCancel) << c.what;
+        EXPECT_EQ(done, c.replaced) << c.what;
+        EXPECT_EQ(Root()->ChildCount(), c.replaced ? 1 : 2) << c.what;
+        EXPECT_EQ(std::filesystem::exists(path), c.answer == MsgResult::Yes) << c.what;
+    }
+}
+
+TEST_F(Frame, PageEditsCountAsChangesAndARefusingPageStopsNew)
+{
+    Click(Headline(0));
+    ZelView *font = OpenTab(2);
+    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("300"));
+    EXPECT_FALSE(frame->FileNew());
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 4 and 255.");
+    EXPECT_EQ(app.currentNode, Headline(0)->Node());
+
+    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("30"));
+    platform.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(frame->FileNew());
+    ASSERT_EQ(platform.prompts.size(), 2u);
+    EXPECT_EQ(platform.prompts[1].text, "Save changes to TickoraProject?");
+    EXPECT_EQ(static_cast<ObjectHeadline *>(Headline(0)->Node())->fontSize, 30);
+}
+
+TEST_F(Frame, CloseCanBeCancelledAndOpenFailureLeavesABlankProject)
+{
+    Select(Root());
+    doc.OnCommand(ID_EDIT_NEW);
+    platform.messageAnswers = {MsgResult::Cancel};
+    QCloseEvent close;
+    QApplication::sendEvent(frame.get(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(Root()->ChildCount(), 2);
+
+    const std::string bad = TempPath("tickora_ws_bad.tkr");
+    FILE *f = std::fopen(bad.c_str(), "wb");
+    std::fputs("not a project", f);
+    std::fclose(f);
+    platform.prompts.clear();
+    platform.messageAnswers = {MsgResult::No};
+    EXPECT_FALSE(frame->OpenDocumentFile(bad));
+    ASSERT_EQ(platform.prompts.size(), 2u);   // save changes?, then the failure
+    EXPECT_NE(platform.prompts[1].text.find("Unexpected file format."), std::string::npos);
+    ASSERT_NE(Root(), nullptr);
+    EXPECT_EQ(Root()->ChildCount(), 1);
+    EXPECT_TRUE(frame->RecentFiles().empty());
+}
+
+TEST_F(Frame, SavedProjectIsTitledRememberedAndReopened)
+{
+    const std::string path = TempPath("tickora_ws_recent.tkr");
+    platform.fileAnswers = {path};
+    ASSERT_TRUE(frame->FileSaveAs());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("tickora_ws_recent.tkr - Tickora"));
+    ASSERT_EQ(frame->RecentFiles().size(), 1u);
+    EXPECT_EQ(frame->RecentFiles()[0], path);
+    EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), path);
+
+    frame->OnCommand(ID_FILE_NEW);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TickoraProject - Tickora"));
+    frame->UpdateCommandUI();
+    frame->OnCommand(ID_FILE_MRU_FIRST);
+    EXPECT_EQ(doc.PathName(), path);
+}
+
+TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
+{
+    frame->EditBar()->hide();
+    frame->SetLargeButtons(false);
+    frame->showMaximized();
+    Settle();
+    frame->SavePlacementAndLayout();
+    const std::string pos = settings.GetString("Settings", "WindowPos").value_or("");
+    EXPECT_EQ(pos.substr(0, 4), "2,3,");
+
+    frame.reset();
+    FrameOptions options;
+    options.browser = false;
+    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    EXPECT_TRUE(frame->EditBar()->isHidden());
+    EXPECT_FALSE(frame->LargeButtons());
+    frame->ShowFirstTime();
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+
+    // A damaged layout or placement is ignored, not trusted.
+    frame.reset();
+    settings.SetString("Toolbars", "State", "@@not base64 state@@");
+    settings.SetString("Settings", "WindowPos", "1,2,3");
+    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    frame->ShowFirstTime();
+    EXPECT_FALSE(frame->windowState() & Qt::WindowMaximized);
+    frame->ResetToolbars();
+    EXPECT_FALSE(frame->EditBar()->isHidden());
+    EXPECT_TRUE(frame->LargeButtons());
+}
+
+TEST_F(Frame, MenusHoldTheCommandsInOrder)
+{
+    QStringList titles;
+    for (QAction *menu : frame->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Generate", "&Help"}));
+    QStringList edit;
+    for (QAction *a : frame->menuBar()->actions()[1]->menu()->actions())
+        edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(edit, QStringList({"40146", "57632", "-", "40147", "40148", "-", "40149"}));
+    QStringList bar;
+    for (QAction *a : frame->ProjectBar()->actions())
+        bar << a->objectName();
+    EXPECT_EQ(bar, QStringList({"15015", "15006", "15014", "15013", "15010", "15011", "15012"}));
+    EXPECT_EQ(frame->Action(ID_EDIT_COPY)->shortcuts().size(), 2);
+}
+
+} // namespace
+} // namespace tickora
