@@ -11,7 +11,8 @@ ArchiveWriter::ArchiveWriter() : Archive(Mode::Storing)
 
 void ArchiveWriter::PutU16(std::uint16_t v)
 {
-    const std::uint8_t b[2] = {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
+    const std::uint8_t b[2] = {static_cast<std::uint8_t>(v & 0xFF),
+                               static_cast<std::uint8_t>(v >> 8)};
     bytes.insert(bytes.end(), b, b + 2);
 }
 
@@ -56,8 +57,9 @@ void ArchiveWriter::WriteString(const std::string &value)
         // Lengths past 32 bits cannot be framed; no text the designer edits comes near them.
         bytes.push_back(0xFF);
         PutU16(0xFFFF);
-        PutU32(static_cast<std::uint32_t>(n > 0xFFFFFFFFu ? 0xFFFFFFFFu : n));
-        bytes.insert(bytes.end(), value.begin(), value.begin() + (n > 0xFFFFFFFFu ? 0xFFFFFFFFu : n));
+        const std::size_t framed = n > 0xFFFFFFFFu ? 0xFFFFFFFFu : n;
+        PutU32(static_cast<std::uint32_t>(framed));
+        bytes.insert(bytes.end(), value.begin(), value.begin() + framed);
         return;
     }
     bytes.insert(bytes.end(), value.begin(), value.end());

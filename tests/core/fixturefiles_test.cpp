@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -58,7 +60,8 @@ TEST_P(FixtureFileTest, StoredFileMatchesAndRoundTrips)
     ASSERT_FALSE(built.empty());
     if (const char *write = std::getenv("TICKORA_WRITE_FIXTURES"); write && *write == '1') {
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char *>(built.data()), static_cast<std::streamsize>(built.size()));
+        out.write(reinterpret_cast<const char *>(built.data()),
+                  static_cast<std::streamsize>(built.size()));
         ASSERT_TRUE(out.good()) << path;
     }
     std::ifstream in(path, std::ios::binary);
@@ -69,7 +72,9 @@ TEST_P(FixtureFileTest, StoredFileMatchesAndRoundTrips)
     std::string error;
     ASSERT_TRUE(doc().OnOpenDocument(path, &error)) << error;
     const Bytes saved = doc().SaveToBytes();
-    if (std::strcmp(GetParam(), "old-1.00.tkr") == 0 || std::strcmp(GetParam(), "build45.tkr") == 0) {
+    const bool olderLayout = std::strcmp(GetParam(), "old-1.00.tkr") == 0
+                             || std::strcmp(GetParam(), "build45.tkr") == 0;
+    if (olderLayout) {
         Doc again(app());
         ASSERT_TRUE(again.LoadFromBytes(saved, &error)) << error;
         EXPECT_EQ(again.SaveToBytes(), saved);
@@ -79,7 +84,8 @@ TEST_P(FixtureFileTest, StoredFileMatchesAndRoundTrips)
 }
 
 INSTANTIATE_TEST_SUITE_P(Project, FixtureFileTest,
-                         ::testing::Values("blank.tkr", "sample.tkr", "old-1.00.tkr", "build45.tkr"),
+                         ::testing::Values("blank.tkr", "sample.tkr", "old-1.00.tkr",
+                                           "build45.tkr"),
                          [](const auto &info) {
                              std::string n = info.param;
                              for (char &c : n)

@@ -33,7 +33,10 @@ struct Recorder : ItemTreeObserver {
     {
         log.push_back("inserted " + item->Label() + " row " + std::to_string(item->Row()));
     }
-    void ItemAboutToBeRemoved(TreeItem *item) override { log.push_back("about-remove " + item->Label()); }
+    void ItemAboutToBeRemoved(TreeItem *item) override
+    {
+        log.push_back("about-remove " + item->Label());
+    }
     void ItemRemoved(TreeItem *parent, int row) override
     {
         log.push_back("removed " + Name(parent) + " " + std::to_string(row));

@@ -127,7 +127,8 @@ TEST_F(OldImportTest, BorderStyleAndColourConversions)
 
 TEST_F(OldImportTest, DisplayStyleAndReadModeConversions)
 {
-    const std::pair<std::int32_t, std::int32_t> display[] = {{0, 2}, {1, 0}, {2, 4}, {3, 3}, {9, 9}};
+    const std::pair<std::int32_t, std::int32_t> display[] = {
+        {0, 2}, {1, 0}, {2, 4}, {3, 3}, {9, 9}};
     for (const auto &[old, expected] : display) {
         OldProjectFile file;
         file.displayStyle = old;

@@ -26,7 +26,10 @@ namespace fs = std::filesystem;
 class SkippingWriter : public Archive
 {
 public:
-    SkippingWriter(ArchiveWriter &w, const char *skip) : Archive(Mode::Storing), out(w), skip(skip) {}
+    SkippingWriter(ArchiveWriter &w, const char *skip)
+        : Archive(Mode::Storing), out(w), skip(skip)
+    {
+    }
     void Int(const char *key, std::int32_t &v) override
     {
         if (std::strcmp(key, skip) != 0)
@@ -50,7 +53,8 @@ Bytes ReadFile(const std::string &path)
 void WriteFile(const std::string &path, const Bytes &bytes)
 {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 class ProjectFileTest : public DocFixture
@@ -76,7 +80,8 @@ TEST_F(ProjectFileTest, BlankProjectFraming)
 {
     BuildBlankProject(doc());
     const Bytes bytes = doc().SaveToBytes();
-    const Bytes header = {4, '1', '.', '1', '0', 2, '6', '8', 0, 7, 'T', 'i', 'c', 'k', 'o', 'r', 'a'};
+    const Bytes header = {4,   '1', '.', '1', '0', 2,   '6', '8', 0,
+                          7,   'T', 'i', 'c', 'k', 'o', 'r', 'a'};
     ASSERT_GT(bytes.size(), header.size());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + header.size()), header);
     // The headline is the last node: its kind code, then (after its layout) its own count 0.
@@ -207,12 +212,13 @@ TEST_F(ProjectFileTest, DamagedFilesFailWithAReason)
     auto withInt = [&](std::size_t at, std::int32_t v) {
         Bytes b = blank;
         for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+            b[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
         return b;
     };
     Bytes longString(blank.begin(), blank.begin() + 60);
     longString[9] = 0xFE;   // the identifier claims 254 bytes, with fewer left in the file
-    Bytes hugeString = {4, '1', '.', '1', '0', 2, '6', '8', 0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F};
+    const Bytes hugeString = {4,    '1',  '.',  '1',  '0',  2,    '6', '8',
+                              0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F};
 
     struct Case {
         const char *what;
