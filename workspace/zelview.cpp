@@ -464,6 +464,9 @@ bool ZelView::ReadControl(const PageControl &c)
     const auto readInt = [&](QString text) {
         bool ok = false;
         const long long n = text.trimmed().toLongLong(&ok);
+        // A box without a range still feeds a 32-bit field; a longer number would wrap.
+        if (ok && !c.ranged && (n < INT32_MIN || n > INT32_MAX))
+            ok = false;
         if (!ok) {
             if (c.ranged)
                 Fail(c.id, FormatString(kMsgParseIntRange, std::to_string(c.min),

@@ -283,10 +283,18 @@ TEST_F(ProjectPages, OffsetsAcceptAnyIntegerWhileTheArrowsStopAtAHundred)
     spin->stepUp();
     EXPECT_EQ(EditOf(foreground, 1913)->text(), QStringLiteral("100"));
 
-    Type(foreground, 1913, QStringLiteral("left"));
-    EXPECT_FALSE(app.CommitPages());
-    ASSERT_EQ(platform.prompts.size(), 1u);
-    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer.");
+    // Words and numbers no 32-bit field holds are refused.
+    for (const char *typed : {"left", "3000000000", "-2147483649"}) {
+        SCOPED_TRACE(typed);
+        platform.prompts.clear();
+        Type(foreground, 1913, QString::fromLatin1(typed));
+        EXPECT_FALSE(app.CommitPages());
+        ASSERT_EQ(platform.prompts.size(), 1u);
+        EXPECT_EQ(platform.prompts[0].text, "Please enter an integer.");
+    }
+    Type(foreground, 1913, QStringLiteral("-2147483648"));
+    ASSERT_TRUE(app.CommitPages());
+    EXPECT_EQ(Project().fgOffsetX, INT32_MIN);
 }
 
 TEST_F(ProjectPages, ImageChooserStartsInTheProgramFolderAndTakesTheChosenFile)
@@ -403,6 +411,7 @@ TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
     dialogSeen = false;
     OnNextDialog([this](QDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Details"));
+        EXPECT_EQ(frame->StatusText(), "Input Details");
         auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("1002"));
         auto *interval = dialog->findChild<QWidget *>(QStringLiteral("1003"))
                              ->findChild<QLineEdit *>();
