@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace tickora {
 
@@ -116,21 +117,49 @@ std::string EscapeScriptText(const std::string &text)
     return out;
 }
 
-std::string EscapeCharRefs(const std::string &text)
+namespace {
+
+// Appends text[0, n) with every "&#<digit>" turned into "&amp#<digit>", copying the runs
+// between ampersands in one piece: the block of a large page is megabytes.
+void AppendCharRefsEscaped(std::string &out, const char *text, std::size_t n)
 {
-    // Copies the runs between ampersands in one piece: the block of a large page is megabytes.
-    std::string out;
-    out.reserve(text.size() + 16);
-    const std::size_t n = text.size();
     std::size_t done = 0;
-    for (std::size_t i = text.find('&'); i != std::string::npos; i = text.find('&', i + 1)) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const void *found = std::memchr(text + i, '&', n - i);
+        if (!found)
+            break;
+        i = static_cast<std::size_t>(static_cast<const char *>(found) - text);
         if (i + 3 <= n && text[i + 1] == '#' && text[i + 2] >= '0' && text[i + 2] <= '9') {
-            out.append(text, done, i - done);
+            out.append(text + done, i - done);
             out += "&amp";
             done = i + 1;
         }
     }
-    out.append(text, done, std::string::npos);
+    out.append(text + done, n - done);
+}
+
+void AppendBackslashesDoubled(std::string &out, const char *text, std::size_t n)
+{
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const void *found = std::memchr(text + i, '\\', n - i);
+        if (!found)
+            break;
+        i = static_cast<std::size_t>(static_cast<const char *>(found) - text);
+        out.append(text + done, i + 1 - done);
+        out += '\\';
+        done = i + 1;
+    }
+    out.append(text + done, n - done);
+}
+
+} // namespace
+
+std::string EscapeCharRefs(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    AppendCharRefsEscaped(out, text.data(), text.size());
     return out;
 }
 
@@ -138,13 +167,7 @@ std::string DoubleBackslashes(const std::string &text)
 {
     std::string out;
     out.reserve(text.size() + 16);
-    std::size_t done = 0;
-    for (std::size_t i = text.find('\\'); i != std::string::npos; i = text.find('\\', i + 1)) {
-        out.append(text, done, i + 1 - done);
-        out += '\\';
-        done = i + 1;
-    }
-    out.append(text, done, std::string::npos);
+    AppendBackslashesDoubled(out, text.data(), text.size());
     return out;
 }
 
@@ -201,22 +224,28 @@ std::string WriteColorParam(int mode, const std::string &name, Color value, Colo
 
 namespace {
 
-template <class Escape>
+// Writes the numbered parameters straight into `out`; `appendValue` copies (and escapes) each
+// piece, so no piece is ever held in a string of its own.
+template <class AppendValue>
 void AppendPieces(std::string &out, const std::string &baseName, const std::string &value,
-                  int mode, Escape escape)
+                  int mode, AppendValue appendValue)
 {
     const std::size_t n = value.size();
     std::string name;
-    std::string piece;
     int counter = 0;
     for (std::size_t pos = 0; pos < n; pos += pieceLength) {
         const std::size_t length = std::min(pieceLength, n - pos);
         name = baseName;
         AppendLong(name, counter++);
-        piece.assign(1, '+');
-        piece.append(value, pos, length);
-        piece += '+';
-        AppendStringParam(out, mode, name, escape(piece));
+        AppendParamHead(out, mode, name);
+        if (mode == PageMode)
+            out += '"';
+        out += '+';
+        appendValue(out, value.data() + pos, length);
+        out += '+';
+        if (mode == PageMode)
+            out += '"';
+        AppendParamTail(out, mode);
     }
 }
 
@@ -225,18 +254,17 @@ void AppendPieces(std::string &out, const std::string &baseName, const std::stri
 void AppendSplitParam(std::string &out, const std::string &baseName, const std::string &value,
                       int mode)
 {
-    AppendPieces(out, baseName, value, mode, [](const std::string &piece) -> const std::string & {
-        return piece;
-    });
+    AppendPieces(out, baseName, value, mode,
+                 [](std::string &o, const char *text, std::size_t n) { o.append(text, n); });
 }
 
 void AppendSplitParamEscaped(std::string &out, const std::string &baseName,
                              const std::string &value, int mode)
 {
     if (mode == PageMode)
-        AppendPieces(out, baseName, value, mode, EscapeCharRefs);
+        AppendPieces(out, baseName, value, mode, AppendCharRefsEscaped);
     else
-        AppendPieces(out, baseName, value, mode, DoubleBackslashes);
+        AppendPieces(out, baseName, value, mode, AppendBackslashesDoubled);
 }
 
 std::string SplitParam(const std::string &baseName, const std::string &value, int mode)
