@@ -92,7 +92,7 @@ ViewBorder::ViewBorder(const PageContext &context, QWidget *parent)
     Build();
 
     for (int i = 0; i < 5; ++i) {
-        if (auto *b = qobject_cast<QToolButton *>(Control(styles[i]))) {
+        if (auto *b = findChild<QToolButton *>(QString::number(styles[i]))) {
             b->setIcon(BorderStyleIcon(i));
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }

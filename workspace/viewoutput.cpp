@@ -3,6 +3,8 @@
 #include "content/objectproject.h"
 #include "workspace/inputdetailsdialog.h"
 
+#include <QGridLayout>
+
 namespace tickora {
 
 namespace {
@@ -34,6 +36,13 @@ ViewOutput::ViewOutput(const PageContext &context, QWidget *parent)
     Add(PageControl{kReloadInterval, ControlKind::Label}
             .Bind(Field(&ObjectProject::reloadInterval)));
     Build();
+    // The Details button belongs to the check box that enables it.
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(Control(kReadFile)), &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(Control(kReadFile));
+    grid->removeWidget(Control(kDetails));
+    grid->addWidget(Control(kReadFile), row, 0);
+    grid->addWidget(Control(kDetails), row, 1, Qt::AlignLeft);
     SetShown(kInputFile, false);
     SetShown(kReloadInterval, false);
 }
