@@ -67,7 +67,7 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
         return false;
     auto *reader = dynamic_cast<ArchiveReader *>(&archive);
     if (!reader) {
-        archive.Fail("cannot be read from this source");
+        archive.Fail("this archive cannot be read");
         return true;
     }
     ArchiveReader &ar = *reader;
@@ -100,7 +100,7 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
     if (!ar.Ok())
         return true;
     if (textCount < 0 || static_cast<std::size_t>(textCount) > ar.Remaining()) {
-        ar.Fail("claims " + std::to_string(textCount) + " headline texts where " +
+        ar.Fail("the file claims " + std::to_string(textCount) + " headline texts where " +
                 std::to_string(ar.Remaining()) + " bytes are left");
         return true;
     }
@@ -112,13 +112,13 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
     if (!ar.Ok())
         return true;
     if (headlineCount < 0 || headlineCount > textCount) {
-        ar.Fail("has " + std::to_string(headlineCount) + " headline records but only " +
+        ar.Fail("the file has " + std::to_string(headlineCount) + " headline records but only " +
                 std::to_string(textCount) + " headline texts");
         return true;
     }
     if (static_cast<std::size_t>(headlineCount) > ar.Remaining() / kMinOldHeadlineBytes) {
-        ar.Fail("claims " + std::to_string(headlineCount) + " headline records where " +
-                std::to_string(ar.Remaining()) + " bytes are left");
+        ar.Fail("the file claims " + std::to_string(headlineCount) +
+                " headline records where " + std::to_string(ar.Remaining()) + " bytes are left");
         return true;
     }
     std::vector<OldHeadline> records(static_cast<std::size_t>(headlineCount));

@@ -53,29 +53,45 @@ int CountChildrenUpTo(const TreeItem *item, std::int32_t code, int limit)
     return count;
 }
 
+std::string NestingMessage()
+{
+    return "the nodes nest deeper than " + std::to_string(kMaxDepth) + " levels";
+}
+
+std::string CountMessage(std::int32_t count, std::size_t left)
+{
+    return "a count of " + std::to_string(count) + " children does not fit in the " +
+           std::to_string(left) + " bytes left";
+}
+
+std::string UnknownKindMessage(std::int32_t code, std::size_t at)
+{
+    return "unknown node kind " + std::to_string(code) + " at byte " + std::to_string(at);
+}
+
 // Reads and discards a children block, to prove clipboard bytes whole before they replace a
 // node's data.
 bool SkimChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, int depth)
 {
     if (depth > kMaxDepth) {
-        ar.Fail("the nodes nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        ar.Fail(NestingMessage());
         return false;
     }
     const std::int32_t count = ar.ReadInt();
     if (!ar.Ok())
         return false;
     if (count < 0 || static_cast<std::size_t>(count) > ar.Remaining() / kMinChildBytes) {
-        ar.Fail("a count of " + std::to_string(count) + " children does not fit in the "
-                + std::to_string(ar.Remaining()) + " bytes left");
+        ar.Fail(CountMessage(count, ar.Remaining()));
         return false;
     }
     for (std::int32_t i = 0; i < count; ++i) {
+        const std::size_t at = ar.Position();
         const std::int32_t code = ar.ReadInt();
         if (!ar.Ok())
             return false;
         std::unique_ptr<ZelObject> node = doc.CreateObject(parent, code);
         if (!node) {
-            ar.Fail("unknown node kind " + std::to_string(code));
+            ar.Fail(UnknownKindMessage(code, at));
             return false;
         }
         node->Serialize(ar);
@@ -241,6 +257,10 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
         DeleteContents();
         return false;
     };
+    auto failReading = [&](const char *what, const Archive &ar) {
+        const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
+        return fail(std::string("Reading ") + what + ": " + why + ".");
+    };
     if (bytes.empty())
         return fail("The file is empty.");
 
@@ -248,29 +268,30 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
     std::string version = ar.ReadString();
     std::string build = ar.ReadString();
     if (!ar.Ok())
-        return fail("The header " + ar.Error() + ".");
+        return failReading("the header", ar);
     fileVersion = std::move(version);
     fileBuild = std::move(build);
 
     if (ImportOldVersion(ar, fileVersion, fileBuild)) {
         if (!ar.Ok())
-            return fail("In the old-version layout " + ar.Error() + ".");
+            return failReading("the old-version layout", ar);
         if (TreeItem *root = tree.RootItem())
             tree.Select(root);
         return true;
     }
 
     htmlPath = ar.ReadString();
+    if (!ar.Ok())
+        return failReading("the page path", ar);
     std::unique_ptr<ZelObject> root = CreateRoot();
     if (!root)
         return fail("This document has no project node.");
     root->Serialize(ar);
     if (!ar.Ok())
-        return fail("The project node " + ar.Error() + ".");
+        return failReading("the project node", ar);
     TreeItem *rootItem = InsertNode(root.release(), nullptr, ItemTree::Last);
     if (!ReadChildren(ar, rootItem, 1))
-        return fail(ar.Error().empty() ? std::string("The node tree is damaged.")
-                                       : "The node tree " + ar.Error() + ".");
+        return failReading("the node tree", ar);
     tree.Expand(rootItem);
     tree.Select(rootItem);
     return true;
@@ -280,20 +301,19 @@ bool ZelDoc::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
 {
     auto *reader = dynamic_cast<ArchiveReader *>(&archive);
     if (!reader || !parentItem) {
-        archive.Fail("cannot be read from this source");
+        archive.Fail("this archive cannot be read");
         return false;
     }
     ArchiveReader &ar = *reader;
     if (depth > kMaxDepth) {
-        ar.Fail("nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        ar.Fail(NestingMessage());
         return false;
     }
     const std::int32_t count = ar.ReadInt();
     if (!ar.Ok())
         return false;
     if (count < 0 || static_cast<std::size_t>(count) > ar.Remaining() / kMinChildBytes) {
-        ar.Fail("claims " + std::to_string(count) + " children where " +
-                std::to_string(ar.Remaining()) + " bytes are left");
+        ar.Fail(CountMessage(count, ar.Remaining()));
         return false;
     }
     ZelObject *parent = parentItem->Node();
@@ -304,8 +324,7 @@ bool ZelDoc::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
             return false;
         std::unique_ptr<ZelObject> node = CreateObject(parent, code);
         if (!node) {
-            ar.Fail("holds an unknown node kind " + std::to_string(code) + " at byte " +
-                    std::to_string(at));
+            ar.Fail(UnknownKindMessage(code, at));
             return false;
         }
         node->Serialize(ar);
