@@ -43,6 +43,9 @@ int NameIndex::AddUnique(std::vector<std::string> &list, const std::string &name
     const auto position = static_cast<std::uint32_t>(list.size());
     list.push_back(name);
     Insert(HashOf(name), position);
+    if (position == 0)
+        firstName = name;
+    lastName = name;
     return static_cast<int>(position);
 }
 
@@ -51,17 +54,17 @@ void NameIndex::Clear()
     for (Slot &slot : slots)
         slot = Slot();
     count = 0;
+    firstName.clear();
+    lastName.clear();
 }
 
-// Same size, and the entries at both ends where the index says they are: a list emptied or
-// refilled directly is noticed in constant time.
+// Same size and the same names at both ends as when the index last saw the list: a list
+// emptied or refilled directly is noticed without scanning it.
 bool NameIndex::InSync(const std::vector<std::string> &list) const
 {
     if (count != list.size())
         return false;
-    if (list.empty())
-        return true;
-    return Find(list, list.front()) == 0 && Find(list, list.back()) >= 0;
+    return list.empty() || (list.front() == firstName && list.back() == lastName);
 }
 
 void NameIndex::Rebuild(const std::vector<std::string> &list)
@@ -74,6 +77,10 @@ void NameIndex::Rebuild(const std::vector<std::string> &list)
     // Duplicates put in by hand leave `count` below the list's size; count them as entries so
     // the index is not rebuilt on every call.
     count = list.size();
+    if (!list.empty()) {
+        firstName = list.front();
+        lastName = list.back();
+    }
 }
 
 void NameIndex::Insert(std::size_t hash, std::uint32_t position)

@@ -32,6 +32,9 @@ private:
 
     std::vector<Slot> slots;   // open addressing, linear probing; size a power of two
     std::size_t count = 0;
+    // The list's first and last names when the index was last brought up to date.
+    std::string firstName;
+    std::string lastName;
 };
 
 } // namespace tickora
