@@ -34,7 +34,9 @@ std::string ZelDoc::CollectScript(const std::string &inherited, TreeItem *item, 
         std::vector<std::string> parts;
         parts.reserve(static_cast<std::size_t>(item->ChildCount()));
         std::size_t total = 0;
-        for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling()) {
+        const int count = item->ChildCount();
+        for (int row = 0; row < count; ++row) {
+            TreeItem *child = item->Child(row);
             const std::string contribution = node->GetChildScript(child->Node(), tokenize);
             parts.push_back(CollectScript(contribution, child, tokenize));
             total += parts.back().size();
