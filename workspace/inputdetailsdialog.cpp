@@ -62,8 +62,8 @@ InputDetailsDialog::InputDetailsDialog(const PageContext &context, QWidget *pare
     setWindowTitle(QStringLiteral("Input Details"));
     auto *grid = new QGridLayout(this);
 
-    auto *fileLabel = new QLabel(QStringLiteral("What file you would like the parameters read from?"),
-                                 this);
+    auto *fileLabel =
+        new QLabel(QStringLiteral("What file you would like the parameters read from?"), this);
     fileEdit = new QLineEdit(this);
     fileEdit->setObjectName(QString::number(kFile));
     fileLabel->setBuddy(fileEdit);
