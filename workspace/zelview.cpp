@@ -119,6 +119,32 @@ QString LoadedText(QWidget *w)
     return w->property(kOriginalText).toString();
 }
 
+// What a choice control shows, to tell an untouched control from a changed one. A node value
+// that no entry stands for (a damaged or foreign file) shows as no choice and must survive.
+QVariant ShownChoice(QWidget *w, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Check:
+    case ControlKind::PushCheck:
+        return static_cast<QAbstractButton *>(w)->isChecked();
+    case ControlKind::Radio:
+        return w->findChild<QButtonGroup *>()->checkedId();
+    case ControlKind::DropList:
+        return static_cast<QComboBox *>(w)->currentIndex();
+    case ControlKind::CheckList: {
+        auto *list = static_cast<QListWidget *>(w);
+        QString states;
+        for (int i = 0; i < list->count(); ++i)
+            states += list->item(i)->checkState() == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
+        return states;
+    }
+    default:
+        return {};
+    }
+}
+
+const char *kShownChoice = "tickoraShownChoice";
+
 } // namespace
 
 ZelView::ZelView(const PageContext &context, int pageId, QWidget *parent)
@@ -448,6 +474,7 @@ void ZelView::WriteControl(const PageControl &c)
     default:
         break;
     }
+    w->setProperty(kShownChoice, ShownChoice(w, c.kind));
 }
 
 bool ZelView::ReadControl(const PageControl &c)
@@ -457,9 +484,18 @@ bool ZelView::ReadControl(const PageControl &c)
         || c.kind == ControlKind::MenuButton)
         return true;
     PageValue &v = members[c.id];
-    const auto keepOrSet = [&v](const QString &shown, const QString &loaded, std::string bytes) {
-        if (shown != loaded || !std::holds_alternative<std::string>(v))
+    const QVariant choice = ShownChoice(w, c.kind);
+    if (choice.isValid() && choice == w->property(kShownChoice)
+        && !std::holds_alternative<std::monostate>(v))
+        return true;   // untouched: the member keeps the node's value exactly
+    // From here the member follows the control.
+    w->setProperty(kShownChoice, choice);
+    // A text the user changed becomes the member, and the new reference for the next read.
+    const auto keepOrSet = [&v, w](const QString &shown, const QString &loaded, std::string bytes) {
+        if (shown != loaded || !std::holds_alternative<std::string>(v)) {
             v = std::move(bytes);
+            w->setProperty(kOriginalText, shown);
+        }
     };
     const auto readInt = [&](QString text) {
         bool ok = false;
@@ -530,6 +566,8 @@ bool ZelView::ReadControl(const PageControl &c)
             d.status = OleDate::Valid;
             d.days = static_cast<double>(QDate(1899, 12, 30).daysTo(shown)) + fraction;
             v = d;
+            w->setProperty(kOriginalText, shown);
+            w->setProperty(kOriginalValue, QVariant::fromValue(d.days));
         }
         break;
     }

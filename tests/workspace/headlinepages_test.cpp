@@ -165,5 +165,29 @@ TEST_F(HeadlinePages, DatesAndDaysWriteBack)
     EXPECT_EQ(Node().useCommenceDate, 0);
 }
 
+TEST_F(HeadlinePages, OnlyWhatTheUserChangedIsWrittenBack)
+{
+    // An alignment no button stands for (a foreign file) survives an untouched page.
+    Node().alignment = 9;
+    Node().text = "original";
+    ZelView *page = Page(0);
+    auto *text = ControlOf<QPlainTextEdit>(page, 2202);
+    auto *type = ControlOf<QComboBox>(page, 2201);
+
+    // Typed, read by a rule, then typed back: the original text is what stays.
+    text->setPlainText(QStringLiteral("changed"));
+    type->setCurrentIndex(2);
+    Q_EMIT type->activated(2);
+    text->setPlainText(QStringLiteral("original"));
+    type->setCurrentIndex(0);
+    Q_EMIT type->activated(0);
+    Click(Root());
+
+    EXPECT_EQ(Node().text, "original");
+    EXPECT_EQ(Node().alignment, 9);
+    EXPECT_EQ(Node().type, 0);
+    EXPECT_FALSE(doc.IsModified());
+}
+
 } // namespace
 } // namespace tickora
