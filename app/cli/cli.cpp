@@ -1,11 +1,13 @@
 // The command table and the commands every build has: --dump, --convert and --new.
 #include "app/cli/cli.h"
 
-#include "app/cli/cliplatform.h"
 #include "app/cli/projectjson.h"
-#include "app/shared/qsettingsstore.h"
 #include "core/app.h"
 #include "core/doc.h"
+
+// Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
+#include "app/cli/cliplatform.h"
+#include "app/shared/qsettingsstore.h"
 
 #include <QByteArray>
 #include <QSaveFile>
