@@ -15,6 +15,8 @@ ObjectProject &ProjectPage::Project() const
 
 void ProjectPage::RunRule(int changedId, const std::function<void()> &rule, bool refresh)
 {
+    if (!node)
+        return;
     valuesTaken = UpdateData(true);
     if (!valuesTaken)
         TakeControl(changedId);
