@@ -15,57 +15,39 @@ TreeItem lastMarker[1] = {};
 TreeItem *const ItemTree::First = firstMarker;
 TreeItem *const ItemTree::Last = lastMarker;
 
-const std::vector<TreeItem *> &TreeItem::Siblings() const
+const ItemList &TreeItem::Siblings() const
 {
     return parent ? parent->children : owner->topLevel;
 }
 
 int TreeItem::Row() const
 {
-    // The cached row is right unless an insert or removal before this item shifted it. A small
-    // shift is found by looking next door; otherwise the whole sibling list is renumbered once,
-    // so walks after a change stay linear and single edits cost no renumbering.
-    const auto &siblings = Siblings();
-    const int count = static_cast<int>(siblings.size());
-    // A single insert or removal shifts a row by one; moving a node shifts it by up to two.
-    for (int shift : {0, 1, -1, 2, -2}) {
-        const int r = row + shift;
-        if (r >= 0 && r < count && siblings[r] == this) {
-            row = r;
-            return row;
-        }
-    }
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        siblings[i]->row = static_cast<int>(i);
-    return row;
+    return Siblings().RowOf(this);
 }
 
 TreeItem *TreeItem::FirstChild() const
 {
-    return children.empty() ? nullptr : children.front();
+    return children.Front();
 }
 
 TreeItem *TreeItem::LastChild() const
 {
-    return children.empty() ? nullptr : children.back();
+    return children.Back();
 }
 
 TreeItem *TreeItem::Child(int r) const
 {
-    return r >= 0 && r < ChildCount() ? children[r] : nullptr;
+    return children.At(r);
 }
 
 TreeItem *TreeItem::NextSibling() const
 {
-    const auto &siblings = Siblings();
-    const std::size_t next = static_cast<std::size_t>(Row()) + 1;
-    return next < siblings.size() ? siblings[next] : nullptr;
+    return Siblings().Next(this);
 }
 
 TreeItem *TreeItem::PrevSibling() const
 {
-    const int r = Row();
-    return r > 0 ? Siblings()[r - 1] : nullptr;
+    return Siblings().Prev(this);
 }
 
 ItemTree::ItemTree() = default;
@@ -79,25 +61,25 @@ ItemTree::~ItemTree()
 
 TreeItem *ItemTree::RootItem() const
 {
-    return topLevel.empty() ? nullptr : topLevel.front();
+    return topLevel.Front();
 }
 
 int ItemTree::TopLevelCount() const
 {
-    return static_cast<int>(topLevel.size());
+    return topLevel.Size();
 }
 
 TreeItem *ItemTree::TopLevelItem(int r) const
 {
-    return r >= 0 && r < TopLevelCount() ? topLevel[r] : nullptr;
+    return topLevel.At(r);
 }
 
-std::vector<TreeItem *> &ItemTree::SiblingsOf(TreeItem *parent)
+ItemList &ItemTree::SiblingsOf(TreeItem *parent)
 {
     return parent ? parent->children : topLevel;
 }
 
-const std::vector<TreeItem *> &ItemTree::SiblingsOf(const TreeItem *parent) const
+const ItemList &ItemTree::SiblingsOf(const TreeItem *parent) const
 {
     return parent ? parent->children : topLevel;
 }
@@ -110,14 +92,13 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
     if (after == First)
         r = 0;
     else if (after == Last || after == nullptr || after->parent != parent || after->owner != this)
-        r = static_cast<int>(siblings.size());
+        r = siblings.Size();
     else
         r = after->Row() + 1;
 
     auto *item = new TreeItem;
     item->owner = this;
     item->parent = parent;
-    item->row = r;
     item->label = label;
     item->image = image;
     item->selectedImage = image;
@@ -125,7 +106,7 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
 
     for (ItemTreeObserver *o : observers)
         o->ItemAboutToBeInserted(parent, r);
-    siblings.insert(siblings.begin() + r, item);
+    siblings.Insert(r, item);
     for (ItemTreeObserver *o : observers)
         o->ItemInserted(item);
     return item;
@@ -149,11 +130,10 @@ void ItemTree::Delete(TreeItem *item)
     const int r = item->Row();
     for (ItemTreeObserver *o : observers)
         o->ItemAboutToBeRemoved(item);
-    TreeItem *doomed = siblings[r];
-    siblings.erase(siblings.begin() + r);
+    siblings.Erase(item);
     for (ItemTreeObserver *o : observers)
         o->ItemRemoved(parent, r);
-    Destroy({doomed});
+    Destroy({item});
 }
 
 void ItemTree::Destroy(std::vector<TreeItem *> pending)
@@ -162,8 +142,8 @@ void ItemTree::Destroy(std::vector<TreeItem *> pending)
     while (!pending.empty()) {
         TreeItem *current = pending.back();
         pending.pop_back();
-        pending.insert(pending.end(), current->children.begin(), current->children.end());
-        current->children.clear();
+        std::vector<TreeItem *> children = current->children.TakeAll();
+        pending.insert(pending.end(), children.begin(), children.end());
         delete current;
     }
 }
@@ -173,9 +153,7 @@ void ItemTree::Clear()
     for (ItemTreeObserver *o : observers)
         o->AboutToClear();
     selected = nullptr;
-    std::vector<TreeItem *> all = std::move(topLevel);
-    topLevel.clear();
-    Destroy(std::move(all));
+    Destroy(topLevel.TakeAll());
     for (ItemTreeObserver *o : observers)
         o->Cleared();
 }

@@ -3,6 +3,8 @@
 // and owns it. The outline's Qt model observes this tree and mirrors it item for item; no Qt type
 // crosses this header.
 
+#include "core/itemlist.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ public:
     TreeItem *LastChild() const;
     TreeItem *NextSibling() const;
     TreeItem *PrevSibling() const;
-    int ChildCount() const { return static_cast<int>(children.size()); }
+    int ChildCount() const { return children.Size(); }
     TreeItem *Child(int row) const;
     int Row() const;                                 // position among its siblings
 
@@ -33,13 +35,13 @@ public:
 
 private:
     friend class ItemTree;
-    const std::vector<TreeItem *> &Siblings() const;
+    friend class ItemList;
+    const ItemList &Siblings() const;
     ItemTree *owner = nullptr;
     TreeItem *parent = nullptr;
-    // Owned. Plain pointers, so that an insert or removal among 10,000 siblings shifts them with
-    // one memmove; the tree frees them.
-    std::vector<TreeItem *> children;
-    mutable int row = 0;                              // cached; the tree renumbers on change
+    ItemList children;                                // owned; the tree frees them
+    ItemListChunk *chunk = nullptr;                   // where this item sits among its siblings
+    mutable int indexInChunk = 0;                     // cached; checked on every use
     std::string label;
     int image = 0;
     int selectedImage = 0;
@@ -103,11 +105,11 @@ public:
 
 private:
     friend class TreeItem;
-    std::vector<TreeItem *> &SiblingsOf(TreeItem *parent);
-    const std::vector<TreeItem *> &SiblingsOf(const TreeItem *parent) const;
+    ItemList &SiblingsOf(TreeItem *parent);
+    const ItemList &SiblingsOf(const TreeItem *parent) const;
     static void Destroy(std::vector<TreeItem *> items);
 
-    std::vector<TreeItem *> topLevel;   // owned, as TreeItem::children
+    ItemList topLevel;   // owned, as TreeItem::children
     TreeItem *selected = nullptr;
     std::vector<ItemTreeObserver *> observers;
 };

@@ -115,6 +115,57 @@ TEST_F(ItemTreeTest, RowsStayRightThroughInsertsAndRemovalsAnywhere)
     }
 }
 
+TEST_F(ItemTreeTest, LongSiblingListsAgreeWithASimpleModelThroughRandomEdits)
+{
+    // Thousands of siblings, so the list's internal chunks split and empty out; after every
+    // step the tree must agree with a plain vector on rows, positions and neighbours.
+    std::vector<TreeItem *> model = {root->Child(0), root->Child(1), root->Child(2)};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    auto check = [&](int step) {
+        ASSERT_EQ(root->ChildCount(), static_cast<int>(model.size())) << step;
+        for (int k = 0; k < 3 && !model.empty(); ++k) {
+            const int r = static_cast<int>(next(static_cast<std::uint32_t>(model.size())));
+            TreeItem *item = model[static_cast<std::size_t>(r)];
+            ASSERT_EQ(root->Child(r), item) << step;
+            ASSERT_EQ(item->Row(), r) << step;
+            TreeItem *previous = r > 0 ? model[static_cast<std::size_t>(r - 1)] : nullptr;
+            ASSERT_EQ(item->PrevSibling(), previous);
+            ASSERT_EQ(item->NextSibling(), static_cast<std::size_t>(r + 1) < model.size()
+                                               ? model[static_cast<std::size_t>(r + 1)]
+                                               : nullptr);
+        }
+        ASSERT_EQ(root->FirstChild(), model.empty() ? nullptr : model.front());
+        ASSERT_EQ(root->LastChild(), model.empty() ? nullptr : model.back());
+    };
+    for (int step = 0; step < 6000; ++step) {
+        // Grow for the first half, then shrink to nothing.
+        const bool grow = step < 3000 ? next(4) != 0 : next(4) == 0;
+        if (grow || model.empty()) {
+            const int at = static_cast<int>(next(static_cast<std::uint32_t>(model.size() + 1)));
+            TreeItem *after = at == 0 ? ItemTree::First : model[static_cast<std::size_t>(at - 1)];
+            model.insert(model.begin() + at, tree.Insert("n", 0, root, after, Node("n")));
+        } else {
+            const std::size_t gone = next(static_cast<std::uint32_t>(model.size()));
+            tree.Delete(model[gone]);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(gone));
+        }
+        check(step);
+    }
+    for (std::size_t r = 0; r < model.size(); ++r)
+        ASSERT_EQ(root->Child(static_cast<int>(r)), model[r]);
+    while (!model.empty()) {
+        tree.Delete(model.back());
+        model.pop_back();
+        check(-1);
+    }
+    EXPECT_EQ(root->ChildCount(), 0);
+    EXPECT_EQ(root->Child(0), nullptr);
+}
+
 TEST_F(ItemTreeTest, DeleteDestroysTheSubtreeAndItsNodesAndDropsASelectionInside)
 {
     TreeItem *b = root->Child(1);
