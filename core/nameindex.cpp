@@ -8,9 +8,10 @@ namespace tickora {
 
 namespace {
 
-std::size_t HashOf(const std::string &name)
+std::uint32_t HashOf(const std::string &name)
 {
-    return std::hash<std::string>()(name);
+    const std::size_t hash = std::hash<std::string>()(name);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 } // namespace
@@ -19,7 +20,7 @@ int NameIndex::Find(const std::vector<std::string> &list, const std::string &nam
 {
     if (slots.empty())
         return -1;
-    const std::size_t hash = HashOf(name);
+    const std::uint32_t hash = HashOf(name);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot &slot = slots[i];
@@ -83,7 +84,7 @@ void NameIndex::Rebuild(const std::vector<std::string> &list)
     }
 }
 
-void NameIndex::Insert(std::size_t hash, std::uint32_t position)
+void NameIndex::Insert(std::uint32_t hash, std::uint32_t position)
 {
     if ((count + 1) * 2 > slots.size())
         Grow();

@@ -21,13 +21,14 @@ public:
     void Clear();
 
 private:
+    // Eight bytes, so the table of a list of a hundred thousand names stays within the cache.
     struct Slot {
-        std::size_t hash = 0;
+        std::uint32_t hash = 0;       // low bits of the name's hash
         std::uint32_t position = 0;   // position + 1; 0 marks an empty slot
     };
     bool InSync(const std::vector<std::string> &list) const;
     void Rebuild(const std::vector<std::string> &list);
-    void Insert(std::size_t hash, std::uint32_t position);
+    void Insert(std::uint32_t hash, std::uint32_t position);
     void Grow();
 
     std::vector<Slot> slots;   // open addressing, linear probing; size a power of two
