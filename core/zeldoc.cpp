@@ -45,8 +45,9 @@ const std::size_t kMinChildBytes = 8;
 int CountChildrenUpTo(const TreeItem *item, std::int32_t code, int limit)
 {
     int count = 0;
-    for (int i = 0; i < item->ChildCount() && count < limit; ++i) {
-        const ZelObject *node = item->Child(i)->Node();
+    for (TreeItem *child = item->FirstChild(); child && count < limit;
+         child = child->NextSibling()) {
+        const ZelObject *node = child->Node();
         if (node && node->typeCode == code)
             ++count;
     }
@@ -483,8 +484,7 @@ TreeItem *ZelDoc::LastChildOfKind(const TreeItem *item, std::int32_t code) const
 {
     if (!item)
         return nullptr;
-    for (int i = item->ChildCount() - 1; i >= 0; --i) {
-        TreeItem *child = item->Child(i);
+    for (TreeItem *child = item->LastChild(); child; child = child->PrevSibling()) {
         if (code == 0 || (child->Node() && child->Node()->typeCode == code))
             return child;
     }
