@@ -31,9 +31,9 @@ struct OldHeadline {
     OleDate commenceDate;
 };
 
-// The fewest bytes an old headline record can take: ten numbers, seven day flags, three empty
-// texts and two dates.
-const std::size_t kMinOldHeadlineBytes = 4 * 10 + 4 * 7 + 3 + 2 * 8 - 4 * 2;
+// The fewest bytes an old headline record can take: seven numbers (colour, alignment, font size,
+// bold, italic, two use-date flags), seven day flags, three empty texts and two 12-byte dates.
+const std::size_t kMinOldHeadlineBytes = 4 * 7 + 4 * 7 + 3 + 2 * 12;
 
 } // namespace
 
