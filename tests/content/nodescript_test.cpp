@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace tickora {
 namespace {
@@ -213,6 +214,39 @@ TEST(ProjectScript, HeadlineImagesAreNumberedBeforeTheProjectsOwn)
               std::string::npos)
         << script;
     EXPECT_EQ(s.doc->imageList, (std::vector<std::string>{"front.gif", "back.gif"}));
+}
+
+TEST(ProjectScript, ExtremeStoredValuesAreComputedWithoutOverflow)
+{
+    // Values outside the editor's ranges can come from a damaged or hand-made project file.
+    for (std::int32_t extreme : {std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()}) {
+        Session s;
+        ObjectProject &p = s.Project();
+        for (std::int32_t *field :
+             {&p.height, &p.width, &p.hMargin, &p.vMargin, &p.randomCount, &p.bgStyle,
+              &p.bgAlignX, &p.bgAlignY, &p.refreshRate, &p.reloadInterval, &p.borderStyle,
+              &p.borderSize, &p.frameSize, &p.displayStyle, &p.scrollSize, &p.scrollPosition})
+            *field = extreme;
+        p.tokenize = 0;
+        p.showScrollButtons = 1;
+        p.scrollPosition = 5;
+        p.bgImage = "x.gif";
+        ObjectHeadline &h = s.FirstHeadline();
+        h.type = extreme;
+        h.alignment = extreme;
+        h.fontSize = extreme;
+        EXPECT_NE(s.Page().find("</APPLET>"), std::string::npos);
+        s.doc->ClearResourceLists();
+        const std::string script = s.doc->CollectScript("", s.RootItem(), false);
+        const std::string refresh = "Set refresh=" + std::to_string(1000LL * extreme) + " ;";
+        EXPECT_NE(script.find(refresh), std::string::npos) << refresh;
+        // Right column, bottom row: W - m - d - s with d = border + frame + 3, in 64 bits.
+        const long long e = extreme;
+        const std::string upX = "Set scrollUpX=" + std::to_string(e - e - (e + e + 3) - e) + " ;";
+        EXPECT_NE(script.find(upX), std::string::npos) << upX;
+        EXPECT_NE(s.InputFile().find("Update;"), std::string::npos);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
