@@ -48,7 +48,7 @@ protected:
 
     fs::path ConfigFile() const { return dir / "config" / "Zelta" / "Tickora.conf"; }
 
-    RunResult Run(const std::vector<std::string> &args)
+    RunResult Run(const std::vector<std::string> &args, const fs::path &workingFolder = {})
     {
         const fs::path outPath = dir / "stdout";
         const fs::path errPath = dir / "stderr";
@@ -59,6 +59,8 @@ protected:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!workingFolder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
         std::vector<std::string> env = {"HOME=" + (dir / "home").string(),
                                         "XDG_CONFIG_HOME=" + (dir / "config").string(),
                                         "QT_QPA_PLATFORM=offscreen", "LANG=C.UTF-8"};
@@ -148,6 +150,11 @@ TEST_F(GenerationCliTest, ListsResourcesRelativeToTheProjectFile)
                            + "Tickora.cab\n" + program + "ZeltaJfc3.class\n"
                            + (site / "images" / "photo.gif").string() + "\n"
                            + "C:\\pictures\\logo.gif\n");
+
+    // Named relative to the working folder, the project still gives absolute paths.
+    const RunResult relative = Run({"--list-resources", "site/project.tkr"}, dir);
+    EXPECT_EQ(relative.exitCode, 0) << relative.err;
+    EXPECT_EQ(relative.out, run.out);
 
     const RunResult events = Run({"--list-resources", (golden / "events.tkr").string()});
     EXPECT_NE(events.out.find((golden / "sounds" / "ding.au").string() + "\n"),
