@@ -16,25 +16,24 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-measure() {   # prints the median of $runs start-up times of the given command
+# The timed part runs inside the virtual display.
+cat > "$work/inner.sh" <<INNER
+set -euo pipefail
+measure() {   # the median of $runs start-up times of the given command
     local times=()
-    for _ in $(seq "$runs"); do
-        t=$(TICKORA_STARTUP_T0=$(date +%s%N) "$@" 2>/dev/null | awk '/^startup-ms/ {print $2}')
-        times+=("$t")
+    for _ in \$(seq $runs); do
+        t=\$(TICKORA_STARTUP_T0=\$(date +%s%N) "\$@" 2>/dev/null | awk '/^startup-ms/ {print \$2}')
+        times+=("\$t")
     done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+    printf '%s\\n' "\${times[@]}" | sort -n | awk '{a[NR]=\$1} END {print a[int((NR+1)/2)]}'
 }
-
-run_all() {
-    "$build/workspace/tickora_empty_window" >/dev/null 2>&1 & wait   # warm the caches
-    empty=$(measure "$build/workspace/tickora_empty_window")
-    designer=$(measure "$build/workspace/tickora" "$work/big.tkr")
-    echo "empty QMainWindow:            ${empty} ms (median of $runs)"
-    echo "designer, 1,000 headlines:    ${designer} ms (median of $runs)"
-    awk -v d="$designer" -v e="$empty" 'BEGIN { printf "ratio:                        %.2f\n", d / e }'
-}
-export -f measure run_all
-export build runs work
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_all
+"$build/workspace/tickora_empty_window" >/dev/null 2>&1 || true   # warm the caches
+empty=\$(measure "$build/workspace/tickora_empty_window")
+designer=\$(measure "$build/workspace/tickora" "$work/big.tkr")
+echo "empty QMainWindow:            \${empty} ms (median of $runs)"
+echo "designer, 1,000 headlines:    \${designer} ms (median of $runs)"
+awk -v d="\$designer" -v e="\$empty" 'BEGIN { printf "ratio:                        %.2f\\n", d / e }'
+INNER
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inner.sh"
 
 QT_QPA_PLATFORM=offscreen "$build/workspace/bench_selection"

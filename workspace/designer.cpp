@@ -18,22 +18,53 @@
 #include <QSplashScreen>
 #include <QTimer>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace tickora {
 
 namespace {
 constexpr int kSplashMilliseconds = 2000;
+
+// Calls `job` once, from the event loop, after `window` was first painted.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget &window, std::function<void()> job)
+        : QObject(&window), job(std::move(job))
+    {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && job) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(50, this, [this] {
+                std::function<void()> run = std::move(job);
+                job = nullptr;
+                run();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> job;
+};
+
+void RunAfterFirstPaint(QWidget &window, std::function<void()> job)
+{
+    new AfterFirstPaint(window, std::move(job));
+}
 } // namespace
 
 int RunDesigner(int argc, char **argv)
 {
-#ifdef TICKORA_HAVE_WEBENGINE
     // The embedded browser's helper processes cannot use their sandbox when run by root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tickora"));
     InitWorkspaceResources();
@@ -93,9 +124,9 @@ int RunDesigner(int argc, char **argv)
     InstallStartupProbe(frame);
     frame.ShowFirstTime();
 
-    // The help index once the window is up: the browser is made then, not before the window
-    // can be seen.
-    QTimer::singleShot(0, &frame, [&frame] {
+    // The help index once the window has been painted: the browser is made then, so it never
+    // holds back the first sight of the window.
+    RunAfterFirstPaint(frame, [&frame] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frame.Help().HelpIndex();
         QApplication::restoreOverrideCursor();

@@ -8,9 +8,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#ifdef TICKORA_HAVE_WEBENGINE
-#include <QWebEngineView>
-#endif
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace tickora {
 
@@ -33,25 +32,35 @@ ZelWndInfo::ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent)
     }
     layout->addWidget(picture);
     setWidget(holder);
-#ifdef TICKORA_HAVE_WEBENGINE
-    browserAvailable = wantBrowser;
-#else
-    (void)wantBrowser;
-#endif
+    // The browser module is loaded when the first page is shown; its presence is what decides
+    // whether this window has a browser.
+    browserAvailable = wantBrowser && QLibrary::isLibrary(ModulePath()) && QFileInfo::exists(ModulePath());
+}
+
+QString ZelWndInfo::ModulePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tickora_browser.so");
 }
 
 void ZelWndInfo::EnsureBrowser()
 {
-#ifdef TICKORA_HAVE_WEBENGINE
     if (browser || !browserAvailable)
         return;
-    auto *view = new QWebEngineView(widget());
-    view->setObjectName(QStringLiteral("11304"));
-    widget()->layout()->addWidget(view);
+    QLibrary module(ModulePath());
+    auto create = reinterpret_cast<QWidget *(*)(QWidget *)>(module.resolve("tickora_browser_create"));
+    load = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(module.resolve("tickora_browser_load"));
+    back = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_back"));
+    browser = create && load && back ? create(widget()) : nullptr;
+    if (!browser) {
+        // As without the component: no message, the picture stays and the pane goes away.
+        browserAvailable = false;
+        hide();
+        return;
+    }
+    browser->setObjectName(QStringLiteral("11304"));
+    widget()->layout()->addWidget(browser);
     if (QWidget *picture = widget()->findChild<QWidget *>(QStringLiteral("picture")))
         picture->hide();
-    browser = view;
-#endif
 }
 
 void ZelWndInfo::Navigate(const std::string &address)
@@ -60,7 +69,8 @@ void ZelWndInfo::Navigate(const std::string &address)
     if (!browserAvailable)
         return;
     EnsureBrowser();
-#ifdef TICKORA_HAVE_WEBENGINE
+    if (!browser)
+        return;
     const QString text = ToQString(address);
     QUrl url = text.contains(QLatin1String("://")) ? QUrl(text) : QUrl();
     if (url.isEmpty()) {
@@ -71,16 +81,13 @@ void ZelWndInfo::Navigate(const std::string &address)
         if (path.size() != text.size())
             url.setFragment(text.mid(path.size() + 1));
     }
-    static_cast<QWebEngineView *>(browser)->load(url);
-#endif
+    load(browser, &url);
 }
 
 void ZelWndInfo::GoBack()
 {
-#ifdef TICKORA_HAVE_WEBENGINE
     if (browser)
-        static_cast<QWebEngineView *>(browser)->back();
-#endif
+        back(browser);
 }
 
 } // namespace tickora

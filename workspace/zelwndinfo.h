@@ -5,6 +5,8 @@
 
 #include <QDockWidget>
 
+class QUrl;
+
 namespace tickora {
 
 class ZelWndInfo : public QDockWidget
@@ -23,7 +25,11 @@ public:
     const std::string &LastAddress() const { return lastAddress; }
 
 private:
+    static QString ModulePath();
     void EnsureBrowser();
+
+    void (*load)(QWidget *, const QUrl *) = nullptr;
+    void (*back)(QWidget *) = nullptr;
 
     int pictureNumber;
     QWidget *browser = nullptr;
