@@ -498,6 +498,12 @@ bool ZelView::ReadControl(const PageControl &c)
         }
     };
     const auto readInt = [&](QString text) {
+        // A box the page's rules disabled or hid, still showing its member, is not checked: a
+        // value out of range from a file would otherwise refuse every commit, with no way for
+        // the user to reach the box and correct it.
+        if ((!w->isEnabledTo(this) || w->isHidden()) && std::holds_alternative<long long>(v)
+            && text.trimmed() == QString::number(std::get<long long>(v)))
+            return true;
         bool ok = false;
         const long long n = text.trimmed().toLongLong(&ok);
         // A box without a range still feeds a 32-bit field; a longer number would wrap.

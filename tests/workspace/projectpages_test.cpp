@@ -489,14 +489,65 @@ TEST_F(ProjectPages, GeneratedPageFollowsAnEdit)
 
 TEST_F(ProjectPages, UntouchedPagesLeaveTheProjectUnmodified)
 {
-    Project().bgImage = std::string("caf\xE9.gif");
-    Project().displayStyle = 6;
-    Open(kProjectTab);
-    for (int tab = kProjectTab; tab <= kOutputTab; ++tab)
-        OpenTab(tab);
-    Click(Headline(0));
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(Project().bgImage, std::string("caf\xE9.gif"));
+    struct Case {
+        const char *what;
+        std::function<void(ObjectProject &)> set;
+        std::function<bool(const ObjectProject &)> kept;
+    };
+    const Case cases[] = {
+        {"image name that is not UTF-8",
+         [](ObjectProject &p) { p.bgImage = std::string("caf\xE9.gif"); },
+         [](const ObjectProject &p) { return p.bgImage == std::string("caf\xE9.gif"); }},
+        {"scrolling style", [](ObjectProject &p) { p.displayStyle = 6; },
+         [](const ObjectProject &p) { return p.displayStyle == 6; }},
+        // Values a damaged or foreign file may hold, which no entry or button stands for.
+        {"unknown style", [](ObjectProject &p) { p.displayStyle = 12; },
+         [](const ObjectProject &p) { return p.displayStyle == 12; }},
+        {"unknown alignment and border",
+         [](ObjectProject &p) {
+             p.fgAlignY = 7;
+             p.borderStyle = -3;
+         },
+         [](const ObjectProject &p) { return p.fgAlignY == 7 && p.borderStyle == -3; }},
+        {"unknown position", [](ObjectProject &p) { p.scrollPosition = 40; },
+         [](const ObjectProject &p) { return p.scrollPosition == 40; }},
+        // Out of range where the page lets nobody correct them: they must not lock the user on
+        // the project.
+        {"out of range in disabled or hidden boxes",
+         [](ObjectProject &p) {
+             p.displayStyle = 3;
+             p.scrollSize = 1;
+             p.scrollUpX = 5000;
+             p.randomCount = 0;
+             p.fadeRate = -5;
+         },
+         [](const ObjectProject &p) {
+             return p.scrollSize == 1 && p.scrollUpX == 5000 && p.randomCount == 0
+                    && p.fadeRate == -5;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(Headline(0));
+        c.set(Project());
+        doc.SetModifiedFlag(false);
+        Open(kProjectTab);
+        for (int tab = kProjectTab; tab <= kOutputTab; ++tab)
+            OpenTab(tab);
+        Click(Headline(0));
+        EXPECT_EQ(app.currentNode, Headline(0)->Node());
+        EXPECT_TRUE(platform.prompts.empty());
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(c.kept(Project()));
+    }
+
+    // Once the user can reach such a box, its value is checked like any other.
+    Project().randomCount = 0;
+    ZelView *page = Open(kProjectTab);
+    Press(page, 2318);
+    EXPECT_FALSE(app.CommitPages());
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 1 and 1000.");
 }
 
 } // namespace
