@@ -5,6 +5,7 @@
 #include "publish/pathutils.h"
 #include "workspace/dynamicmenu.h"
 
+#include <QGridLayout>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -42,6 +43,31 @@ ViewHeadline::ViewHeadline(const PageContext &context, QWidget *parent)
     Add(PageControl{kImage, ControlKind::Edit}.Bind(Field(&ObjectHeadline::image)));
     Add(PageControl{kSelectImage, ControlKind::Button, "..."}.OnClick([this] { OnSelectImage(); }));
     Build();
+
+    // A compact arrangement: the pane is low, and the text box should get what height there is.
+    const auto place = [this](QWidget *w, int row, int column, int rowSpan, int columnSpan) {
+        grid->removeWidget(w);
+        grid->addWidget(w, row, column, rowSpan, columnSpan);
+    };
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, 0);
+    place(Control(kType), 0, 0, 1, 2);
+    place(Control(kBlock), 0, 2, 1, 2);
+    place(Control(kColorLabel), 1, 0, 1, 1);
+    place(Control(kColor), 1, 1, 1, 1);
+    place(Control(kAlignLabel), 1, 2, 1, 1);
+    place(RadioBox(kLeft), 1, 3, 1, 1);
+    place(Control(kTextLabel), 2, 0, 1, 1);
+    place(Control(kText), 2, 1, 2, 3);
+    place(Control(kDynamic), 3, 0, 1, 1);
+    place(Control(kImageLabel), 2, 0, 1, 1);
+    place(Control(kImage), 2, 1, 1, 2);
+    place(Control(kSelectImage), 2, 3, 1, 1);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 0);
+    grid->setColumnStretch(3, 1);
+    Control(kDynamic)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Control(kText)->setMinimumHeight(40);
 
     const char *icons[] = {":/icons/alignleft.svg", ":/icons/aligncenter.svg",
                            ":/icons/alignright.svg", ":/icons/alignjustify.svg"};

@@ -174,6 +174,21 @@ const PageControl *ZelView::Descriptor(int id) const
     return nullptr;
 }
 
+QWidget *ZelView::ValueWidget(const PageControl &c) const
+{
+    if (c.kind == ControlKind::Radio) {
+        auto it = radioBoxes.find(c.id);
+        return it == radioBoxes.end() ? nullptr : it->second;
+    }
+    return Control(c.id);
+}
+
+QWidget *ZelView::RadioBox(int id) const
+{
+    auto it = radioBoxes.find(id);
+    return it == radioBoxes.end() ? nullptr : it->second;
+}
+
 QWidget *ZelView::Control(int id) const
 {
     auto it = widgets.find(id);
@@ -184,6 +199,7 @@ void ZelView::Build()
 {
     grid = new QGridLayout(this);
     int row = 0;
+    bool stretched = false;
     QLabel *pendingLabel = nullptr;
     for (const PageControl &c : controls) {
         const QString caption = ToQString(c.caption);
@@ -293,9 +309,16 @@ void ZelView::Build()
             break;
         }
         }
-        if (c.kind != ControlKind::Radio)
+        if (c.kind == ControlKind::Radio) {
+            // The buttons answer to their own ids; the group's box is kept apart.
+            w->setObjectName(QStringLiteral("radio%1").arg(c.id));
+            radioBoxes[c.id] = w;
+        } else {
             w->setObjectName(QString::number(c.id));
-        widgets[c.id] = w;
+            widgets[c.id] = w;
+        }
+        if (c.kind == ControlKind::MultiLineEdit || c.kind == ControlKind::CheckList)
+            stretched = true, grid->setRowStretch(row, 1);
         if (pendingLabel) {
             pendingLabel->setBuddy(w);
             grid->addWidget(w, row, 1);
@@ -306,7 +329,8 @@ void ZelView::Build()
         ++row;
         WireControl(c, w);
     }
-    grid->setRowStretch(row, 1);
+    if (!stretched)
+        grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 }
 
@@ -355,14 +379,19 @@ std::vector<int> ZelView::WriteOrder() const
     return order;
 }
 
+// A radio group's own id stands for the whole group as well as for its first button.
 void ZelView::SetShown(int id, bool shown)
 {
+    if (QWidget *box = RadioBox(id))
+        box->setVisible(shown);
     if (QWidget *w = Control(id))
         w->setVisible(shown);
 }
 
 void ZelView::SetEnabled(int id, bool enabled)
 {
+    if (QWidget *box = RadioBox(id))
+        box->setEnabled(enabled);
     if (QWidget *w = Control(id))
         w->setEnabled(enabled);
 }
@@ -385,7 +414,7 @@ void ZelView::Fail(int id, const std::string &message)
 
 void ZelView::WriteControl(const PageControl &c)
 {
-    QWidget *w = Control(c.id);
+    QWidget *w = ValueWidget(c);
     if (!w || c.kind == ControlKind::Label || c.kind == ControlKind::Button
         || c.kind == ControlKind::MenuButton)
         return;
@@ -479,7 +508,7 @@ void ZelView::WriteControl(const PageControl &c)
 
 bool ZelView::ReadControl(const PageControl &c)
 {
-    QWidget *w = Control(c.id);
+    QWidget *w = ValueWidget(c);
     if (!w || c.kind == ControlKind::Label || c.kind == ControlKind::Button
         || c.kind == ControlKind::MenuButton)
         return true;

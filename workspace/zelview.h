@@ -203,6 +203,8 @@ public:
 
     // The engine: controls and members by id.
     QWidget *Control(int id) const;
+    // The box holding a radio group's buttons (the buttons themselves are Control(button id)).
+    QWidget *RadioBox(int id) const;
     const PageControl *Descriptor(int id) const;
     PageValue &Member(int id) { return members[id]; }
     template <class T> T Value(int id) const
@@ -238,6 +240,7 @@ protected:
     QGridLayout *grid = nullptr;
 
 private:
+    QWidget *ValueWidget(const PageControl &c) const;
     bool ReadControl(const PageControl &c);
     void WriteControl(const PageControl &c);
     void WireControl(const PageControl &c, QWidget *w);
@@ -247,6 +250,7 @@ private:
     bool lastSaveFailed = false;
     std::vector<PageControl> controls;
     std::map<int, QWidget *> widgets;
+    std::map<int, QWidget *> radioBoxes;
     std::map<int, PageValue> members;
 };
 
