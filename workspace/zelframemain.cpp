@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -693,6 +694,17 @@ void ZelFrameMain::dropEvent(QDropEvent *event)
         if (app.CommitPages())
             OpenDocumentFile(path);
     });
+}
+
+bool ZelFrameMain::event(QEvent *event)
+{
+    // When the pointer leaves a menu item or a button the status line returns to its idle text.
+    if (event->type() == QEvent::StatusTip
+        && static_cast<QStatusTipEvent *>(event)->tip().isEmpty()) {
+        help->ShowIdleText();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool ZelFrameMain::eventFilter(QObject *watched, QEvent *event)

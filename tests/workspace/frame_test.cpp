@@ -6,6 +6,8 @@
 #include "core/commandids.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QToolBar>
@@ -173,6 +175,54 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
         bar << a->objectName();
     EXPECT_EQ(bar, QStringList({"15015", "15006", "15014", "15013", "15010", "15011", "15012"}));
     EXPECT_EQ(frame->Action(ID_EDIT_COPY)->shortcuts().size(), 2);
+}
+
+TEST_F(Frame, TooltipsShowTheTitleAndTheStatusLineTheDescription)
+{
+    Click(Headline(0));
+    ZelView *page = OpenTab(2);
+    struct Case {
+        const char *what;
+        QWidget *widget;
+        QPoint pos;
+        QString tip;
+        std::string status;
+    };
+    ZelViewOutline *outline = frame->Outline();
+    const QRect rootRect = outline->visualRect(outline->Model()->IndexOf(Root()));
+    QWidget *newButton = frame->EditBar()->widgetForAction(frame->Action(ID_EDIT_NEW));
+    const Case cases[] = {
+        {"project item", outline->viewport(), rootRect.center(), "Project", "Project"},
+        {"toolbar button", newButton, QPoint(5, 5), "New", "Create a new item"},
+        {"page control", page->Control(1702), QPoint(5, 5), "Font Size", "Size of the font"},
+        {"empty outline area", outline->viewport(), QPoint(5, outline->viewport()->height() - 3),
+         QString(), ""},
+    };
+    for (const Case &c : cases) {
+        frame->SetStatusText("before");
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, c.pos, c.widget->mapToGlobal(c.pos));
+        QApplication::sendEvent(c.widget, &help);
+        EXPECT_EQ(frame->StatusText(), c.status) << c.what;
+        if (!c.tip.isEmpty()) {
+            EXPECT_EQ(QToolTip::text(), c.tip) << c.what;
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.widget, &leave);
+        EXPECT_EQ(frame->StatusText(), "For Help, press F1") << c.what;
+    }
+}
+
+TEST_F(Frame, HelpKeyInAPageOpensThePagesHelpWithoutABrowser)
+{
+    Click(Headline(0));
+    ZelView *page = OpenTab(2);
+    page->Control(1702)->setFocus();
+    Settle();
+    QTest::keyClick(page->Control(1702), Qt::Key_F1);
+    ASSERT_EQ(platform.openedUrls.size(), 1u);
+    EXPECT_EQ(platform.openedUrls[0], TICKORA_SOURCE_DIR "/help/font.html");
+    EXPECT_EQ(frame->StatusText(), "Font");
 }
 
 } // namespace
