@@ -51,10 +51,14 @@ void ProjectPage::TakeControl(int id)
     case ControlKind::DropList:
         Member(id) = static_cast<long long>(static_cast<QComboBox *>(w)->currentIndex());
         break;
-    case ControlKind::Radio:
-        if (auto *group = w->findChild<QButtonGroup *>())
+    case ControlKind::Radio: {
+        // The group's id names its first button or the box around the buttons.
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        QButtonGroup *group = button ? button->group() : w->findChild<QButtonGroup *>();
+        if (group)
             Member(id) = static_cast<long long>(group->checkedId());
         break;
+    }
     default:
         break;
     }
