@@ -683,10 +683,14 @@ void ZelFrameMain::dragEnterEvent(QDragEnterEvent *event)
 
 void ZelFrameMain::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
+    if (OpenDroppedFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool ZelFrameMain::OpenDroppedFiles(const QList<QUrl> &urls)
+{
     if (urls.isEmpty() || !urls.first().isLocalFile())
-        return;
-    event->acceptProposedAction();
+        return false;
     const std::string path = FromQString(urls.first().toLocalFile());
     // Opened after the drop has finished, so the message boxes do not run inside it.
     QTimer::singleShot(0, this, [this, path] {
@@ -694,6 +698,7 @@ void ZelFrameMain::dropEvent(QDropEvent *event)
         if (app.CommitPages())
             OpenDocumentFile(path);
     });
+    return true;
 }
 
 bool ZelFrameMain::event(QEvent *event)

@@ -7,7 +7,9 @@
 
 #include "workspace/helpoutput.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QUrl>
 
 #include <map>
 #include <memory>
@@ -59,6 +61,8 @@ public:
     bool FileSaveAs();
     // Asks to save a modified project (Yes/No/Cancel) after the pages commit; false: stop.
     bool SaveModified();
+    // A project file dropped on the window (the first of the dropped files) opens.
+    bool OpenDroppedFiles(const QList<QUrl> &urls);
     const std::vector<std::string> &RecentFiles() const { return recentFiles; }
 
     // --- first display, with the placement saved under "Settings"/"WindowPos" ---

@@ -4,8 +4,14 @@
 
 #include "content/objectheadline.h"
 #include "core/commandids.h"
+#include "workspace/toolbardialog.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QComboBox>
@@ -223,6 +229,59 @@ TEST_F(Frame, HelpKeyInAPageOpensThePagesHelpWithoutABrowser)
     ASSERT_EQ(platform.openedUrls.size(), 1u);
     EXPECT_EQ(platform.openedUrls[0], TICKORA_SOURCE_DIR "/help/font.html");
     EXPECT_EQ(frame->StatusText(), "Font");
+}
+
+TEST_F(Frame, DroppedProjectOpensAfterAskingAboutChanges)
+{
+    const std::string path = TempPath("tickora_ws_dropped.tkr");
+    platform.fileAnswers = {path};
+    Select(Root());
+    doc.OnCommand(ID_EDIT_NEW);
+    doc.OnCommand(ID_EDIT_NEW);
+    ASSERT_TRUE(frame->FileSaveAs());   // three headlines on disk
+    frame->FileNew();
+    Select(Root());
+    doc.OnCommand(ID_EDIT_NEW);         // a changed blank project
+
+    platform.prompts.clear();
+    platform.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(frame->OpenDroppedFiles({QUrl::fromLocalFile(QString::fromStdString(path))}));
+    Settle();
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Save changes to TickoraProject?");
+    EXPECT_EQ(doc.PathName(), path);
+    EXPECT_EQ(Root()->ChildCount(), 3);
+    EXPECT_FALSE(frame->OpenDroppedFiles({QUrl(QStringLiteral("https://example.com/x.tkr"))}));
+}
+
+TEST_F(Frame, ToolbarDialogShowsHidesResizesAndResets)
+{
+    EXPECT_EQ(frame->size(), QSize(610, 520));
+    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(40, 32));
+    {
+        ToolbarDialog dialog(*frame);
+        auto *bars = dialog.findChild<QListWidget *>(QStringLiteral("bars"));
+        ASSERT_EQ(bars->count(), 2);
+        EXPECT_EQ(bars->item(0)->text(), QStringLiteral("Edit"));
+        EXPECT_EQ(bars->item(1)->text(), QStringLiteral("Project"));
+        bars->item(1)->setCheckState(Qt::Unchecked);
+        dialog.findChild<QCheckBox *>(QStringLiteral("largebuttons"))->setChecked(false);
+        dialog.findChild<QCheckBox *>(QStringLiteral("tooltips"))->setChecked(false);
+        dialog.accept();
+    }
+    EXPECT_TRUE(frame->ProjectBar()->isHidden());
+    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(16, 15));
+    EXPECT_FALSE(frame->ShowTooltips());
+    {
+        ToolbarDialog dialog(*frame);
+        dialog.findChild<QPushButton *>(QStringLiteral("reset"))->click();
+        EXPECT_EQ(dialog.findChild<QListWidget *>(QStringLiteral("bars"))->item(1)->checkState(),
+                  Qt::Checked);
+        dialog.accept();
+    }
+    EXPECT_FALSE(frame->ProjectBar()->isHidden());
+    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(40, 32));
+    EXPECT_TRUE(frame->ShowTooltips());
 }
 
 } // namespace
