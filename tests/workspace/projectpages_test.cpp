@@ -4,10 +4,12 @@
 
 #include "content/objectproject.h"
 #include "publish/pathutils.h"
+#include "resources/stringtable.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -485,6 +487,27 @@ TEST_F(ProjectPages, GeneratedPageFollowsAnEdit)
     EXPECT_NE(after.find("WIDTH=400"), std::string::npos);
     EXPECT_EQ(before.find("hMargin"), std::string::npos);
     EXPECT_NE(after.find("hMargin"), std::string::npos);
+}
+
+TEST_F(ProjectPages, EveryControlAndPageHasItsHelp)
+{
+    Open(kProjectTab);
+    for (int tab = kProjectTab; tab <= kOutputTab; ++tab) {
+        ZelView *page = OpenTab(tab);
+        EXPECT_FALSE(LoadHelpString(page->PageId()).topic.empty()) << page->PageId();
+        int controls = 0;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            bool numbered = false;
+            const int id = w->objectName().toInt(&numbered);
+            if (!numbered || qobject_cast<QLabel *>(w))
+                continue;
+            ++controls;
+            const HelpString help = LoadHelpString(id);
+            EXPECT_FALSE(help.description.empty() || help.title.empty() || help.topic.empty())
+                << id;
+        }
+        EXPECT_GT(controls, 0) << tab;
+    }
 }
 
 TEST_F(ProjectPages, UntouchedPagesLeaveTheProjectUnmodified)
