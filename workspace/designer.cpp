@@ -64,7 +64,6 @@ int RunDesigner(int argc, char **argv)
     // The embedded browser's helper processes cannot use their sandbox when run by root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tickora"));
     InitWorkspaceResources();

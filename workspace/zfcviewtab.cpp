@@ -4,6 +4,7 @@
 #include "workspace/zelview.h"
 
 #include <QIcon>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,17 +25,24 @@ ZfcViewTab::ZfcViewTab(const PageContext &context, QWidget *parent)
 
 void ZfcViewTab::AddPage(ZelView *page, const QString &caption, const QString &icon)
 {
-    tabs->addTab(page, QIcon(icon), caption);
+    // The pane may be lower than a page: the page keeps its size and scrolls instead of being
+    // squeezed.
+    auto *scroller = new QScrollArea(tabs);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(page);
+    pages.push_back(page);
+    tabs->addTab(scroller, QIcon(icon), caption);
 }
 
 ZelView *ZfcViewTab::Page(int index) const
 {
-    return qobject_cast<ZelView *>(tabs->widget(index));
+    return index >= 0 && index < static_cast<int>(pages.size()) ? pages[index].data() : nullptr;
 }
 
 ZelView *ZfcViewTab::CurrentPage() const
 {
-    return qobject_cast<ZelView *>(tabs->currentWidget());
+    return Page(tabs->currentIndex());
 }
 
 void ZfcViewTab::OnInitialUpdate()

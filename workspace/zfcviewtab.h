@@ -5,7 +5,10 @@
 
 #include "workspace/pagecontext.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class QTabWidget;
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     QTabWidget *tabs;
+    std::vector<QPointer<ZelView>> pages;
 };
 
 } // namespace tickora
