@@ -382,6 +382,12 @@ bool ZelFrameMain::IsCommandEnabled(int id, bool *checked)
 void ZelFrameMain::UpdateCommandUI()
 {
     for (auto &[id, action] : actions) {
+        // Paste has no menu item or button, and asking the clipboard several times a second
+        // can stall on a slow clipboard owner; the key stays live and the command checks itself.
+        if (id == ID_EDIT_PASTE) {
+            action->setEnabled(true);
+            continue;
+        }
         bool checked = false;
         action->setEnabled(IsCommandEnabled(id, &checked));
         if (action->isCheckable())
