@@ -130,6 +130,7 @@ TEST_F(TreeMirrorTest, EveryCommandIsMirroredItemForItem)
     Run(events, ID_EDIT_COPY);
     Run(events, ID_EDIT_PASTE);
     mirror.Check("paste over a whole events list");
+    onStart = events->Child(1);   // the paste rebuilt the events' children
     Run(onStart, ID_EDIT_DELETE);   // refused: events cannot be deleted
     doc().DeleteNode(events, true);
     mirror.Check("delete children only");
