@@ -33,18 +33,34 @@ void ActiveViewTracker::SetActiveView(QWidget *view)
 {
     if (view == active.data())
         return;
-    if (!pending) {
-        pendingOld = active;
+    QPointer<QWidget> old = active;
+    active = view;
+    if (auto *page = qobject_cast<ZelView *>(view)) {
+        if (pending && pendingOld == view) {
+            // Focus left the page and came back within one event: nothing to commit or reload.
+            pending = false;
+            pendingOld = nullptr;
+            return;
+        }
+        // A page reloads as it is entered, before the click that entered it takes effect; a
+        // page left earlier commits first, so the new one sees its values in the node.
+        ProcessPending();
+        if (auto *oldPage = qobject_cast<ZelView *>(old.data()))
+            oldPage->OnActivateView(false);
+        if (active == view)
+            page->OnActivateView(true);
+        return;
+    }
+    if (qobject_cast<ZelView *>(old.data()) && !pending) {
+        pendingOld = old;
         pending = true;
         QTimer::singleShot(0, this, &ActiveViewTracker::ProcessPending);
     }
-    active = view;
 }
 
 void ActiveViewTracker::Flush()
 {
-    if (pending)
-        ProcessPending();
+    ProcessPending();
 }
 
 void ActiveViewTracker::ProcessPending()
@@ -54,12 +70,9 @@ void ActiveViewTracker::ProcessPending()
     pending = false;
     QPointer<QWidget> old = pendingOld;
     pendingOld = nullptr;
-    if (old == active)
-        return;   // focus went away and came back within the same event
-    if (auto *page = qobject_cast<ZelView *>(old.data()))
-        page->OnActivateView(false);
-    if (auto *page = qobject_cast<ZelView *>(active.data()))
-        page->OnActivateView(true);
+    if (old && old != active)
+        if (auto *page = qobject_cast<ZelView *>(old.data()))
+            page->OnActivateView(false);
 }
 
 } // namespace tickora

@@ -2,9 +2,10 @@
 // The frame's active view: the outline or one property page. Commands ask it first, and a page
 // commits when it stops being the active view and reloads when it becomes it again.
 //
-// Focus moves before a click's selection change is handled, so the deactivation of a page runs
-// after the current event: when the click selects another node the selection change commits
-// (and may refuse, showing its message once) before the page would have been asked again.
+// Focus moves before a click's selection change is handled, so a page left for the outline
+// commits after the current event: when the click selects another node the selection change
+// commits (and may refuse, showing its message once) before the page would be asked again.
+// Entering a page runs at once, so its reload comes before the click that entered it.
 
 #include <QObject>
 #include <QPointer>
@@ -25,7 +26,7 @@ public:
     QWidget *ActiveView() const { return active; }
     ZelView *ActivePage() const;
     void SetActiveView(QWidget *view);
-    // Runs the pending activation changes now (tests, and before commands that commit).
+    // Runs a pending deactivation now (tests, and before commands that commit).
     void Flush();
 
 private:

@@ -720,8 +720,14 @@ bool ZelFrameMain::event(QEvent *event)
 
 bool ZelFrameMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (contextHelpMode && event->type() == QEvent::MouseButtonPress)
+    if (contextHelpMode && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        swallowRelease = true;
         return HandleContextHelpClick(watched);
+    }
+    if (swallowRelease && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+        swallowRelease = false;
+        return true;
+    }
     if (contextHelpMode && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         contextHelpMode = false;

@@ -135,6 +135,7 @@ protected:
     bool showTooltips = true;
     bool closing = false;
     bool contextHelpMode = false;
+    bool swallowRelease = false;
 };
 
 } // namespace tickora

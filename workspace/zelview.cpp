@@ -399,6 +399,8 @@ void ZelView::SetEnabled(int id, bool enabled)
 void ZelView::Fail(int id, const std::string &message)
 {
     ctx.platform.MessageBox(message, MsgButtons::Ok, MsgIcon::Warning);
+    // The focus coming back must not reload the page over the value to be corrected.
+    lastSaveFailed = true;
     if (QWidget *w = Control(id)) {
         w->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(w))

@@ -231,6 +231,29 @@ TEST_F(Frame, HelpKeyInAPageOpensThePagesHelpWithoutABrowser)
     EXPECT_EQ(frame->StatusText(), "Font");
 }
 
+TEST_F(Frame, ContextHelpExplainsTheNextClickInsteadOfRunningIt)
+{
+    frame->OnCommand(ID_CONTEXT_HELP);
+    QWidget *newButton = frame->EditBar()->widgetForAction(frame->Action(ID_EDIT_NEW));
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Root()->ChildCount(), 1);
+    EXPECT_EQ(frame->StatusText(), "Create a new item");
+
+    Click(Headline(0));
+    ZelView *page = OpenTab(0);
+    frame->OnCommand(ID_CONTEXT_HELP);
+    auto *block = ControlOf<QCheckBox>(page, 2206);
+    const bool before = block->isChecked();
+    const QPoint box(6, block->height() / 2);   // on the box, not beside its caption
+    QTest::mouseClick(block, Qt::LeftButton, {}, box);
+    EXPECT_EQ(block->isChecked(), before);
+    EXPECT_EQ(frame->StatusText(), "Headline is a new block");
+    // Back to normal: the next click works again.
+    QTest::mouseClick(block, Qt::LeftButton, {}, box);
+    EXPECT_NE(block->isChecked(), before);
+}
+
 TEST_F(Frame, DroppedProjectOpensAfterAskingAboutChanges)
 {
     const std::string path = TempPath("tickora_ws_dropped.tkr");

@@ -6,6 +6,7 @@
 #include "content/objectproject.h"
 #include "core/commandids.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,6 +100,19 @@ TEST_F(PageProtocol, UntouchedPagesDoNotMarkTheProjectModified)
     Click(Root());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(HeadlineNode(Headline(0)).text, std::string("caf\xE9\nline"));
+}
+
+TEST_F(PageProtocol, ClickThatEntersAPageIsNotUndoneByItsReload)
+{
+    Click(Headline(0));   // the outline is the active view
+    ZelView *page = OpenTab(0);
+    QWidget *block = page->Control(2206);
+    QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(6, block->height() / 2));
+    Settle();
+    EXPECT_EQ(frame->Tracker().ActivePage(), page);
+    EXPECT_FALSE(qobject_cast<QAbstractButton *>(block)->isChecked());
+    Click(Root());
+    EXPECT_EQ(HeadlineNode(Headline(0)).block, 0);
 }
 
 TEST_F(PageProtocol, TabIndexIsRememberedPerKindOfView)
