@@ -115,6 +115,31 @@ TEST_F(PageProtocol, ClickThatEntersAPageIsNotUndoneByItsReload)
     EXPECT_EQ(HeadlineNode(Headline(0)).block, 0);
 }
 
+TEST_F(PageProtocol, EventsNodeShowsNoPropertiesAndOnlyTopLabelsRefresh)
+{
+    std::string error;
+    ASSERT_TRUE(doc.OnOpenDocument(TICKORA_TEST_DATA "/project/sample.tkr", &error)) << error;
+    Settle();
+    TreeItem *events = Headline(3);
+    ASSERT_EQ(events->Node()->typeCode, KindProjectEvents);
+    TreeItem *action = events->Child(1)->Child(0);   // OnStart's first action
+
+    Click(Headline(0));
+    ZelView *page = OpenTab(0);
+    ControlOf<QPlainTextEdit>(page, 2202)->setPlainText(QStringLiteral("edited"));
+    frame->Outline()->expand(frame->Outline()->Model()->IndexOf(events));
+    Click(events);
+    EXPECT_EQ(HeadlineNode(Headline(0)).text, "edited");
+    EXPECT_EQ(Headline(0)->Label(), "Text: edited");
+    EXPECT_EQ(app.currentNode, nullptr);
+    EXPECT_EQ(frame->Properties()->CurrentView()->objectName(), QStringLiteral("blank"));
+
+    // A deeper node's new name does not reach its label on a selection change.
+    action->Node()->name = "Renamed";
+    Click(Root());
+    EXPECT_NE(action->Label(), "Renamed");
+}
+
 TEST_F(PageProtocol, TabIndexIsRememberedPerKindOfView)
 {
     doc.OnCommand(ID_EDIT_NEW);   // a second headline, selected
