@@ -87,7 +87,8 @@ int RunDesigner(int argc, char **argv)
 
     std::unique_ptr<QSplashScreen> splashScreen;
     if (splash) {
-        splashScreen = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/bitmaps/301.svg")));
+        splashScreen
+            = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/bitmaps/301.svg")));
         splashScreen->show();
         QTimer::singleShot(kSplashMilliseconds, splashScreen.get(), &QWidget::close);
     }

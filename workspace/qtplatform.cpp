@@ -165,9 +165,10 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ClipboardNodeBytes()
 bool QtPlatform::OpenUrl(const std::string &address)
 {
     const QString text = ToQString(address);
-    const QUrl url = text.contains(QLatin1String("://")) || text.startsWith(QLatin1String("mailto:"))
-                         ? QUrl(text)
-                         : QUrl::fromLocalFile(text);
+    const QUrl url
+        = text.contains(QLatin1String("://")) || text.startsWith(QLatin1String("mailto:"))
+        ? QUrl(text)
+        : QUrl::fromLocalFile(text);
     return QDesktopServices::openUrl(url);
 }
 

@@ -18,7 +18,8 @@ TabHeadline::~TabHeadline()
 
 void TabHeadline::CreatePages()
 {
-    AddPage(new ViewHeadline(ctx), QStringLiteral("Headline"), QStringLiteral(":/icons/tabheadline.svg"));
+    AddPage(new ViewHeadline(ctx), QStringLiteral("Headline"),
+            QStringLiteral(":/icons/tabheadline.svg"));
     AddPage(new ViewLink(ctx), QStringLiteral("Link"), QStringLiteral(":/icons/tablink.svg"));
     AddPage(new ViewFont(ctx), QStringLiteral("Font"), QStringLiteral(":/icons/tabfont.svg"));
     AddPage(new ViewConditions(ctx), QStringLiteral("Conditions"),

@@ -21,7 +21,8 @@ TabProject::~TabProject()
 
 void TabProject::CreatePages()
 {
-    AddPage(new ViewProject(ctx), QStringLiteral("Project"), QStringLiteral(":/icons/tabproject.svg"));
+    AddPage(new ViewProject(ctx), QStringLiteral("Project"),
+            QStringLiteral(":/icons/tabproject.svg"));
     AddPage(new ViewStyle(ctx), QStringLiteral("Style"), QStringLiteral(":/icons/tabstyle.svg"));
     AddPage(new ViewBackground(ctx), QStringLiteral("Background"),
             QStringLiteral(":/icons/tabbackground.svg"));

@@ -33,7 +33,8 @@ ToolbarDialog::ToolbarDialog(ZelFrameMain &frame)
     buttons->addButton(QDialogButtonBox::Ok);
     buttons->addButton(QDialogButtonBox::Cancel);
     // Making toolbars of one's own and customizing buttons belong to the Options sheet.
-    QPushButton *newBar = buttons->addButton(QStringLiteral("&New..."), QDialogButtonBox::ActionRole);
+    QPushButton *newBar
+        = buttons->addButton(QStringLiteral("&New..."), QDialogButtonBox::ActionRole);
     newBar->setEnabled(false);
     QPushButton *customize =
         buttons->addButton(QStringLiteral("&C&ustomize..."), QDialogButtonBox::ActionRole);

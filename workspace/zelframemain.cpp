@@ -584,7 +584,8 @@ bool ZelFrameMain::FileSaveAs()
 
 void ZelFrameMain::ReportFailure(const std::string &error)
 {
-    platform.MessageBox(error.empty() ? LoadString(61700) : error, MsgButtons::Ok, MsgIcon::Warning);
+    platform.MessageBox(error.empty() ? LoadString(61700) : error, MsgButtons::Ok,
+                        MsgIcon::Warning);
 }
 
 void ZelFrameMain::UpdateTitle()

@@ -135,7 +135,8 @@ QVariant ShownChoice(QWidget *w, ControlKind kind)
         auto *list = static_cast<QListWidget *>(w);
         QString states;
         for (int i = 0; i < list->count(); ++i)
-            states += list->item(i)->checkState() == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
+            states
+                += list->item(i)->checkState() == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
         return states;
     }
     default:

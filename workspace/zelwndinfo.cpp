@@ -34,7 +34,8 @@ ZelWndInfo::ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent)
     setWidget(holder);
     // The browser module is loaded when the first page is shown; its presence is what decides
     // whether this window has a browser.
-    browserAvailable = wantBrowser && QLibrary::isLibrary(ModulePath()) && QFileInfo::exists(ModulePath());
+    browserAvailable
+        = wantBrowser && QLibrary::isLibrary(ModulePath()) && QFileInfo::exists(ModulePath());
 }
 
 QString ZelWndInfo::ModulePath()
@@ -47,8 +48,10 @@ void ZelWndInfo::EnsureBrowser()
     if (browser || !browserAvailable)
         return;
     QLibrary module(ModulePath());
-    auto create = reinterpret_cast<QWidget *(*)(QWidget *)>(module.resolve("tickora_browser_create"));
-    load = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(module.resolve("tickora_browser_load"));
+    auto create
+        = reinterpret_cast<QWidget *(*)(QWidget *)>(module.resolve("tickora_browser_create"));
+    load = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(
+        module.resolve("tickora_browser_load"));
     back = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_back"));
     browser = create && load && back ? create(widget()) : nullptr;
     if (!browser) {

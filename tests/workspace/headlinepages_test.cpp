@@ -19,7 +19,10 @@ namespace {
 class HeadlinePages : public FrameFixture
 {
 protected:
-    ObjectHeadline &Node(int row = 0) { return static_cast<ObjectHeadline &>(*Headline(row)->Node()); }
+    ObjectHeadline &Node(int row = 0)
+    {
+        return static_cast<ObjectHeadline &>(*Headline(row)->Node());
+    }
 
     // The page of tab `tab` for headline `row`, freshly loaded.
     ZelView *Page(int tab, int row = 0)
