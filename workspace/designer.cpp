@@ -11,6 +11,7 @@
 #include "workspace/resources.h"
 #include "workspace/startupprobe.h"
 #include "workspace/textcodec.h"
+#include "workspace/zelwndinfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ public:
     {
         if (event->type() == QEvent::Paint && job) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(50, this, [this] {
+            QTimer::singleShot(0, this, [this] {
                 std::function<void()> run = std::move(job);
                 job = nullptr;
                 run();
@@ -116,6 +117,7 @@ int RunDesigner(int argc, char **argv)
 
     FrameOptions options;
     options.browser = browser;
+    options.holdBrowser = true;
     options.helpFolder = platform.ProgramFolder() + "Help";
     FrameMain frame(app, doc, platform, options);
     platform.SetWindow(&frame);
@@ -127,7 +129,9 @@ int RunDesigner(int argc, char **argv)
     // The help index once the window has been painted: the browser is made then, so it never
     // holds back the first sight of the window.
     RunAfterFirstPaint(frame, [&frame] {
+        frame.ShowSelectedNode();
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        frame.Info()->StartBrowser();
         frame.Help().HelpIndex();
         QApplication::restoreOverrideCursor();
     });

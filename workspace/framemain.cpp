@@ -18,7 +18,14 @@ FrameMain::FrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptio
     Outline()->SetProperties(properties);
     // The default layout includes the Properties pane; the saved one may move it.
     FinishCreation();
-    // Show the node the document selected before the pane existed.
+    // Show the node the document selected before the pane existed (held back by the program
+    // until the window has been painted once).
+    if (!options.holdBrowser)
+        ShowSelectedNode();
+}
+
+void FrameMain::ShowSelectedNode()
+{
     if (TreeItem *selected = doc.Tree().Selected())
         Outline()->OnSelectionChanged(selected);
 }

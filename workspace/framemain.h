@@ -12,6 +12,7 @@ public:
     FrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptions &options);
 
     ZelWndProperties *Properties() const override { return properties; }
+    void ShowSelectedNode();
 
 private:
     ZelWndProperties *properties = nullptr;

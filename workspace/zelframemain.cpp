@@ -137,6 +137,8 @@ ZelFrameMain::ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const Fram
     outline->SetTracker(tracker);
 
     info = new ZelWndInfo(pictureNumber, options.browser, this);
+    if (options.holdBrowser)
+        info->HoldBrowser();
     info->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(Qt::RightDockWidgetArea, info);
     resizeDocks({info}, {160}, Qt::Horizontal);

@@ -35,6 +35,10 @@ class ZelWndProperties;
 struct FrameOptions {
     // False: behave as on a system without the embedded web-browser component.
     bool browser = true;
+    // The program's start: the browser is made only when ZelWndInfo::StartBrowser() is called,
+    // and the selected node's properties wait for FrameMain::ShowSelectedNode(), so that
+    // neither delays the first sight of the window.
+    bool holdBrowser = false;
     // The folder holding the help pages ("<program folder>/Help").
     std::string helpFolder;
 };

@@ -66,10 +66,19 @@ void ZelWndInfo::EnsureBrowser()
         picture->hide();
 }
 
+void ZelWndInfo::StartBrowser()
+{
+    if (!held)
+        return;
+    held = false;
+    if (!lastAddress.empty())
+        Navigate(lastAddress);
+}
+
 void ZelWndInfo::Navigate(const std::string &address)
 {
     lastAddress = address;
-    if (!browserAvailable)
+    if (!browserAvailable || held)
         return;
     EnsureBrowser();
     if (!browser)

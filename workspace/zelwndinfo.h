@@ -20,6 +20,9 @@ public:
 
     // Loads a page path or an address; nothing happens without a browser.
     void Navigate(const std::string &address);
+    // While held back, the browser is not made: the last address waits for StartBrowser().
+    void HoldBrowser() { held = true; }
+    void StartBrowser();
     void GoBack();
     // The address last given to Navigate (also without a browser), for tests and status.
     const std::string &LastAddress() const { return lastAddress; }
@@ -32,6 +35,7 @@ private:
     void (*back)(QWidget *) = nullptr;
 
     int pictureNumber;
+    bool held = false;
     QWidget *browser = nullptr;
     std::string lastAddress;
 };
