@@ -70,33 +70,51 @@ std::string UnknownKindMessage(std::int32_t code, std::size_t at)
     return "unknown node kind " + std::to_string(code) + " at byte " + std::to_string(at);
 }
 
-// Reads and discards a children block, to prove clipboard bytes whole before they replace a
-// node's data.
-bool SkimChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, int depth)
+// Reads a children block's count, refusing nesting too deep and counts the bytes left cannot hold.
+bool ReadChildCount(ArchiveReader &ar, int depth, std::int32_t &count)
 {
     if (depth > kMaxDepth) {
         ar.Fail(NestingMessage());
         return false;
     }
-    const std::int32_t count = ar.ReadInt();
+    count = ar.ReadInt();
     if (!ar.Ok())
         return false;
     if (count < 0 || static_cast<std::size_t>(count) > ar.Remaining() / kMinChildBytes) {
         ar.Fail(CountMessage(count, ar.Remaining()));
         return false;
     }
+    return true;
+}
+
+// Reads one child's kind code and layout into a new node; nullptr when the archive failed.
+std::unique_ptr<ZelObject> ReadChildNode(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent)
+{
+    const std::size_t at = ar.Position();
+    const std::int32_t code = ar.ReadInt();
+    if (!ar.Ok())
+        return nullptr;
+    std::unique_ptr<ZelObject> node = doc.CreateObject(parent, code);
+    if (!node) {
+        ar.Fail(UnknownKindMessage(code, at));
+        return nullptr;
+    }
+    node->Serialize(ar);
+    if (!ar.Ok())
+        return nullptr;
+    return node;
+}
+
+// Reads and discards a children block, to prove clipboard bytes whole before they replace a
+// node's data.
+bool SkimChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, int depth)
+{
+    std::int32_t count = 0;
+    if (!ReadChildCount(ar, depth, count))
+        return false;
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::size_t at = ar.Position();
-        const std::int32_t code = ar.ReadInt();
-        if (!ar.Ok())
-            return false;
-        std::unique_ptr<ZelObject> node = doc.CreateObject(parent, code);
-        if (!node) {
-            ar.Fail(UnknownKindMessage(code, at));
-            return false;
-        }
-        node->Serialize(ar);
-        if (!ar.Ok() || !SkimChildren(doc, ar, node.get(), depth + 1))
+        std::unique_ptr<ZelObject> node = ReadChildNode(doc, ar, parent);
+        if (!node || !SkimChildren(doc, ar, node.get(), depth + 1))
             return false;
     }
     return true;
@@ -306,30 +324,13 @@ bool ZelDoc::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
         return false;
     }
     ArchiveReader &ar = *reader;
-    if (depth > kMaxDepth) {
-        ar.Fail(NestingMessage());
+    std::int32_t count = 0;
+    if (!ReadChildCount(ar, depth, count))
         return false;
-    }
-    const std::int32_t count = ar.ReadInt();
-    if (!ar.Ok())
-        return false;
-    if (count < 0 || static_cast<std::size_t>(count) > ar.Remaining() / kMinChildBytes) {
-        ar.Fail(CountMessage(count, ar.Remaining()));
-        return false;
-    }
     ZelObject *parent = parentItem->Node();
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::size_t at = ar.Position();
-        const std::int32_t code = ar.ReadInt();
-        if (!ar.Ok())
-            return false;
-        std::unique_ptr<ZelObject> node = CreateObject(parent, code);
-        if (!node) {
-            ar.Fail(UnknownKindMessage(code, at));
-            return false;
-        }
-        node->Serialize(ar);
-        if (!ar.Ok())
+        std::unique_ptr<ZelObject> node = ReadChildNode(*this, ar, parent);
+        if (!node)
             return false;
         TreeItem *item = InsertNode(node.release(), parentItem, ItemTree::Last);
         if (!ReadChildren(ar, item, depth + 1))
