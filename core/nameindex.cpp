@@ -18,12 +18,12 @@ std::uint32_t HashOf(const std::string &name)
 
 int NameIndex::Find(const std::vector<std::string> &list, const std::string &name) const
 {
-    if (slots.empty())
+    if (table.empty())
         return -1;
     const std::uint32_t hash = HashOf(name);
-    const std::size_t mask = slots.size() - 1;
+    const std::size_t mask = table.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot &slot = slots[i];
+        const Slot &slot = table[i];
         if (slot.position == 0)
             return -1;
         if (slot.hash == hash) {
@@ -52,7 +52,7 @@ int NameIndex::AddUnique(std::vector<std::string> &list, const std::string &name
 
 void NameIndex::Clear()
 {
-    for (Slot &slot : slots)
+    for (Slot &slot : table)
         slot = Slot();
     count = 0;
     firstName.clear();
@@ -86,30 +86,30 @@ void NameIndex::Rebuild(const std::vector<std::string> &list)
 
 void NameIndex::Insert(std::uint32_t hash, std::uint32_t position)
 {
-    if ((count + 1) * 2 > slots.size())
+    if ((count + 1) * 2 > table.size())
         Grow();
-    const std::size_t mask = slots.size() - 1;
+    const std::size_t mask = table.size() - 1;
     std::size_t i = hash & mask;
-    while (slots[i].position != 0)
+    while (table[i].position != 0)
         i = (i + 1) & mask;
-    slots[i].hash = hash;
-    slots[i].position = position + 1;
+    table[i].hash = hash;
+    table[i].position = position + 1;
     ++count;
 }
 
 void NameIndex::Grow()
 {
     std::vector<Slot> old;
-    old.swap(slots);
-    slots.assign(old.empty() ? 64 : old.size() * 2, Slot());
-    const std::size_t mask = slots.size() - 1;
+    old.swap(table);
+    table.assign(old.empty() ? 64 : old.size() * 2, Slot());
+    const std::size_t mask = table.size() - 1;
     for (const Slot &slot : old) {
         if (slot.position == 0)
             continue;
         std::size_t i = slot.hash & mask;
-        while (slots[i].position != 0)
+        while (table[i].position != 0)
             i = (i + 1) & mask;
-        slots[i] = slot;
+        table[i] = slot;
     }
 }
 

@@ -31,7 +31,7 @@ private:
     void Insert(std::uint32_t hash, std::uint32_t position);
     void Grow();
 
-    std::vector<Slot> slots;   // open addressing, linear probing; size a power of two
+    std::vector<Slot> table;   // open addressing, linear probing; size a power of two
     std::size_t count = 0;
     // The list's first and last names when the index was last brought up to date.
     std::string firstName;
