@@ -7,16 +7,9 @@
 #include "core/app.h"
 #include "core/paramemitter.h"
 #include "core/platform.h"
+#include "core/replacefile.h"
 #include "publish/pathutils.h"
 #include "resources/stringtable.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tickora {
 
@@ -70,46 +63,6 @@ std::string JoinPublishedNames(const std::vector<std::string> &names)
         out += PageResourceName(names[i]);
     }
     return out;
-}
-
-// Writes `bytes` to `path` through a temporary file beside it, so a failed write leaves any
-// earlier file untouched. On failure `error` says why.
-bool WriteFileReplacing(const std::string &path, const std::string &bytes, std::string &error)
-{
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    // mkstemp creates the file private to the user; a page is meant to be published.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = std::strerror(errno);
-            close(fd);
-            unlink(temp.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (close(fd) != 0) {
-        error = std::strerror(errno);
-        unlink(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -236,7 +189,7 @@ std::string Doc::WritePage(int form)
 bool Doc::WriteTextFile(const std::string &path, const std::string &text)
 {
     std::string error;
-    if (WriteFileReplacing(path, text, error))
+    if (ReplaceFile(path, text.data(), text.size(), error))
         return true;
     GetPlatform().MessageBox("An error occurred while writing " + path + ".\n" + error,
                              MsgButtons::Ok, MsgIcon::Error);

@@ -16,16 +16,13 @@
 #include "core/archivewriter.h"
 #include "core/commandids.h"
 #include "core/platform.h"
+#include "core/replacefile.h"
 #include "core/zelapp.h"
 #include "resources/stringtable.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tickora {
 
@@ -375,51 +372,9 @@ bool ZelDoc::OnSaveDocument(const std::string &path, std::string *error)
     if (!app.CommitPages())
         return fail(LoadString(61701) + " A property page holds a value it cannot accept.");
     const std::vector<std::uint8_t> bytes = SaveToBytes();
-
-    // Write beside the target and rename over it, so a failure never costs the old file.
-    struct stat old {};
-    const bool hadOld = ::stat(path.c_str(), &old) == 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return fail(LoadString(61701) + " " + std::strerror(errno));
-    if (hadOld)
-        ::fchmod(fd, old.st_mode & 07777);
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    int savedErrno = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return fail(LoadString(61701) + " " + std::strerror(savedErrno));
-    }
+    std::string reason;
+    if (!ReplaceFile(path, bytes.data(), bytes.size(), reason))
+        return fail(LoadString(61701) + " " + reason);
     pathName = path;
     modified = false;
     return true;
