@@ -28,22 +28,9 @@ std::string ZelDoc::CollectScript(const std::string &inherited, TreeItem *item, 
 {
     ZelObject *node = item->Node();
     std::string childrenText;
-    if (item->FirstChild()) {
-        // Gathered first and joined once: the project's children make up nearly all of a large
-        // script, and growing one string through them would copy it over and over.
-        std::vector<std::string> parts;
-        parts.reserve(static_cast<std::size_t>(item->ChildCount()));
-        std::size_t total = 0;
-        const int count = item->ChildCount();
-        for (int row = 0; row < count; ++row) {
-            TreeItem *child = item->Child(row);
-            const std::string contribution = node->GetChildScript(child->Node(), tokenize);
-            parts.push_back(CollectScript(contribution, child, tokenize));
-            total += parts.back().size();
-        }
-        childrenText.reserve(total);
-        for (const std::string &part : parts)
-            childrenText += part;
+    for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling()) {
+        const std::string contribution = node->GetChildScript(child->Node(), tokenize);
+        childrenText += CollectScript(contribution, child, tokenize);
     }
     return node->GetScript(childrenText, inherited, tokenize);
 }
