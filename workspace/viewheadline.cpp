@@ -60,9 +60,12 @@ ViewHeadline::ViewHeadline(const PageContext &context, QWidget *parent)
     place(Control(kTextLabel), 2, 0, 1, 1);
     place(Control(kText), 2, 1, 2, 3);
     place(Control(kDynamic), 3, 0, 1, 1);
-    place(Control(kImageLabel), 2, 0, 1, 1);
-    place(Control(kImage), 2, 1, 1, 2);
-    place(Control(kSelectImage), 2, 3, 1, 1);
+    // The image controls take the text's place by having a row of their own: only one of the
+    // two rows is ever shown, and a hidden row takes no room. Hidden controls sharing the text's
+    // cells would instead take away the gap above the text box.
+    place(Control(kImageLabel), 4, 0, 1, 1);
+    place(Control(kImage), 4, 1, 1, 3);
+    place(Control(kSelectImage), 4, 4, 1, 1);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 0);
     grid->setColumnStretch(3, 1);
@@ -108,6 +111,9 @@ void ViewHeadline::ApplyRules()
     SetShown(kJustify, text);
     for (int id : {kColorLabel, kColor})
         SetShown(id, !image);
+    // The free height goes to the text box, or below the image row so it stays in place.
+    grid->setRowStretch(3, text ? 1 : 0);
+    grid->setRowStretch(5, text ? 0 : 1);
     if (!text && Value<long long>(kLeft) == kAlignJustify) {
         Member(kLeft) = kAlignCenter;
         UpdateData(false);

@@ -2,8 +2,6 @@
 
 #include "content/objectproject.h"
 
-#include <QGridLayout>
-
 namespace tickora {
 
 namespace {
@@ -73,15 +71,9 @@ ViewStyle::ViewStyle(const PageContext &context, QWidget *parent)
     Add(PageControl{kPagePause, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::pagePause)).Range(0, 30000).Spin());
     Build();
-
-    // The fade-rate group takes the scroll-rate group's place; the row it leaves stays empty.
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(Control(kScrollRate)), &row, &column, &rowSpan,
-                          &columnSpan);
-    for (auto [id, col] : {std::pair{kFadeRateLabel, 0}, std::pair{kFadeRate, 1}}) {
-        grid->removeWidget(Control(id));
-        grid->addWidget(Control(id), row, col);
-    }
+    // The fade-rate group has the row below the scroll-rate group's; a style shows exactly one
+    // of them and the hidden row takes no room, so both appear in the same place. Moving one
+    // into the other's cells instead leaves the row above without its gap.
 }
 
 void ViewStyle::ApplyRules()

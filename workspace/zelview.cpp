@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -75,6 +76,21 @@ protected:
 
 private:
     long long lo, hi;
+};
+
+// A button that drops a menu. The style draws the menu's arrow inside the button; without room
+// for it the arrow covers the end of the caption.
+class MenuButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override
+    {
+        QSize size = QToolButton::sizeHint();
+        size.rwidth() += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this);
+        return size;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 // A colour well: a button that shows its colour and picks a new one with the colour dialog.
@@ -303,7 +319,7 @@ void ZelView::Build()
             w = new QPushButton(caption, this);
             break;
         case ControlKind::MenuButton: {
-            auto *b = new QToolButton(this);
+            auto *b = new MenuButton(this);
             b->setText(caption);
             b->setPopupMode(QToolButton::InstantPopup);
             w = b;
@@ -322,7 +338,10 @@ void ZelView::Build()
             stretched = true, grid->setRowStretch(row, 1);
         if (pendingLabel) {
             pendingLabel->setBuddy(w);
-            grid->addWidget(w, row, 1);
+            // A colour well keeps its size at the start of its cell; unaligned, its fixed width
+            // would cap the whole column and push every control of the page to the right.
+            grid->addWidget(w, row, 1,
+                            c.kind == ControlKind::Color ? Qt::AlignLeft : Qt::Alignment());
             pendingLabel = nullptr;
         } else {
             grid->addWidget(w, row, 0, 1, 2);
