@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace tickora {
@@ -236,6 +237,12 @@ bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
         OnNewDocument();
         return false;
     };
+    // Only a plain file can hold a project: opening a named pipe would wait for a writer for
+    // ever, and a folder or a device has no size to read.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return fail(LoadString(61700) + " This is not a file.");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return fail(LoadString(61700) + " " + std::strerror(errno));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -295,6 +297,14 @@ TEST_F(ProjectFileTest, OpenFailureLeavesABlankProject)
     EXPECT_FALSE(doc().OnOpenDocument(TempDir() + "/folder.tkr", &error));
     EXPECT_FALSE(error.empty());
     ASSERT_NE(doc().RootNode(), nullptr);
+    EXPECT_EQ(root()->ChildCount(), 1);
+
+    // A named pipe that nobody writes to is refused at once instead of waiting for a writer.
+    const std::string pipe = TempDir() + "/pipe.tkr";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    error.clear();
+    EXPECT_FALSE(doc().OnOpenDocument(pipe, &error));
+    EXPECT_NE(error.find("Failed to open document."), std::string::npos) << error;
     EXPECT_EQ(root()->ChildCount(), 1);
 }
 
