@@ -715,6 +715,11 @@ void ZelDoc::OnEditPaste()
         return;
 
     CurrentLayoutScope layout(*this);
+    // The pasted children nest below the target, so they are held to the depth a project file
+    // may reach from there: a document must never save a file it cannot open again.
+    int depth = 1;
+    for (const TreeItem *up = selected->Parent(); up; up = up->Parent())
+        ++depth;
     // Prove the bytes whole on a scratch node first: foreign or damaged clipboard data must not
     // cost the target its children or half its fields.
     {
@@ -723,7 +728,7 @@ void ZelDoc::OnEditPaste()
         if (scratch) {
             scratch->Serialize(probe);
             if (probe.Ok())
-                SkimChildren(*this, probe, scratch.get(), 1);
+                SkimChildren(*this, probe, scratch.get(), depth);
         } else {
             probe.Fail("no node of kind " + std::to_string(node->typeCode) + " can be made");
         }
@@ -739,7 +744,7 @@ void ZelDoc::OnEditPaste()
     const std::string keptName = node->name;
     node->Serialize(ar);
     node->name = keptName;
-    ReadChildren(ar, selected, 1);
+    ReadChildren(ar, selected, depth);
     modified = true;
     tree.Expand(selected);
     tree.Select(selected);

@@ -183,5 +183,36 @@ TEST_F(ClipboardTest, DamagedClipboardBytesChangeNothing)
     }
 }
 
+TEST_F(ClipboardTest, PasteNeverNestsNodesDeeperThanAProjectFileMayHold)
+{
+    // A chain of headlines nested one below the other (as a file may hold them), 150 deep.
+    TreeItem *top = Headline(1);
+    TreeItem *bottom = top;
+    for (int i = 0; i < 150; ++i) {
+        auto *node = new ObjectHeadline(&doc(), bottom->Node());
+        bottom = doc().InsertNode(node, bottom, ItemTree::Last);
+    }
+    Run(top, ID_EDIT_COPY);
+    const std::vector<std::uint8_t> before = doc().SaveToBytes();
+
+    // Pasted onto its own bottom the chain would be 300 deep, more than a file may nest.
+    platform().prompts.clear();
+    Run(bottom, ID_EDIT_PASTE);
+    EXPECT_EQ(doc().SaveToBytes(), before);
+    ASSERT_EQ(platform().prompts.size(), 1u);
+    EXPECT_NE(platform().prompts[0].text.find("nest deeper"), std::string::npos)
+        << platform().prompts[0].text;
+
+    // Whatever the document holds, what it saves loads again.
+    Doc reread(app());
+    std::string error;
+    EXPECT_TRUE(reread.LoadFromBytes(doc().SaveToBytes(), &error)) << error;
+
+    // Pasted onto the chain's top the same bytes fit.
+    Run(top, ID_EDIT_PASTE);
+    EXPECT_EQ(platform().prompts.size(), 1u) << "no second refusal";
+    EXPECT_EQ(top->ChildCount(), 1);
+}
+
 } // namespace
 } // namespace tickora
