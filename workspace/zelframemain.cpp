@@ -26,9 +26,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QStatusBar>
+#include <QStyleOptionToolButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -105,6 +107,24 @@ QIcon ToolIcon(const char *name)
     icon.addFile(QStringLiteral(":/icons/large/%1.svg").arg(QLatin1String(name)), QSize(40, 32));
     return icon;
 }
+
+// Toolbar buttons hug their images, as the toolkit's do: with the style's usual padding the two
+// default toolbars of large buttons no longer fit side by side in the window's first width,
+// and the last buttons vanish behind the overflow arrow.
+class CompactToolButtonStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ToolButton) {
+            if (auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option))
+                result = result.boundedTo(button->iconSize + QSize(6, 6));
+        }
+        return result;
+    }
+};
 
 std::string FileTitle(const std::string &path)
 {
@@ -270,11 +290,14 @@ void ZelFrameMain::CreateToolbars()
     projectBar->setObjectName(QStringLiteral("59398"));
     for (int id : kProjectButtons)
         projectBar->addAction(actions[id]);
+    auto *buttonStyle = new CompactToolButtonStyle;
+    buttonStyle->setParent(this);
     for (QToolBar *bar : {editBar, projectBar}) {
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         addToolBar(Qt::TopToolBarArea, bar);
         for (QAction *action : bar->actions()) {
             if (QWidget *button = bar->widgetForAction(action)) {
+                button->setStyle(buttonStyle);
                 button->setObjectName(QStringLiteral("button%1").arg(action->data().toInt()));
                 button->installEventFilter(this);
             }

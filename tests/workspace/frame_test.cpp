@@ -183,6 +183,22 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
     EXPECT_EQ(frame->Action(ID_EDIT_COPY)->shortcuts().size(), 2);
 }
 
+TEST_F(Frame, AtTheFirstSizeEveryToolbarButtonIsInView)
+{
+    ASSERT_EQ(frame->size(), QSize(610, 520));
+    for (QToolBar *bar : {frame->EditBar(), frame->ProjectBar()}) {
+        EXPECT_EQ(bar->y(), frame->EditBar()->y()) << "the toolbars share one row";
+        for (QAction *a : bar->actions()) {
+            QWidget *button = bar->widgetForAction(a);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << a->objectName().toStdString();
+            EXPECT_LE(button->mapTo(frame.get(), QPoint(button->width(), 0)).x(),
+                      frame->width())
+                << a->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(Frame, TooltipsShowTheTitleAndTheStatusLineTheDescription)
 {
     Click(Headline(0));
