@@ -125,9 +125,22 @@ QDate QDateFromOle(const OleDate &d)
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(d.days)));
 }
 
+// The edit box that holds the focus: a number box and a combo box's edit field keep the focus
+// on themselves, but their text is an edit box's like any other. A date control is none.
+QLineEdit *FocusedLineEdit(QWidget *w)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line;
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->lineEdit();
+    if (qobject_cast<QSpinBox *>(w))
+        return w->findChild<QLineEdit *>();
+    return nullptr;
+}
+
 bool IsEditBox(QWidget *w)
 {
-    return qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
+    return FocusedLineEdit(w) || qobject_cast<QPlainTextEdit *>(w);
 }
 
 QString LoadedText(QWidget *w)
@@ -738,7 +751,7 @@ bool ZelView::IsCommandEnabled(int id) const
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !isAncestorOf(focus) || !IsEditBox(focus))
         return false;
-    auto *line = qobject_cast<QLineEdit *>(focus);
+    QLineEdit *line = FocusedLineEdit(focus);
     auto *plain = qobject_cast<QPlainTextEdit *>(focus);
     switch (id) {
     case ID_EDIT_COPY:
@@ -760,7 +773,7 @@ void ZelView::OnCommand(int id)
     if (!IsCommandEnabled(id))
         return;
     QWidget *focus = QApplication::focusWidget();
-    auto *line = qobject_cast<QLineEdit *>(focus);
+    QLineEdit *line = FocusedLineEdit(focus);
     auto *plain = qobject_cast<QPlainTextEdit *>(focus);
     switch (id) {
     case ID_EDIT_COPY:

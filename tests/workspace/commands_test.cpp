@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -133,6 +134,51 @@ TEST_F(Commands, ClipboardKeysInAPageWorkOnTheFocusedEditBox)
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_COPY));
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_PASTE));
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_UNDO));
+}
+
+TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)
+{
+    struct Case {
+        const char *what;
+        int headline;   // -1 the project
+        int tab, id;
+    };
+    const Case cases[] = {
+        {"project width", -1, 0, 2303},
+        {"background offset", -1, 2, 2407},
+        {"link address", 0, 1, 1801},
+        {"font size", 0, 2, 1702},
+    };
+    for (const Case &c : cases) {
+        Click(c.headline < 0 ? Root() : Headline(c.headline));
+        ZelView *page = OpenTab(c.tab);
+        QWidget *box = page->Control(c.id);
+        box->setFocus();
+        Settle();
+        auto *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr) << c.what;
+        edit->selectAll();
+        edit->insert(QStringLiteral("42"));
+        edit->selectAll();
+        ASSERT_EQ(frame->Tracker().ActivePage(), page) << c.what;
+        EXPECT_TRUE(frame->IsCommandEnabled(ID_EDIT_COPY)) << c.what;
+        EXPECT_TRUE(frame->IsCommandEnabled(ID_EDIT_UNDO)) << c.what;
+        frame->OnCommand(ID_EDIT_CUT);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("42")) << c.what;
+        EXPECT_TRUE(edit->text().isEmpty()) << c.what;
+        frame->OnCommand(ID_EDIT_UNDO);
+        EXPECT_EQ(edit->text(), QStringLiteral("42")) << c.what;
+        EXPECT_FALSE(platform.clipboardNodeBytes.has_value()) << c.what;
+    }
+
+    // A date control is no edit box.
+    Click(Headline(0));
+    ZelView *page = OpenTab(3);
+    ControlOf<QCheckBox>(page, 1104)->click();
+    page->Control(1105)->setFocus();
+    Settle();
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_COPY));
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_PASTE));
 }
 
 TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
