@@ -121,8 +121,11 @@ int RunDesigner(int argc, char **argv)
     options.helpFolder = platform.ProgramFolder() + "Help";
     FrameMain frame(app, doc, platform, options);
     platform.SetWindow(&frame);
-    if (!projectFile.isEmpty())
+    if (!projectFile.isEmpty()) {
         frame.UpdateTitle();
+        // Opened from the command line or the file manager: offered again like any other.
+        frame.AddRecentFile(doc.PathName());
+    }
     InstallStartupProbe(frame);
     frame.ShowFirstTime();
 

@@ -68,6 +68,8 @@ public:
     // A project file dropped on the window (the first of the dropped files) opens.
     bool OpenDroppedFiles(const QList<QUrl> &urls);
     const std::vector<std::string> &RecentFiles() const { return recentFiles; }
+    // Puts a project at the head of the recent-file list (also the one named at start-up).
+    void AddRecentFile(const std::string &path);
 
     // --- first display, with the placement saved under "Settings"/"WindowPos" ---
     void ShowFirstTime(Qt::WindowState requested = Qt::WindowNoState);
@@ -116,7 +118,6 @@ protected:
     void CreateMenus();
     void CreateToolbars();
     void RebuildRecentMenu();
-    void AddRecentFile(const std::string &path);
     void ReportFailure(const std::string &error);
 
     App &app;
