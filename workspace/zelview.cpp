@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -434,6 +435,17 @@ void ZelView::Fail(int id, const std::string &message)
     ctx.platform.MessageBox(message, MsgButtons::Ok, MsgIcon::Warning);
     // The focus coming back must not reload the page over the value to be corrected.
     lastSaveFailed = true;
+    // The page may be on a tab the user has just left: bring it back, or the focus would sit
+    // in a control nobody can see and the refusal would have no visible cause.
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(p)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(this) && tabs->currentIndex() != i)
+                    tabs->setCurrentIndex(i);
+            }
+            break;
+        }
+    }
     if (QWidget *w = Control(id)) {
         w->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(w))

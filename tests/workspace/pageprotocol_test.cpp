@@ -55,6 +55,41 @@ TEST_F(PageProtocol, RefusedValueKeepsSelectionAndIsReportedOnce)
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(PageProtocol, RefusedValueOnAnotherTabBringsItsTabBack)
+{
+    // Typed and then left for another tab; or held by the project (a damaged file) while the
+    // user works on another tab and then picks a headline.
+    for (bool typed : {true, false}) {
+        Click(Headline(0));
+        static_cast<ObjectProject &>(*Root()->Node()).width = typed ? 468 : 5000;
+        TabProject::rememberedTab = typed ? 0 : 4;
+        Click(Root());
+        ZelView *page = Tabs()->Page(0);
+        QWidget *width = page->Control(2303);
+        const std::size_t before = platform.prompts.size();
+        if (typed) {
+            width->setFocus();
+            Settle();
+            width->findChild<QLineEdit *>()->setText(QStringLiteral("1"));
+            OpenTab(4);
+        } else {
+            Click(Headline(0));
+            EXPECT_EQ(doc.Tree().Selected(), Root());
+        }
+        EXPECT_EQ(platform.prompts.size(), before + 1) << typed;
+        EXPECT_EQ(Tabs()->Tabs()->currentIndex(), 0) << typed;
+        EXPECT_TRUE(width->isVisible()) << typed;
+        EXPECT_TRUE(width->hasFocus()) << typed;
+        EXPECT_EQ(frame->Tracker().ActivePage(), page) << typed;
+
+        // Corrected, the project lets go.
+        width->findChild<QLineEdit *>()->setText(QStringLiteral("300"));
+        Click(Headline(0));
+        EXPECT_EQ(doc.Tree().Selected(), Headline(0)) << typed;
+        EXPECT_EQ(static_cast<ObjectProject &>(*Root()->Node()).width, 300) << typed;
+    }
+}
+
 TEST_F(PageProtocol, HeadlineEditReachesNodeLabelAndSavedFile)
 {
     Click(Headline(0));
