@@ -27,7 +27,10 @@ ToolbarDialog::ToolbarDialog(ZelFrameMain &frame)
     largeButtons->setObjectName(QStringLiteral("largebuttons"));
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("&Toolbars:"), this), 0, 0);
+    // Without its list as buddy the label would show its ampersand instead of Alt+T.
+    auto *barsLabel = new QLabel(QStringLiteral("&Toolbars:"), this);
+    barsLabel->setBuddy(bars);
+    grid->addWidget(barsLabel, 0, 0);
     grid->addWidget(bars, 1, 0, 4, 1);
     auto *buttons = new QDialogButtonBox(Qt::Vertical, this);
     buttons->addButton(QDialogButtonBox::Ok);

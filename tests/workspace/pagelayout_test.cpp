@@ -1,11 +1,13 @@
 // What a user sees of the property pages: every visible control keeps a gap to the controls
-// above and below it, a labelled control sits beside its label, and the "&Dynamic" button has
-// room for its caption and its menu arrow. Each page is checked in the states that show or
+// above and below it, a labelled control sits beside its label, a label's Alt+key reaches its
+// control, and the "&Dynamic" button has room for its caption and its menu arrow. Each page is checked in the states that show or
 // hide groups of controls.
 #include "framefixture.h"
 
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
+#include "workspace/inputdetailsdialog.h"
+#include "workspace/toolbardialog.h"
 
 #include <QLabel>
 #include <QStyle>
@@ -57,6 +59,7 @@ protected:
                                   << Name(shown[j]).toStdString() << " touch or overlap";
             }
         }
+        ExpectMnemonicsWork(page, where);
         int widestLabel = 0;
         for (QWidget *w : shown) {
             if (auto *label = qobject_cast<QLabel *>(w))
@@ -70,6 +73,17 @@ protected:
             EXPECT_LE(distance, widestLabel + 30)
                 << where << ": " << Name(label->buddy()).toStdString() << " is "
                 << distance << " px from its label \"" << label->text().toStdString() << "\"";
+        }
+    }
+
+    // A label shows an ampersand as Alt+key only when it names a control to go to.
+    static void ExpectMnemonicsWork(QWidget *window, const std::string &where)
+    {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text().contains(QLatin1Char('&')) && !label->text().contains("&&")) {
+                EXPECT_NE(label->buddy(), nullptr)
+                    << where << ": \"" << label->text().toStdString() << "\"";
+            }
         }
     }
 
@@ -120,6 +134,16 @@ TEST_F(PageLayout, HeadlinePagesForEachType)
     const int arrow = dynamic->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr,
                                                     dynamic);
     EXPECT_GE(dynamic->width(), caption + arrow);
+}
+
+TEST_F(PageLayout, DialogLabelsOfferTheirKeys)
+{
+    Click(Root());
+    PageContext context{app, doc, platform, frame->Help(), &frame->Tracker()};
+    InputDetailsDialog details(context, frame.get());
+    ExpectMnemonicsWork(&details, "Input Details");
+    ToolbarDialog toolbars(*frame);
+    ExpectMnemonicsWork(&toolbars, "Toolbars");
 }
 
 } // namespace
