@@ -640,10 +640,17 @@ bool ZelView::ReadControl(const PageControl &c)
         break;
     case ControlKind::Date: {
         const QDate shown = static_cast<QDateEdit *>(w)->date();
-        if (shown != w->property(kOriginalText).toDate() || !std::holds_alternative<OleDate>(v)) {
+        // A date the node does not hold (null or invalid in a file) shows as today; once the
+        // control is in use, the date the user sees is the one to keep, or the headline would
+        // carry a date in use that the generated page leaves out.
+        const OleDate *held = std::get_if<OleDate>(&v);
+        const bool unsetInUse = held && held->status != OleDate::Valid && w->isEnabledTo(this);
+        if (shown != w->property(kOriginalText).toDate() || !held || unsetInUse) {
             // A changed day keeps the time of day the node had.
-            const double old = w->property(kOriginalValue).toDouble();
-            const double fraction = old - std::floor(old);
+            const double old = held && held->status == OleDate::Valid
+                                   ? w->property(kOriginalValue).toDouble()
+                                   : 0.0;
+            const double fraction = std::isfinite(old) ? old - std::floor(old) : 0.0;
             OleDate d;
             d.status = OleDate::Valid;
             d.days = static_cast<double>(QDate(1899, 12, 30).daysTo(shown)) + fraction;
