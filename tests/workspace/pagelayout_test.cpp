@@ -1,7 +1,7 @@
 // What a user sees of the property pages: every visible control keeps a gap to the controls
 // above and below it, a labelled control sits beside its label, a label's Alt+key reaches its
-// control, and the "&Dynamic" button has room for its caption and its menu arrow. Each page is checked in the states that show or
-// hide groups of controls.
+// control, and the "&Dynamic" button has room for its caption and its menu arrow. Each page is
+// checked in the states that show or hide groups of controls.
 #include "framefixture.h"
 
 #include "content/objectheadline.h"
