@@ -746,6 +746,22 @@ bool ZelFrameMain::event(QEvent *event)
 
 bool ZelFrameMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // F1 on a highlighted menu item explains that command; an open menu keeps the key from
+    // the Help shortcut, so it is taken here.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (menu && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            const QAction *item = menu->activeAction();
+            const int id = item ? item->data().toInt() : 0;
+            if (id > 0 && !LoadString(id).empty()) {
+                while (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
+                help->ShowHelpForId(id, nullptr, false);
+                return true;
+            }
+        }
+    }
     if (contextHelpMode && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         swallowRelease = true;
         return HandleContextHelpClick(watched);

@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -245,6 +246,19 @@ TEST_F(Frame, HelpKeyInAPageOpensThePagesHelpWithoutABrowser)
     ASSERT_EQ(platform.openedUrls.size(), 1u);
     EXPECT_EQ(platform.openedUrls[0], TICKORA_SOURCE_DIR "/help/font.html");
     EXPECT_EQ(frame->StatusText(), "Font");
+}
+
+TEST_F(Frame, HelpKeyOnAMenuItemExplainsItsCommandWithoutRunningIt)
+{
+    QMenu *file = frame->menuBar()->actions()[0]->menu();
+    file->popup(frame->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    file->setActiveAction(frame->Action(ID_FILE_SAVE));
+    QTest::keyClick(file, Qt::Key_F1);
+    Settle();
+    EXPECT_EQ(frame->StatusText(), "Save the project");
+    EXPECT_TRUE(platform.fileRequests.empty()) << "Save ran";
+    EXPECT_FALSE(file->isVisible());
 }
 
 TEST_F(Frame, ContextHelpExplainsTheNextClickInsteadOfRunningIt)
