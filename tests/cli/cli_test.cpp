@@ -1,117 +1,27 @@
 // tickora-cli run as a separate process: the JSON shape of --dump, --new, byte-exact --convert,
 // and the exit codes with their single line on standard error. Every run gets its own HOME and
 // XDG_CONFIG_HOME so the user's settings are never read or touched.
+#include "clifixture.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using tickora::clitest::ReadFile;
+using tickora::clitest::RunResult;
+using tickora::clitest::WriteFile;
 using Json = nlohmann::ordered_json;
 
-std::string ReadFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.data(),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-
-    int ErrLines() const
-    {
-        int lines = 0;
-        for (char c : err)
-            lines += c == '\n';
-        return lines;
-    }
-};
-
-class CliTest : public ::testing::Test
+class CliTest : public tickora::clitest::CliFixture
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tickora-cli-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        fs::create_directories(dir / "home");
-        fs::create_directories(dir / "config");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path ConfigFile() const { return dir / "config" / "Zelta" / "Tickora.conf"; }
-
-    RunResult Run(const std::vector<std::string> &args)
-    {
-        const fs::path outPath = dir / "stdout";
-        const fs::path errPath = dir / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-        std::vector<std::string> env = {"HOME=" + (dir / "home").string(),
-                                        "XDG_CONFIG_HOME=" + (dir / "config").string(),
-                                        "QT_QPA_PLATFORM=offscreen", "LANG=C.UTF-8"};
-        if (const char *path = std::getenv("PATH"))
-            env.push_back(std::string("PATH=") + path);
-        std::vector<char *> envp;
-        for (std::string &e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-
-        std::vector<std::string> argStore = {TICKORA_CLI};
-        argStore.insert(argStore.end(), args.begin(), args.end());
-        std::vector<char *> argv;
-        for (std::string &a : argStore)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        RunResult result;
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, TICKORA_CLI, &actions, nullptr, argv.data(),
-                                        envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0);
-        if (spawned != 0)
-            return result;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status)) << "tickora-cli did not exit normally";
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadFile(outPath);
-        result.err = ReadFile(errPath);
-        return result;
-    }
-
     // A blank project's bytes, made by the tool itself.
     std::string NewProject()
     {
@@ -120,7 +30,6 @@ protected:
         return made.out;
     }
 
-    fs::path dir;
 };
 
 void ExpectNodeShape(const Json &node)
