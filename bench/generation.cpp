@@ -3,11 +3,8 @@
 // flat from 10,000 to 100,000 headlines; the page text's throughput is reported as bytes/s.
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "core/app.h"
-#include "core/doc.h"
-#include "core/headlessplatform.h"
+#include "core/headlesssession.h"
 #include "core/oledate.h"
-#include "core/settingsstore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,24 +14,7 @@
 namespace tickora {
 namespace {
 
-struct Session {
-    HeadlessPlatform platform;
-    MemorySettingsStore settings;
-    App app{platform, settings};
-    std::unique_ptr<Doc> doc;
-
-    Session()
-    {
-        app.InitInstance();
-        doc = std::make_unique<Doc>(app);
-        app.document = doc.get();
-    }
-    ~Session()
-    {
-        app.document = nullptr;
-        doc.reset();
-    }
-};
+using Session = HeadlessSession;
 
 void BuildProject(Doc &doc, int headlines, bool tokenize)
 {

@@ -1,10 +1,7 @@
 // Loading and saving a large project, and the tree commands on it. The tree commands run on
 // trees of several sizes: their cost must stay flat as the number of other headlines grows.
-#include "core/app.h"
-#include "core/doc.h"
-#include "core/headlessplatform.h"
+#include "core/headlesssession.h"
 #include "core/itemtree.h"
-#include "core/settingsstore.h"
 #include "core/zelobject.h"
 
 #include <benchmark/benchmark.h>
@@ -17,28 +14,7 @@
 namespace tickora {
 namespace {
 
-constexpr std::int32_t kHeadline = 502;
-constexpr std::int32_t kEventsList = 503;
-
-// A headless application with a document, as the command-line tool runs it.
-struct Session {
-    HeadlessPlatform platform;
-    MemorySettingsStore settings;
-    App app{platform, settings};
-    std::unique_ptr<Doc> doc;
-
-    Session()
-    {
-        app.InitInstance();
-        doc = std::make_unique<Doc>(app);
-        app.document = doc.get();
-    }
-    ~Session()
-    {
-        app.document = nullptr;
-        doc.reset();
-    }
-};
+using Session = HeadlessSession;
 
 TreeItem *AddNode(Doc &doc, TreeItem *parent, std::int32_t code, bool withDefaults)
 {
@@ -54,13 +30,13 @@ void BuildProject(Doc &doc, int headlines, int actions)
 {
     doc.OnNewDocument();
     TreeItem *root = doc.Tree().RootItem();
-    for (int i = doc.CountChildren(root, kHeadline); i < headlines; ++i) {
-        TreeItem *item = AddNode(doc, root, kHeadline, true);
+    for (int i = doc.CountChildren(root, KindHeadline); i < headlines; ++i) {
+        TreeItem *item = AddNode(doc, root, KindHeadline, true);
         item->Node()->name = "Headline " + std::to_string(i);
     }
     if (actions <= 0)
         return;
-    TreeItem *events = AddNode(doc, root, kEventsList, true);
+    TreeItem *events = AddNode(doc, root, KindProjectEvents, true);
     if (!events || !events->FirstChild()) {
         std::abort();
     }

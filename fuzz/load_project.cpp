@@ -1,11 +1,8 @@
 // libFuzzer target: project-file bytes from anywhere must load or fail cleanly, and whatever
 // loads must save to bytes that load again and save identically. The same bytes are also
 // pasted as clipboard data onto a headline and onto the project node.
-#include "core/app.h"
-#include "core/doc.h"
-#include "core/headlessplatform.h"
+#include "core/headlesssession.h"
 #include "core/itemtree.h"
-#include "core/settingsstore.h"
 #include "core/zelobject.h"
 
 #include <cstdint>
@@ -18,19 +15,8 @@ namespace {
 
 using namespace tickora;
 
-struct Session {
-    HeadlessPlatform platform;
-    MemorySettingsStore settings;
-    App app{platform, settings};
-    std::unique_ptr<Doc> doc;
-
-    Session()
-    {
-        platform.programFolder = "/nonexistent-tickora-fuzz/";
-        app.InitInstance();
-        doc = std::make_unique<Doc>(app);
-        app.document = doc.get();
-    }
+struct Session : HeadlessSession {
+    Session() { platform.programFolder = "/nonexistent-tickora-fuzz/"; }
 };
 
 Session &TheSession()

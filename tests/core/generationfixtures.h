@@ -17,11 +17,8 @@
 #include "content/zelactionscript.h"
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
-#include "core/app.h"
-#include "core/doc.h"
-#include "core/headlessplatform.h"
+#include "core/headlesssession.h"
 #include "core/oledate.h"
-#include "core/settingsstore.h"
 
 #include <functional>
 #include <memory>
@@ -33,21 +30,12 @@ namespace testing_generation {
 
 // An application and its document, as the designer has them after start-up with default
 // settings.
-struct Session {
-    HeadlessPlatform platform;
-    MemorySettingsStore settings;
-    App app{platform, settings};
-    std::unique_ptr<Doc> doc;
-
+struct Session : HeadlessSession {
     Session()
     {
-        app.InitInstance();
-        doc = std::make_unique<Doc>(app);
-        app.document = doc.get();
         doc->OnNewDocument();
         FixDates();
     }
-    ~Session() { app.document = nullptr; }
 
     TreeItem *RootItem() { return doc->Tree().RootItem(); }
     ObjectProject &Project() { return *dynamic_cast<ObjectProject *>(RootItem()->Node()); }

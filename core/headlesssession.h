@@ -1,0 +1,36 @@
+#pragma once
+// An application and its document without a window or stored settings: how the benchmarks, the
+// fuzzer and the tests run the core. Every question is answered with its default and settings
+// stay in memory.
+
+#include "core/app.h"
+#include "core/doc.h"
+#include "core/headlessplatform.h"
+#include "core/settingsstore.h"
+
+#include <memory>
+
+namespace tickora {
+
+struct HeadlessSession {
+    HeadlessPlatform platform;
+    MemorySettingsStore settings;
+    App app{platform, settings};
+    std::unique_ptr<Doc> doc;
+
+    HeadlessSession()
+    {
+        app.InitInstance();
+        doc = std::make_unique<Doc>(app);
+        app.document = doc.get();
+    }
+    ~HeadlessSession()
+    {
+        app.document = nullptr;
+        doc.reset();
+    }
+    HeadlessSession(const HeadlessSession &) = delete;
+    HeadlessSession &operator=(const HeadlessSession &) = delete;
+};
+
+} // namespace tickora
