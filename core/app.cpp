@@ -4,6 +4,7 @@
 
 #include "core/platform.h"
 #include "core/settingsstore.h"
+#include "publish/pathutils.h"
 #include "resources/stringtable.h"
 
 #include <cctype>
@@ -86,7 +87,9 @@ void App::ExitInstance()
     // Only plain files directly inside the folder go: a link is never followed, so nothing
     // outside the Preview folder can be deleted through it.
     // No trailing separator: with one, the status of a linked folder would be its target's.
-    const std::filesystem::path folder = std::filesystem::path(platform.ProgramFolder()) / "Preview";
+    std::string previewFolder = PreviewFolderFor(platform.ProgramFolder());
+    previewFolder.pop_back();
+    const std::filesystem::path folder = previewFolder;
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) {
         std::filesystem::directory_iterator it(folder, ec), end;

@@ -4,8 +4,10 @@
 #include "publish/pathutils.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace tickora {
 
@@ -34,6 +36,17 @@ std::string WithTrailingSeparator(std::string folder)
     return folder;
 }
 
+#ifndef TICKORA_DATADIR_FROM_BIN
+#define TICKORA_DATADIR_FROM_BIN "../share/tickora"
+#endif
+
+// Set when the program runs from an installation: its program folder is then read-only data.
+std::string &InstalledShareFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
 std::string ExecutableFolder()
 {
     std::error_code ec;
@@ -41,11 +54,13 @@ std::string ExecutableFolder()
     if (ec || exe.empty())
         return WithTrailingSeparator(std::filesystem::current_path(ec).string());
     const std::filesystem::path folder = exe.parent_path();
-    // Installed under a prefix, the applet's files and the help pages live in share/tickora.
-    if (folder.filename() == "bin") {
-        const std::filesystem::path shared = folder.parent_path() / "share" / "tickora";
-        if (std::filesystem::is_directory(shared, ec))
-            return WithTrailingSeparator(shared.string());
+    // Installed under a prefix, the program's files live in <prefix>/share/tickora; in a build
+    // tree they sit beside the executable.
+    const std::filesystem::path shared
+        = (folder / TICKORA_DATADIR_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(shared, ec)) {
+        InstalledShareFolder() = WithTrailingSeparator(shared.string());
+        return InstalledShareFolder();
     }
     return WithTrailingSeparator(folder.string());
 }
@@ -63,8 +78,34 @@ std::string GetProgramFolder()
     const std::string &override = ProgramFolderOverride();
     if (!override.empty())
         return override;
+    return InstalledProgramFolder();
+}
+
+std::string InstalledProgramFolder()
+{
     static const std::string folder = ExecutableFolder();
     return folder;
+}
+
+std::string PreviewFolderFor(const std::string &programFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path inProgram = fs::path(programFolder) / "Preview";
+    // A program folder the user may write to (a build tree, an unpacked copy) keeps its Preview
+    // folder; an installed one is never written at run time, whoever runs the program.
+    InstalledProgramFolder();
+    const bool installed = !InstalledShareFolder().empty()
+                           && WithTrailingSeparator(programFolder) == InstalledShareFolder();
+    if (!programFolder.empty() && !installed && ::access(programFolder.c_str(), W_OK) == 0)
+        return WithTrailingSeparator(inProgram.string());
+    std::string cache;
+    if (const char *xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+        cache = xdg;
+    else if (const char *home = std::getenv("HOME"); home && home[0] == '/')
+        cache = std::string(home) + "/.cache";
+    else
+        cache = (fs::temp_directory_path() / ("tickora-" + std::to_string(::getuid()))).string();
+    return WithTrailingSeparator((fs::path(cache) / "tickora" / "Preview").string());
 }
 
 void SetProgramFolder(const std::string &folder)

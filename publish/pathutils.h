@@ -7,8 +7,15 @@
 
 namespace tickora {
 
-// The installation folder (the running executable's folder), ending with "/".
+// The installation folder, ending with "/": <prefix>/share/tickora when the program runs from
+// an installation, else the running executable's folder. SetProgramFolder overrides it.
 std::string GetProgramFolder();
+// The same rule without the override: what the platforms report as the program folder.
+std::string InstalledProgramFolder();
+// Where the preview's page and files go: "Preview/" in the program folder when the user may
+// write there and it is not an installed one, else "tickora/Preview/" in the user's cache
+// folder ($XDG_CACHE_HOME, else ~/.cache). Ends with "/".
+std::string PreviewFolderFor(const std::string &programFolder);
 // Overrides the folder (tests, installed layouts); an empty text restores the default.
 void SetProgramFolder(const std::string &folder);
 

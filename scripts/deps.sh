@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
     clang-14 libclang-rt-14-dev xvfb xauth
+    scdoc desktop-file-utils shared-mime-info dpkg-dev time
 )
 missing=()
 for p in "${packages[@]}"; do

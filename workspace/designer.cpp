@@ -67,6 +67,8 @@ int RunDesigner(int argc, char **argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tickora"));
+    // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tickora"));
     InitWorkspaceResources();
 
     // The command line: an optional project file; "-nosplash" skips the splash window and

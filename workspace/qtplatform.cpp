@@ -1,6 +1,7 @@
 #include "workspace/qtplatform.h"
 
 #include "core/zelapp.h"
+#include "publish/pathutils.h"
 #include "workspace/textcodec.h"
 
 #include <QApplication>
@@ -187,8 +188,7 @@ void QtPlatform::PumpMessages()
 
 std::string QtPlatform::ProgramFolder()
 {
-    return FromQString(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())
-                       + QDir::separator());
+    return InstalledProgramFolder();
 }
 
 int QtPlatform::ChooseActionKind(const std::vector<ActionKind> &kinds)

@@ -2,6 +2,7 @@
 
 #include "workspace/textcodec.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -38,9 +39,19 @@ ZelWndInfo::ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent)
         = wantBrowser && QLibrary::isLibrary(ModulePath()) && QFileInfo::exists(ModulePath());
 }
 
+#ifndef TICKORA_LIBDIR_FROM_BIN
+#define TICKORA_LIBDIR_FROM_BIN "../lib/tickora"
+#endif
+
 QString ZelWndInfo::ModulePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tickora_browser.so");
+    // Beside the program in a build tree; in <prefix>/lib/tickora when installed.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString beside = folder + QStringLiteral("/tickora_browser.so");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(TICKORA_LIBDIR_FROM_BIN)
+                           + QStringLiteral("/tickora_browser.so"));
 }
 
 void ZelWndInfo::EnsureBrowser()

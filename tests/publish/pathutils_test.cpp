@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace tickora {
 namespace {
@@ -103,6 +105,38 @@ TEST_F(ProgramFolderTest, ResolveInProgramFolder)
     EXPECT_EQ(ResolveInProgramFolder("C:\\x.au"), "C:\\x.au");
     // A one-character name is always relative, even a separator.
     EXPECT_EQ(ResolveInProgramFolder("/"), "/opt/tickora/");
+}
+
+TEST_F(ProgramFolderTest, PreviewFolderIsInAWritableProgramFolderElseInTheUsersCache)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir
+        = fs::temp_directory_path() / ("tickora-preview-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "program");
+    const char *oldCache = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = oldCache ? oldCache : "";
+    ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+
+    const std::string inProgram = (dir / "program" / "Preview/").string();
+    EXPECT_EQ(PreviewFolderFor((dir / "program").string()), inProgram);
+    EXPECT_EQ(PreviewFolderFor((dir / "program/").string()), inProgram);
+    // A folder nobody can write to (here: one that does not exist) is left alone.
+    const std::string cached = (dir / "cache" / "tickora" / "Preview/").string();
+    EXPECT_EQ(PreviewFolderFor((dir / "missing").string()), cached);
+    EXPECT_EQ(PreviewFolderFor(""), cached);
+    // A relative cache setting is not a place to write to: the home folder's cache is used.
+    ::setenv("XDG_CACHE_HOME", "relative/cache", 1);
+    const char *home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        EXPECT_EQ(PreviewFolderFor((dir / "missing").string()),
+                  std::string(home) + "/.cache/tickora/Preview/");
+    }
+
+    if (oldCache)
+        ::setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CACHE_HOME");
+    fs::remove_all(dir);
 }
 
 TEST(PathUtils, CombinePathGivesOneSeparatorBetweenParts)
