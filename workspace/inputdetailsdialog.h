@@ -1,7 +1,8 @@
 #pragma once
 // The "Input Details" dialog of the Output page: the name of the input file the applet reads its
 // parameters from and how often it reads it again, and a button that writes the file now.
-// The caller sets the two values before exec() and reads them back after OK.
+// The caller sets the two values before exec() and reads them back after OK. Its controls are
+// a page-engine form, so they fill, check and explain themselves as a page's do.
 
 #include "workspace/pagecontext.h"
 
@@ -10,10 +11,9 @@
 #include <cstdint>
 #include <string>
 
-class QLineEdit;
-class QSpinBox;
-
 namespace tickora {
+
+class PageEngine;
 
 class InputDetailsDialog : public QDialog
 {
@@ -27,19 +27,13 @@ public:
     std::string inputFile;
     std::int32_t reloadInterval = 0;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Controls -> values; a refused interval shows its message and keeps the focus there.
     bool TakeValues();
     void OnGenerate();
 
     PageContext ctx;
-    QLineEdit *fileEdit;
-    QSpinBox *intervalEdit;
-    QLineEdit *intervalText;
-    QString shownFile;
+    PageEngine *form;
 };
 
 } // namespace tickora

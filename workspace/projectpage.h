@@ -32,7 +32,6 @@ protected:
     bool ValuesTaken() const { return valuesTaken; }
 
 private:
-    void TakeControl(int id);
     bool valuesTaken = true;
 };
 

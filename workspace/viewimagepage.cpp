@@ -12,11 +12,7 @@ namespace {
 // The arrows step an offset between -100 and 100; a typed offset may be any integer.
 PageControl OffsetEdit(int id, std::int32_t ObjectProject::*field)
 {
-    PageControl c{id, ControlKind::IntEdit};
-    c.Bind(Field(field)).Spin();
-    c.min = -100;
-    c.max = 100;
-    return c;
+    return PageControl{id, ControlKind::IntEdit}.Bind(Field(field)).SpinWithin(-100, 100);
 }
 } // namespace
 

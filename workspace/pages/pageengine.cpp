@@ -1,0 +1,222 @@
+#include "workspace/pages/pageengine.h"
+
+#include "core/platform.h"
+#include "workspace/helpoutput.h"
+#include "workspace/helpsystem.h"
+#include "workspace/textcodec.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolTip>
+
+namespace tickora {
+
+PageEngine::PageEngine(const PageContext &context, QWidget *parent)
+    : QWidget(parent), ctx(context)
+{
+}
+
+void PageEngine::Add(PageControl control)
+{
+    controls.emplace_back(std::move(control));
+}
+
+const PageControl *PageEngine::Descriptor(int id) const
+{
+    for (const ControlSlot &slot : controls) {
+        if (slot.control.id == id)
+            return &slot.control;
+    }
+    return nullptr;
+}
+
+ControlSlot *PageEngine::SlotOf(int id)
+{
+    for (ControlSlot &slot : controls) {
+        if (slot.control.id == id)
+            return &slot;
+    }
+    return nullptr;
+}
+
+QWidget *PageEngine::Control(int id) const
+{
+    auto it = widgets.find(id);
+    return it == widgets.end() ? nullptr : it->second;
+}
+
+QWidget *PageEngine::RadioBox(int id) const
+{
+    auto it = radioBoxes.find(id);
+    return it == radioBoxes.end() ? nullptr : it->second;
+}
+
+QLabel *PageEngine::LabelFor(int id) const
+{
+    auto it = labels.find(id);
+    return it == labels.end() ? nullptr : it->second;
+}
+
+void PageEngine::Build()
+{
+    grid = new QGridLayout(this);
+    int row = 0;
+    bool stretched = false;
+    QLabel *pendingLabel = nullptr;
+    for (ControlSlot &slot : controls) {
+        const PageControl &c = slot.control;
+        const ControlAdapter &adapter = ControlAdapter::For(c.kind);
+        bool hasParts = false;
+        QWidget *w = adapter.Create(c, this, [this, &hasParts](int id, QWidget *part) {
+            widgets[id] = part;
+            part->installEventFilter(this);
+            hasParts = true;
+        });
+        slot.widget = w;
+        const QString name = adapter.ObjectName(c);
+        if (!name.isEmpty())
+            w->setObjectName(name);
+        w->installEventFilter(this);
+        adapter.Wire(c, w, this);
+        const ControlPlacement placement = adapter.Placement();
+        if (placement == ControlPlacement::Label) {
+            pendingLabel = static_cast<QLabel *>(w);
+            grid->addWidget(w, row, 0);
+            if (c.id != 0)
+                widgets[c.id] = w;
+            continue;
+        }
+        // A control made of parts with ids of their own is kept apart as their group's box.
+        (hasParts ? radioBoxes : widgets)[c.id] = w;
+        if (placement == ControlPlacement::Stretched) {
+            stretched = true;
+            grid->setRowStretch(row, 1);
+        }
+        if (pendingLabel) {
+            pendingLabel->setBuddy(w);
+            labels[c.id] = pendingLabel;
+            grid->addWidget(w, row, 1,
+                            placement == ControlPlacement::LeftField ? Qt::AlignLeft
+                                                                     : Qt::Alignment());
+            pendingLabel = nullptr;
+        } else {
+            grid->addWidget(w, row, 0, 1, 2);
+        }
+        ++row;
+    }
+    if (!stretched)
+        grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+// A radio group's own id stands for the whole group as well as for its first button.
+void PageEngine::SetShown(int id, bool shown)
+{
+    if (QWidget *box = RadioBox(id))
+        box->setVisible(shown);
+    if (QWidget *w = Control(id))
+        w->setVisible(shown);
+}
+
+void PageEngine::SetEnabled(int id, bool enabled)
+{
+    if (QWidget *box = RadioBox(id))
+        box->setEnabled(enabled);
+    if (QWidget *w = Control(id))
+        w->setEnabled(enabled);
+}
+
+void PageEngine::Fail(int id, const std::string &message)
+{
+    ctx.platform.MessageBox(message, MsgButtons::Ok, MsgIcon::Warning);
+    OnRefused();
+    // The page may be on a tab the user has just left: bring it back, or the focus would sit
+    // in a control nobody can see and the refusal would have no visible cause.
+    for (QWidget *p = isWindow() ? nullptr : parentWidget(); p;
+         p = p->isWindow() ? nullptr : p->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(p)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(this) && tabs->currentIndex() != i)
+                    tabs->setCurrentIndex(i);
+            }
+            break;
+        }
+    }
+    if (QWidget *w = Control(id)) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            spin->selectAll();
+    }
+}
+
+// --- data exchange ---------------------------------------------------------------------------
+
+bool PageEngine::UpdateData(bool save)
+{
+    if (!save)
+        BeforeFill();
+    for (ControlSlot &slot : controls) {
+        const ControlAdapter &adapter = ControlAdapter::For(slot.control.kind);
+        if (!slot.widget || !adapter.HoldsValue())
+            continue;
+        PageValue &member = members[slot.control.id];
+        if (!save) {
+            adapter.Write(slot, member);
+            continue;
+        }
+        if (adapter.Untouched(slot, member))
+            continue;   // the member keeps the node's value exactly
+        const ReadResult result = adapter.Read(slot, member, this);
+        if (!result.ok) {
+            Fail(slot.control.id, result.refusal);
+            return false;
+        }
+    }
+    if (save)
+        AfterTake();
+    return true;
+}
+
+void PageEngine::TakeChoice(int id)
+{
+    if (ControlSlot *slot = SlotOf(id); slot && slot->widget)
+        ControlAdapter::For(slot->control.kind).TakeChoice(*slot, members[id]);
+}
+
+// --- tooltips and help -----------------------------------------------------------------------
+
+bool PageEngine::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ToolTip) {
+        bool ok = false;
+        const int id = w->objectName().toInt(&ok);
+        const PageControl *c = ok ? Descriptor(id) : nullptr;
+        const int helpId = c && c->helpId >= 0 ? c->helpId : (ok ? id : 0);
+        std::string tip;
+        if (helpId != 0 && ctx.help.ShowHelpForId(helpId, &tip, true) && !tip.empty()) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), ToQString(tip), w);
+        } else {
+            ctx.help.Output().SetStatusText({});
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Leave)
+        ctx.help.ShowIdleText();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tickora

@@ -1,0 +1,27 @@
+#pragma once
+// SpinEdit: an integer edit with arrows. Any typed text stays as typed so the page's range
+// check can report it; the arrows step within the bounds the control was given.
+
+#include <QSpinBox>
+
+namespace tickora {
+
+class SpinEdit : public QSpinBox
+{
+public:
+    SpinEdit(long long lo, long long hi, QWidget *parent);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &, int &) const override;
+    int valueFromText(const QString &text) const override;
+    QString textFromValue(int value) const override;
+    QLineEdit *Edit() const { return lineEdit(); }
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    long long lo, hi;
+};
+
+} // namespace tickora
