@@ -124,6 +124,7 @@ void App::ReadSettings()
         monthNames[i] = readString(NumberedName("Month", i), kDefaultMonths[i]);
     for (std::size_t i = 0; i < meridiemNames.size(); ++i)
         meridiemNames[i] = readString(NumberedName("Meridiem", i), kDefaultMeridiems[i]);
+    scriptPlayer = settings.GetInt(kOptions, "ScriptPlayer").value_or(1);
 }
 
 void App::WriteSettings()
@@ -138,6 +139,7 @@ void App::WriteSettings()
     settings.SetString(kOptions, "Browser", browserPath);
     settings.SetInt(kOptions, "BrowserLocal", browserLocal);
     settings.SetInt(kOptions, "BrowserClassPath", browserClassPath);
+    settings.SetInt(kOptions, "ScriptPlayer", scriptPlayer);
 }
 
 std::optional<WindowPlacement> App::ReadWindowPlacement()

@@ -51,6 +51,9 @@ public:
     std::array<std::string, 7> dayNames;
     std::array<std::string, 12> monthNames;
     std::array<std::string, 2> meridiemNames;
+    // 1: pages load the script player (Tickora.js) after the applet element and the resource
+    // list leads with it; 0: pages and resource lists stay exactly as for the Java applet.
+    int scriptPlayer = 1;
 
     // Kept in memory only.
     std::vector<std::string> linkAddresses;

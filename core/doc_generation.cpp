@@ -177,6 +177,16 @@ std::string Doc::WritePage(int form)
         line("</BLOCKQUOTE>");
     }
     line("</APPLET>");
+    if (app.scriptPlayer == 1) {
+        // Today's browsers run no applets: the script player takes the applet element's place.
+        // It lives where the applet's code does, so it follows the code base like the applet.
+        std::string source = app.appletName + ".js";
+        if (!s.codeBase.empty() && form != 1) {
+            const char last = s.codeBase.back();
+            source = s.codeBase + (last == '/' || last == '\\' ? "" : "/") + source;
+        }
+        line("<SCRIPT SRC=\"" + source + "\"></SCRIPT>");
+    }
     if (form == 1)
         line("</CENTER>");
     if (form != 2) {

@@ -8,6 +8,9 @@
 #include "core/platform.h"
 #include "publish/pathutils.h"
 
+#include <filesystem>
+#include <iterator>
+
 namespace tickora {
 
 namespace {
@@ -62,10 +65,22 @@ void ZelDoc::GetResourceList(std::vector<std::string> &list)
     const std::string programFolder = GetProgramFolder();
     const auto *product = dynamic_cast<const tickora::App *>(&App());
     const std::string applet = product ? product->appletName : std::string("Tickora");
-    list.push_back(programFolder + applet + ".class");
-    list.push_back(programFolder + applet + ".jar");
-    list.push_back(programFolder + applet + ".cab");
-    list.push_back(programFolder + "ZeltaJfc3.class");
+    const std::string codeFiles[] = {programFolder + applet + ".class",
+                                     programFolder + applet + ".jar",
+                                     programFolder + applet + ".cab",
+                                     programFolder + "ZeltaJfc3.class"};
+    if (product && product->scriptPlayer == 1) {
+        // The page loads the script player; the Java files go along only where they are
+        // installed, so a page published today does not ask for files nobody has.
+        list.push_back(programFolder + applet + ".js");
+        for (const std::string &file : codeFiles) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec))
+                list.push_back(file);
+        }
+    } else {
+        list.insert(list.end(), std::begin(codeFiles), std::end(codeFiles));
+    }
     AppendResolved(list, imageList, folder);
     AppendResolved(list, audioList, folder);
 }

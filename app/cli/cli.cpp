@@ -92,6 +92,8 @@ void Cli::StartApplication()
     settings = std::make_unique<QSettingsStore>();
     app = std::make_unique<App>(*platform, *settings);
     app->InitInstance();
+    if (scriptPlayerOverride >= 0)
+        app->scriptPlayer = scriptPlayerOverride;
     doc = std::make_unique<Doc>(*app);
     app->document = doc.get();
 }
@@ -114,8 +116,21 @@ CliPlatform &Cli::GetPlatform()
     return *platform;
 }
 
-int Cli::Run(const std::vector<std::string> &args)
+int Cli::Run(const std::vector<std::string> &givenArgs)
 {
+    // "--script-player yes|no" may stand anywhere; it overrides the setting for this run.
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < givenArgs.size(); ++i) {
+        if (givenArgs[i] != "--script-player") {
+            args.push_back(givenArgs[i]);
+            continue;
+        }
+        const std::string value = i + 1 < givenArgs.size() ? givenArgs[i + 1] : std::string();
+        if (value != "yes" && value != "no")
+            return UsageError("usage: --script-player yes|no");
+        scriptPlayerOverride = value == "yes" ? 1 : 0;
+        ++i;
+    }
     if (args.empty())
         return UsageError("no command given (try --help)");
     const std::string &option = args[0];
@@ -165,6 +180,8 @@ void Cli::PrintHelp()
     };
     for (const Command *c : sorted)
         line(c->option + " " + c->operands, c->summary);
+    line("--script-player yes|no", "with any command: pages load Tickora.js (default: the");
+    line("", "designer's Options/ScriptPlayer setting, 1 unless changed)");
     line("--help", "show this text");
     line("--version", "show the program's version and build");
     out << "\nOUT may be '-' for standard output. Exit status: 0 success, 1 failure (one line on\n"

@@ -67,6 +67,7 @@ private:
     std::unique_ptr<QSettingsStore> settings;
     std::unique_ptr<App> app;
     std::unique_ptr<Doc> doc;
+    int scriptPlayerOverride = -1;   // -1: the setting decides
 };
 
 } // namespace tickora

@@ -21,7 +21,17 @@ using tickora::clitest::RunResult;
 
 using GenerationCliTest = tickora::clitest::CliFixture;
 
-// Every fixture made with the designer's default settings.
+// The page with the script player's line after the applet element.
+std::string WithPlayerLine(std::string page, const std::string &source = "Tickora.js")
+{
+    const std::string applet = "</APPLET>\r\n";
+    const std::size_t at = page.find(applet);
+    if (at != std::string::npos)
+        page.insert(at + applet.size(), "<SCRIPT SRC=\"" + source + "\"></SCRIPT>\r\n");
+    return page;
+}
+
+// Every fixture made with the designer's default settings, the script player switched off.
 TEST_F(GenerationCliTest, ExportsMatchTheDesignersOutputs)
 {
     const struct {
@@ -37,12 +47,13 @@ TEST_F(GenerationCliTest, ExportsMatchTheDesignersOutputs)
         const std::string project = (golden / (std::string(fixture) + ".tkr")).string();
         for (const auto &e : exports) {
             const std::string expected = ReadFile(golden / (std::string(fixture) + e.suffix));
-            const RunResult toStdout = Run({e.option, "-", project});
+            const RunResult toStdout = Run({"--script-player", "no", e.option, "-", project});
             EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err;
             EXPECT_EQ(toStdout.out, expected) << fixture << " " << e.option;
 
             const fs::path out = dir / "out.txt";
-            const RunResult toFile = Run({e.option, out.string(), project});
+            const RunResult toFile = Run({e.option, out.string(), project, "--script-player",
+                                          "no"});
             EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
             EXPECT_EQ(toFile.out, "");
             EXPECT_EQ(ReadFile(out), expected) << fixture << " " << e.option;
@@ -51,10 +62,39 @@ TEST_F(GenerationCliTest, ExportsMatchTheDesignersOutputs)
     EXPECT_FALSE(fs::exists(ConfigFile())) << "settings must never be written";
 }
 
+TEST_F(GenerationCliTest, ScriptPlayerFollowsTheSettingUnlessTheOptionOverridesIt)
+{
+    const std::string project = (golden / "blank.tkr").string();
+    const std::string plain = ReadFile(golden / "blank.page.html");
+    EXPECT_EQ(Run({"--export-page", "-", project}).out, WithPlayerLine(plain));
+    EXPECT_EQ(Run({"--export-segment", "-", project}).out,
+              WithPlayerLine(ReadFile(golden / "blank.segment.html")));
+    EXPECT_EQ(Run({"--export-page", "-", (golden / "inputfile.tkr").string()}).out,
+              WithPlayerLine(ReadFile(golden / "inputfile.page.html"),
+                             "http://example.com/applets/Tickora.js"));
+
+    fs::create_directories(ConfigFile().parent_path());
+    std::ofstream(ConfigFile()) << "[Options]\nScriptPlayer=0\n";
+    EXPECT_EQ(Run({"--export-page", "-", project}).out, plain);
+    EXPECT_EQ(Run({"--script-player", "yes", "--export-page", "-", project}).out,
+              WithPlayerLine(plain));
+
+    for (const std::vector<std::string> &bad :
+         {std::vector<std::string>{"--script-player", "maybe", "--export-page", "-", project},
+          {"--export-page", "-", project, "--script-player"},
+          {"--script-player", "1", "--list-resources", project}}) {
+        const RunResult run = Run(bad);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--script-player yes|no"), std::string::npos);
+    }
+}
+
 TEST_F(GenerationCliTest, ReadsConfiguredNamesAndMessageButNeverWritesThem)
 {
     fs::create_directories(ConfigFile().parent_path());
-    const std::string config = "[Options]\nDay2=Montag\nMeridiem2=p.m.\nNonJavaMessage=\n";
+    const std::string config =
+        "[Options]\nDay2=Montag\nMeridiem2=p.m.\nNonJavaMessage=\nScriptPlayer=0\n";
     std::ofstream(ConfigFile()) << config;
     const std::string project = (golden / "settings.tkr").string();
     const RunResult page = Run({"--export-page", "-", project});
@@ -73,10 +113,15 @@ TEST_F(GenerationCliTest, ListsResourcesRelativeToTheProjectFile)
     const RunResult run = Run({"--list-resources", (site / "project.tkr").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string program = fs::path(TICKORA_CLI).parent_path().string() + "/";
-    EXPECT_EQ(run.out, program + "Tickora.class\n" + program + "Tickora.jar\n" + program
-                           + "Tickora.cab\n" + program + "ZeltaJfc3.class\n"
-                           + (site / "images" / "photo.gif").string() + "\n"
-                           + "C:\\pictures\\logo.gif\n");
+    const std::string images =
+        (site / "images" / "photo.gif").string() + "\n" + "C:\\pictures\\logo.gif\n";
+    // The build tree holds the script player and none of the Java applet's files.
+    EXPECT_EQ(run.out, program + "Tickora.js\n" + images);
+    EXPECT_TRUE(fs::is_regular_file(program + "Tickora.js"));
+    const RunResult javaOnly =
+        Run({"--list-resources", (site / "project.tkr").string(), "--script-player", "no"});
+    EXPECT_EQ(javaOnly.out, program + "Tickora.class\n" + program + "Tickora.jar\n" + program
+                                + "Tickora.cab\n" + program + "ZeltaJfc3.class\n" + images);
 
     // Named relative to the working folder, the project still gives absolute paths.
     const RunResult relative = Run({"--list-resources", "site/project.tkr"}, dir);

@@ -68,7 +68,7 @@ TEST_F(QSettingsStoreTest, NamesMatchWhateverTheirCaseAndOneSpellingSurvives)
     EXPECT_TRUE(keys.contains("Browser"));
     EXPECT_FALSE(keys.contains("BROWSER"));
     EXPECT_FALSE(keys.contains("day1"));
-    EXPECT_EQ(keys.size(), 25) << keys.join(' ').toStdString();
+    EXPECT_EQ(keys.size(), 26) << keys.join(' ').toStdString();
     EXPECT_EQ(raw.value("BrowserClassPath").toInt(), 1);
     EXPECT_EQ(raw.value("Day1").toString(), "Sonntag");
 }

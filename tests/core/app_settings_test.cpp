@@ -40,13 +40,15 @@ TEST_F(AppSettingsTest, FirstStartTakesDefaultsAndExitWritesEveryOption)
     EXPECT_EQ(app.monthNames.back(), "December");
     EXPECT_EQ(app.meridiemNames[0], "AM");
     EXPECT_EQ(app.meridiemNames[1], "PM");
+    EXPECT_EQ(app.scriptPlayer, 1);
     EXPECT_TRUE(store.values.empty()) << "start-up must not write settings";
 
     app.ExitInstance();
     ASSERT_EQ(store.values.size(), 1u);
     const auto &options = store.values.at("Options");
     std::set<std::string> expected = {"NonJavaMessage", "Browser", "BrowserLocal",
-                                      "BrowserClassPath", "Meridiem1", "Meridiem2"};
+                                      "BrowserClassPath", "Meridiem1", "Meridiem2",
+                                      "ScriptPlayer"};
     for (int i = 1; i <= 7; ++i)
         expected.insert("Day" + std::to_string(i));
     for (int i = 1; i <= 12; ++i)
@@ -61,6 +63,7 @@ TEST_F(AppSettingsTest, FirstStartTakesDefaultsAndExitWritesEveryOption)
     EXPECT_EQ(options.at("Browser"), "");
     EXPECT_EQ(options.at("BrowserLocal"), "0");
     EXPECT_EQ(options.at("BrowserClassPath"), "0");
+    EXPECT_EQ(options.at("ScriptPlayer"), "1");
     EXPECT_EQ(options.at("NonJavaMessage"), LoadString(512));
 }
 
@@ -98,7 +101,9 @@ TEST_F(AppSettingsTest, StoredValuesAreReadAndWrittenBack)
     options["day1"] = "Sonntag";
     options["Month3"] = "M\xe4rz";   // bytes written by another system stay as they are
     options["MERIDIEM2"] = "nachm.";
+    options["scriptplayer"] = "0";
     app.ReadSettings();
+    EXPECT_EQ(app.scriptPlayer, 0);
     EXPECT_EQ(app.browserPath, "/usr/bin/firefox");
     EXPECT_EQ(app.browserLocal, 1);
     EXPECT_EQ(app.nonJavaMessage, "Bitte Java einschalten.");
@@ -117,6 +122,7 @@ TEST_F(AppSettingsTest, StoredValuesAreReadAndWrittenBack)
     EXPECT_EQ(again.dayNames, app.dayNames);
     EXPECT_EQ(again.monthNames, app.monthNames);
     EXPECT_EQ(again.meridiemNames, app.meridiemNames);
+    EXPECT_EQ(again.scriptPlayer, 0);
 }
 
 TEST_F(AppSettingsTest, UnreadableNumbersTakeTheirDefault)
@@ -125,9 +131,11 @@ TEST_F(AppSettingsTest, UnreadableNumbersTakeTheirDefault)
         SCOPED_TRACE(text);
         MemorySettingsStore s;
         s.values["Options"]["BrowserLocal"] = text;
+        s.values["Options"]["ScriptPlayer"] = text;
         App a(platform, s);
         a.ReadSettings();
         EXPECT_EQ(a.browserLocal, 0);
+        EXPECT_EQ(a.scriptPlayer, 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace tickora {
@@ -63,6 +64,48 @@ void ExpectGolden(const std::string &fixture, const Outputs &actual, const std::
 class GoldenTest : public ::testing::TestWithParam<Fixture>
 {
 };
+
+// With the script player on, each page form carries one line more, right after the applet
+// element; the input file does not change.
+Outputs WithScriptPlayerLine(Outputs outputs, const std::string &pageSource,
+                             const std::string &segmentSource)
+{
+    const std::string applet = "</APPLET>\r\n";
+    auto insert = [&](std::string &text, const std::string &source) {
+        const std::size_t at = text.find(applet);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + applet.size(), "<SCRIPT SRC=\"" + source + "\"></SCRIPT>\r\n");
+    };
+    insert(outputs.page, pageSource);
+    insert(outputs.preview, "Tickora.js");
+    insert(outputs.segment, segmentSource);
+    return outputs;
+}
+
+TEST_P(GoldenTest, ScriptPlayerAddsItsLineAndNothingElse)
+{
+    Session s;
+    GetParam().build(s);
+    s.app.scriptPlayer = 1;
+    const Outputs actual = Generate(s);
+    Outputs expected;
+    for (auto [suffix, text] : {std::pair{".page.html", &expected.page},
+                                {".preview.html", &expected.preview},
+                                {".segment.html", &expected.segment},
+                                {".input.txt", &expected.input}})
+        *text = ReadFile(goldenDir + GetParam().name + suffix);
+    // The fixtures with a code base load the script from there, except in the preview.
+    const std::map<std::string, std::string> codeBaseSources = {
+        {"settings", "classes/Tickora.js"},
+        {"inputfile", "http://example.com/applets/Tickora.js"}};
+    const auto found = codeBaseSources.find(GetParam().name);
+    const std::string source = found == codeBaseSources.end() ? "Tickora.js" : found->second;
+    const Outputs want = WithScriptPlayerLine(expected, source, source);
+    EXPECT_EQ(actual.page, want.page);
+    EXPECT_EQ(actual.preview, want.preview);
+    EXPECT_EQ(actual.segment, want.segment);
+    EXPECT_EQ(actual.input, want.input);
+}
 
 TEST_P(GoldenTest, BuiltProjectMatchesExpectedFiles)
 {

@@ -33,6 +33,9 @@ namespace testing_generation {
 struct Session : HeadlessSession {
     Session()
     {
+        // The expected files are the applet's pages without the script player's line; the
+        // golden test adds that line itself for the setting's default.
+        app.scriptPlayer = 0;
         doc->OnNewDocument();
         FixDates();
     }

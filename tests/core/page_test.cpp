@@ -140,6 +140,7 @@ TEST_F(PageTest, FixedParametersAndNonJavaMessage)
 
 TEST_F(PageTest, SegmentStartsWithTheCommentAndEndsWithTheApplet)
 {
+    app.scriptPlayer = 0;
     const std::string segment = doc.WritePage(2);
     EXPECT_EQ(segment.rfind("<!-- This applet was created by Tickora Version 1.10.68 ", 0), 0u);
     const std::string tail = "</APPLET>\r\n";
@@ -286,6 +287,7 @@ TEST_F(PageTest, ImageAndAudioIndexes)
 
 TEST_F(PageTest, ResourceListTakesRelativeNamesFromTheProjectsFolder)
 {
+    app.scriptPlayer = 0;
     SetProgramFolder("/opt/tickora");
     doc.SetPathName((dir / "site" / "project.tkr").string());
     doc.imageList = {"img.gif", ".\\img.gif", "http://x/y.gif", "C:\\pics\\z.gif", "/abs/w.gif"};
@@ -307,6 +309,63 @@ TEST_F(PageTest, ResourceListTakesRelativeNamesFromTheProjectsFolder)
     doc.GetResourceList(list);
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[4], (fs::current_path() / "img.gif").string());
+}
+
+TEST_F(PageTest, ScriptPlayerLeadsTheResourceListWithTheAppletFilesThatExist)
+{
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    std::ofstream(program / "Tickora.jar") << "jar";
+    std::ofstream(program / "ZeltaJfc3.class") << "class";
+    fs::create_directories(program / "Tickora.cab");   // a folder is no code file
+    SetProgramFolder(program.string());
+    doc.imageList = {"/abs/w.gif"};
+    std::vector<std::string> list;
+    doc.GetResourceList(list);
+    const std::string folder = program.string() + "/";
+    EXPECT_EQ(list, (std::vector<std::string>{folder + "Tickora.js", folder + "Tickora.jar",
+                                              folder + "ZeltaJfc3.class", "/abs/w.gif"}));
+
+    app.scriptPlayer = 0;
+    list.clear();
+    doc.GetResourceList(list);
+    EXPECT_EQ(list, (std::vector<std::string>{folder + "Tickora.class", folder + "Tickora.jar",
+                                              folder + "Tickora.cab", folder + "ZeltaJfc3.class",
+                                              "/abs/w.gif"}));
+}
+
+TEST_F(PageTest, ScriptPlayerLineFollowsTheAppletAndItsCodeBase)
+{
+    const std::string applet = "</APPLET>\r\n";
+    struct Case {
+        const char *codeBase;
+        int form;
+        const char *line;   // empty: the page has no script line
+    } cases[] = {
+        {"", 0, "<SCRIPT SRC=\"Tickora.js\"></SCRIPT>"},
+        {"", 1, "<SCRIPT SRC=\"Tickora.js\"></SCRIPT>"},
+        {"", 2, "<SCRIPT SRC=\"Tickora.js\"></SCRIPT>"},
+        {"classes", 0, "<SCRIPT SRC=\"classes/Tickora.js\"></SCRIPT>"},
+        {"classes/", 2, "<SCRIPT SRC=\"classes/Tickora.js\"></SCRIPT>"},
+        {"..\\java\\", 0, "<SCRIPT SRC=\"..\\java\\Tickora.js\"></SCRIPT>"},
+        {"http://cdn.example/t", 2, "<SCRIPT SRC=\"http://cdn.example/t/Tickora.js\"></SCRIPT>"},
+        // The preview page names no code base, for the applet nor for the script.
+        {"classes", 1, "<SCRIPT SRC=\"Tickora.js\"></SCRIPT>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.codeBase) + " form " + std::to_string(c.form));
+        Project().codeBase = c.codeBase;
+        app.scriptPlayer = 1;
+        const std::string withPlayer = doc.WritePage(c.form);
+        app.scriptPlayer = 0;
+        const std::string without = doc.WritePage(c.form);
+        std::string expected = without;
+        const std::size_t at = expected.find(applet);
+        ASSERT_NE(at, std::string::npos);
+        expected.insert(at + applet.size(), std::string(c.line) + "\r\n");
+        EXPECT_EQ(withPlayer, expected);
+        EXPECT_EQ(without.find("<SCRIPT"), std::string::npos);
+    }
 }
 
 TEST(NameIndex, FindsEveryNameOfALargeListAndSurvivesHandEdits)

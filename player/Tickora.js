@@ -1,0 +1,1615 @@
+/* Tickora.js: the headline ticker for today's browsers.
+ *
+ * Finds every <APPLET CODE="Tickora..."> that Tickora writes into a page, reads its PARAM
+ * elements (the script in the applet's statement language, the images, audio and keyword
+ * tokens) and draws the ticker in the applet's place. One classic script, no dependencies.
+ *
+ * Inside: parameters -> script text; parser -> model; schedule; layout; styles (one state
+ * machine per display style, driven by elapsed time); renderer (one DOM box per ticker).
+ * Events and actions are parsed into the model; running them is left to an interpreter.
+ */
+(function (root) {
+    'use strict';
+
+    var hasDom = typeof document !== 'undefined' && typeof window !== 'undefined';
+    if (hasDom && root.Tickora && root.Tickora.version) {
+        // Loaded a second time: only pick up tickers that are new since.
+        root.Tickora.scan();
+        return;
+    }
+
+    /* ---------------------------------------------------------------- keywords -------- */
+
+    // The applet's keyword table: word -> token. A page lists the tokens its script uses;
+    // a word missing from that list falls back to this table.
+    var KEYWORDS = (function () {
+        var pairs = ('internet 1 timer 2 call 3 audio 4 output 5 cursor 6 set 7 script 8 ' +
+            'read 9 pause 10 add 11 sub 12 status 0 console 1 yes 1 no 0 true 1 false 0 ' +
+            'play 0 loop 1 stop 2 defaultcursor 0 crosshaircursor 1 textcursor 2 waitcursor 3 ' +
+            'sw_resizecursor 4 se_resizecursor 5 nw_resizecursor 6 ne_resizecursor 7 ' +
+            'n_resizecursor 8 s_resizecursor 9 w_resize 10 e_resizecursor 11 handcursor 12 ' +
+            'movecursor 13 zeltascript 0 javascript 1 headline 50 update 51 type 0 align 1 ' +
+            'text 2 image 3 font 4 fontsize 5 fontstyle 6 color 7 days 8 expires 9 ' +
+            'commences 10 block 11 onclicked 12 onover 13 alignleft 0 aligncenter 1 ' +
+            'alignright 2 alignjustify 3 aligntop 0 alignbottom 2 typetext 0 typeimage 1 ' +
+            'typeline 2 imagenormal 0 imagetile 1 imagescale 2 bordernone 0 borderflat 1 ' +
+            'borderbevel 2 borderpoint 3 borderraised 4 smoothscroll 0 typedscroll 1 ' +
+            'fadepage 2 typedpage 3 fadesingle 4 typedsingle 5 smoothscrollfadeout 6 ' +
+            'smoothscrollfadein 7 typedscrollfadeout 8 typedscrollfadein 9').split(' ');
+        var table = {};
+        for (var i = 0; i < pairs.length; i += 2)
+            table[pairs[i]] = +pairs[i + 1];
+        return table;
+    })();
+
+    // The keywords that begin a statement, the items of a headline statement, and the events
+    // that have a keyword of their own. A number means the keyword of its group whose token it
+    // is, so a page whose token list differs from the built-in table still reads right.
+    var VERBS = ['Internet', 'Timer', 'Call', 'Audio', 'Output', 'Cursor', 'Set', 'Script',
+        'Read', 'Pause', 'Headline', 'Update'];
+    var ITEMS = ['Type', 'Align', 'Text', 'Image', 'Font', 'FontSize', 'FontStyle', 'Color',
+        'Days', 'Expires', 'Commences', 'Block'];
+    var EVENT_WORDS = ['OnClicked', 'OnOver'];
+
+    function groupByToken(words, tokens) {
+        var map = {};
+        words.forEach(function (w) {
+            var k = w.toLowerCase();
+            var t = Object.prototype.hasOwnProperty.call(tokens, k) ? tokens[k] : KEYWORDS[k];
+            if (!(t in map))
+                map[t] = w;
+        });
+        return map;
+    }
+
+    // The applet's own default for every setting; the page writes only values that differ.
+    var PROJECT_DEFAULTS = {
+        refresh: 0, random: -1, hMargin: 5, vMargin: 0, highlight: 1,
+        highlightColor: 0xFFFFFF, bgColor: 0x88BD88, bgImage: -1, bgStyle: 0, bgAlignX: 1,
+        bgAlignY: 1, bgOffsetX: 0, bgOffsetY: 0, fgImage: -1, fgStyle: 0, fgAlignX: 1,
+        fgAlignY: 1, fgOffsetX: 0, fgOffsetY: 0, borderStyle: 2, borderSize: 5,
+        borderSmooth: 1, borderTopColor: 0xFFFFFF, borderMidColor: 0x88BD88,
+        borderBotColor: 0x000000, frameSize: 0, frameColor: 0x000000, mode: 0,
+        blockPause: 1000, blockSpacing: 20, linePause: 250, lineSpacing: 0, scrollRate: 20,
+        pagePause: 2000, typePause: 100, fadeRate: 1000, scrollButtons: 0,
+        scrollColor: 0x00FF00, scrollSize: 10, scrollUpX: 0, scrollUpY: 0, scrollDownX: 0,
+        scrollDownY: 0
+    };
+    var PROJECT_NAMES = {};
+    Object.keys(PROJECT_DEFAULTS).forEach(function (k) { PROJECT_NAMES[k.toLowerCase()] = k; });
+
+    var DAY_NAMES = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday',
+        'Saturday'];
+    var MONTH_NAMES = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
+        'September', 'October', 'November', 'December'];
+
+    /* ------------------------------------------------------- parameters -> script ------ */
+
+    // The value of a numbered parameter run ("Script0", "Script1", ...), its "+" marks
+    // removed. `get` answers a parameter's value by name (any case) or undefined.
+    function joinNumbered(get, base) {
+        var out = '';
+        for (var i = 0; ; ++i) {
+            var v = get(base + i);
+            if (v === undefined || v === null)
+                break;
+            v = String(v);
+            if (v.length >= 2 && v.charAt(0) === '+' && v.charAt(v.length - 1) === '+')
+                v = v.slice(1, -1);
+            out += v;
+        }
+        return out;
+    }
+
+    function splitList(text) {
+        return text ? text.split('|') : [];
+    }
+
+    function parseTokenList(text) {
+        var tokens = {};
+        var parts = text ? text.split(',') : [];
+        for (var i = 0; i + 1 < parts.length; i += 2) {
+            var n = parseInt(parts[i + 1], 10);
+            if (parts[i] && !isNaN(n))
+                tokens[parts[i].toLowerCase()] = n;
+        }
+        return tokens;
+    }
+
+    // Everything the parameters carry, from a name -> value map (names in any case).
+    function readParams(params) {
+        var lower = {};
+        Object.keys(params).forEach(function (k) { lower[k.toLowerCase()] = params[k]; });
+        var get = function (name) { return lower[name.toLowerCase()]; };
+        return {
+            name: get('name') || '',
+            genVersion: get('GenVersion') || '',
+            script: joinNumbered(get, 'Script'),
+            images: splitList(joinNumbered(get, 'Images')),
+            audio: splitList(joinNumbered(get, 'Audio')),
+            tokens: parseTokenList(joinNumbered(get, 'Tokens'))
+        };
+    }
+
+    // The name=value lines of an input file; its doubled backslashes made single again.
+    function parseInputFile(text) {
+        var params = {};
+        String(text).split(/\r?\n/).forEach(function (line) {
+            var eq = line.indexOf('=');
+            if (eq > 0)
+                params[line.slice(0, eq)] = line.slice(eq + 1).replace(/\\\\/g, '\\');
+        });
+        return params;
+    }
+
+    /* ---------------------------------------------------------------- parser ---------- */
+
+    var WORD_STOP = /[\s;={}()']/;
+
+    // Escapes of quoted items: \n a line break, \x22 a double quote, \' a single quote.
+    function unescapeText(text) {
+        return text.replace(/\\(n|x22|')/g, function (m, c) {
+            return c === 'n' ? '\n' : c === 'x22' ? '"' : "'";
+        });
+    }
+
+    // What may follow a closing quote, by the position of the string in its statement.
+    // Strings the designer does not escape may hold quotes: the closing one is the first
+    // that the grammar allows to end the string.
+    var FOLLOW = {
+        stmt: /^\s*(;|}|$)/,          // the statement's last value
+        quote: /^\s+'/,               // another quoted value follows
+        word: /^\s+[^\s;={}()']/,     // a word follows
+        brace: /^\s*{/,               // a block follows
+        item: /^(\s*(;|}|$)|\s+[^\s;={}()'])/   // a headline item or the statement's end
+    };
+
+    function Parser(text, tokens) {
+        this.s = text;
+        this.i = 0;
+        this.tokens = tokens || {};
+        this.skipped = [];
+        this.verbs = groupByToken(VERBS, this.tokens);
+        this.items = groupByToken(ITEMS, this.tokens);
+        this.eventWords = groupByToken(EVENT_WORDS, this.tokens);
+    }
+
+    Parser.prototype = {
+        ws: function () {
+            var s = this.s;
+            while (this.i < s.length && /\s/.test(s.charAt(this.i)))
+                ++this.i;
+        },
+        peek: function () {
+            this.ws();
+            return this.s.charAt(this.i);
+        },
+        eat: function (c) {
+            if (this.peek() === c) {
+                ++this.i;
+                return true;
+            }
+            return false;
+        },
+        word: function () {
+            this.ws();
+            var start = this.i, s = this.s;
+            while (this.i < s.length && !WORD_STOP.test(s.charAt(this.i)))
+                ++this.i;
+            return s.slice(start, this.i);
+        },
+        // A word's token: a number stands for itself; a keyword is looked up in the page's
+        // token list first, then in the built-in table; anything else has none.
+        code: function (word) {
+            if (/^[-+]?\d+$/.test(word))
+                return parseInt(word, 10);
+            var key = word.toLowerCase();
+            if (Object.prototype.hasOwnProperty.call(this.tokens, key))
+                return this.tokens[key];
+            if (Object.prototype.hasOwnProperty.call(KEYWORDS, key))
+                return KEYWORDS[key];
+            return null;
+        },
+        number: function () {
+            var w = this.word();
+            if (/^0x[0-9a-f]+$/i.test(w))
+                return parseInt(w.slice(2), 16);
+            var c = this.code(w);
+            if (c === null)
+                throw new Error('number expected at "' + w + '"');
+            return c;
+        },
+        colour: function () {
+            var w = this.word();
+            var m = /^0x([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(w);
+            if (!m)
+                return this.code(w);
+            // "0xRRGGBB" to the designer's colour word: red in the low byte.
+            return parseInt(m[1], 16) | parseInt(m[2], 16) << 8 | parseInt(m[3], 16) << 16;
+        },
+        quoted: function (follow, escaped) {
+            if (!this.eat("'"))
+                throw new Error('quote expected');
+            var s = this.s, start = this.i, end = -1, first = -1;
+            for (var j = start; j < s.length; ++j) {
+                if (s.charAt(j) !== "'")
+                    continue;
+                if (escaped && s.charAt(j - 1) === '\\' && j > start)
+                    continue;
+                if (first < 0)
+                    first = j;
+                if (follow.test(s.slice(j + 1, j + 64))) {
+                    end = j;
+                    break;
+                }
+            }
+            if (end < 0)
+                end = first;
+            if (end < 0)
+                throw new Error('unterminated text');
+            this.i = end + 1;
+            var text = s.slice(start, end);
+            return escaped ? unescapeText(text) : text;
+        },
+        // A block's raw text ("{...}" of a script action), braces counted.
+        rawBlock: function () {
+            if (!this.eat('{'))
+                throw new Error('block expected');
+            var s = this.s, depth = 1, start = this.i;
+            for (var j = start; j < s.length; ++j) {
+                var c = s.charAt(j);
+                if (c === '{')
+                    ++depth;
+                else if (c === '}' && --depth === 0) {
+                    this.i = j + 1;
+                    return s.slice(start, j);
+                }
+            }
+            throw new Error('unclosed block');
+        },
+        block: function () {
+            if (!this.eat('{'))
+                throw new Error('block expected');
+            var list = this.statements(true);
+            if (!this.eat('}'))
+                throw new Error('unclosed block');
+            return list;
+        },
+        // Skips a statement that cannot be read: to the next ";" outside braces.
+        skip: function (from, why) {
+            var s = this.s, depth = 0, j = from;
+            for (; j < s.length; ++j) {
+                var c = s.charAt(j);
+                if (c === '{')
+                    ++depth;
+                else if (c === '}') {
+                    if (depth === 0)
+                        break;
+                    --depth;
+                } else if (c === ';' && depth === 0) {
+                    ++j;
+                    break;
+                }
+            }
+            this.skipped.push({ at: from, text: s.slice(from, Math.min(j, from + 60)), why: why });
+            this.i = Math.max(j, from + 1);
+        },
+        statements: function (inBlock) {
+            var list = [];
+            while (true) {
+                var c = this.peek();
+                if (c === '' || (inBlock && c === '}'))
+                    return list;
+                if (c === ';') {
+                    ++this.i;
+                    continue;
+                }
+                var at = this.i;
+                try {
+                    var st = this.statement();
+                    if (st)
+                        list.push(st);
+                    else
+                        this.skip(at, 'unknown statement');
+                } catch (e) {
+                    this.skip(at, e.message);
+                }
+            }
+        },
+        statement: function () {
+            var at = this.i;
+            var w = this.word();
+            if (!w)
+                return null;
+            if (this.peek() === '{')
+                return { kind: 'event', name: this.eventName(w), standard: false,
+                    actions: this.block() };
+            var verb = this.verbs[this.code(w)];
+            if (!verb)
+                return null;
+            if (verb === 'Set')
+                return this.setStatement();
+            if (verb === 'Headline')
+                return this.headline();
+            if (verb === 'Update') {
+                this.eat(';');
+                return { kind: 'update' };
+            }
+            var st = this.action(verb);
+            st.at = at;
+            this.eat(';');
+            return st;
+        },
+        eventName: function (w) {
+            return /^\d+$/.test(w) ? this.eventWords[+w] || w : w;
+        },
+        setStatement: function () {
+            this.ws();
+            var s = this.s, start = this.i;
+            while (this.i < s.length && !/[\s=;{}]/.test(s.charAt(this.i)))
+                ++this.i;
+            var name = s.slice(start, this.i);
+            if (!name)
+                throw new Error('name expected');
+            if (!this.eat('='))
+                this.ws();
+            var c = this.peek(), st = { kind: 'set', name: name };
+            if (c === '{') {
+                st = { kind: 'event', name: name, standard: true, actions: this.block() };
+            } else if (c === "'") {
+                st.text = this.quoted(FOLLOW.stmt, false);
+            } else if (c === '(') {
+                ++this.i;
+                var op = this.code(this.word());
+                var a = this.word(), b = this.word();
+                if (!this.eat(')'))
+                    throw new Error('")" expected');
+                st.op = op === 11 ? 'add' : op === 12 ? 'sub' : 'unknown';
+                st.operands = [a, b];
+            } else {
+                st.value = this.word();
+            }
+            this.eat(';');
+            return st;
+        },
+        action: function (verb) {
+            var st = { kind: 'action', verb: verb };
+            switch (verb) {
+            case 'Internet':
+                st.url = this.quoted(FOLLOW.quote, false);
+                st.target = this.quoted(FOLLOW.stmt, false);
+                break;
+            case 'Timer':
+                st.timer = this.number();
+                st.duration = this.number();
+                break;
+            case 'Audio':
+                st.mode = this.number();
+                if (this.peek() === "'")
+                    st.url = this.quoted(FOLLOW.stmt, false);
+                else
+                    st.audio = this.number();
+                break;
+            case 'Output':
+                st.destination = this.number();
+                st.text = this.quoted(FOLLOW.stmt, false);
+                break;
+            case 'Cursor':
+                st.cursor = this.number();
+                break;
+            case 'Script':
+                st.language = this.number();
+                if (st.language === 0)
+                    st.project = this.quoted(FOLLOW.brace, false);
+                st.body = this.rawBlock();
+                break;
+            case 'Read':
+                st.file = this.quoted(FOLLOW.word, false);
+                st.reset = this.number();
+                break;
+            case 'Pause':
+                st.duration = this.number();
+                break;
+            default:   // "Call": no form of its own is known; keep its words
+                var words = [];
+                while (this.peek() && this.peek() !== ';' && this.peek() !== '}')
+                    words.push(this.peek() === "'" ? this.quoted(FOLLOW.stmt, false)
+                        : this.word() || this.s.charAt(this.i++));
+                st.args = words;
+            }
+            return st;
+        },
+        headline: function () {
+            var h = { kind: 'headline', type: 0, align: 0, color: 0, block: 1, image: -1,
+                text: '', font: 'Arial', fontSize: 11, fontStyle: 0, expires: '',
+                commences: '', days: 127, events: [] };
+            while (true) {
+                var c = this.peek();
+                if (c === '' || c === '}')
+                    break;
+                if (c === ';') {
+                    ++this.i;
+                    break;
+                }
+                var w = this.word();
+                if (!w)
+                    throw new Error('headline item expected at "' + c + '"');
+                if (this.peek() === '{') {
+                    h.events.push({ name: this.eventName(w), actions: this.block() });
+                    continue;
+                }
+                switch (this.items[this.code(w)]) {
+                case 'Type': h.type = this.number(); break;
+                case 'Align': h.align = this.number(); break;
+                case 'Text': h.text = this.quoted(FOLLOW.item, true); break;
+                case 'Image': h.image = this.number(); break;
+                case 'Font': h.font = this.quoted(FOLLOW.item, true); break;
+                case 'FontSize': h.fontSize = this.number(); break;
+                case 'FontStyle': h.fontStyle = this.number(); break;
+                case 'Color': h.color = this.colour(); break;
+                case 'Days': h.days = this.number(); break;
+                case 'Expires': h.expires = this.quoted(FOLLOW.item, true); break;
+                case 'Commences': h.commences = this.quoted(FOLLOW.item, true); break;
+                case 'Block': h.block = this.number() ? 1 : 0; break;
+                default:
+                    throw new Error('unknown headline item "' + w + '"');
+                }
+            }
+            // The link the designer writes as the headline's click and over handlers.
+            h.url = '';
+            h.target = '';
+            h.status = '';
+            h.events.forEach(function (ev) {
+                ev.actions.forEach(function (a) {
+                    if (ev.name === 'OnClicked' && a.verb === 'Internet' && !h.url) {
+                        h.url = a.url;
+                        h.target = a.target;
+                    }
+                    if (ev.name === 'OnOver' && a.verb === 'Output' && !h.status)
+                        h.status = a.text;
+                });
+            });
+            return h;
+        }
+    };
+
+    function settingValue(name, st) {
+        if (st.text !== undefined)
+            return st.text;
+        var w = st.value || '';
+        var m = /^0x([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(w);
+        if (m)
+            return parseInt(m[1], 16) | parseInt(m[2], 16) << 8 | parseInt(m[3], 16) << 16;
+        return Parser.prototype.code.call(this, w);
+    }
+
+    // The model of a whole script: the project's settings, the configured names, the
+    // headlines, the event blocks and every statement in order (for the interpreter).
+    function parse(script, tokens) {
+        var p = new Parser(String(script || ''), tokens);
+        var statements = p.statements(false);
+        var model = {
+            project: {}, names: { days: DAY_NAMES.slice(), months: MONTH_NAMES.slice(),
+                meridiems: ['AM', 'PM'] },
+            headlines: [], events: [], statements: statements, skipped: p.skipped
+        };
+        Object.keys(PROJECT_DEFAULTS).forEach(function (k) {
+            model.project[k] = PROJECT_DEFAULTS[k];
+        });
+        var context = { tokens: tokens || {} };
+        statements.forEach(function (st) {
+            if (st.kind === 'headline') {
+                model.headlines.push(st);
+            } else if (st.kind === 'event') {
+                model.events.push(st);
+            } else if (st.kind === 'set') {
+                var key = PROJECT_NAMES[st.name.toLowerCase()];
+                var m;
+                if (key && st.text === undefined) {
+                    var v = settingValue.call(context, key, st);
+                    if (typeof v === 'number' && !isNaN(v))
+                        model.project[key] = v;
+                    else
+                        p.skipped.push({ at: 0, text: st.name, why: 'bad value' });
+                } else if ((m = /^Day([0-6])$/i.exec(st.name)) && st.text !== undefined) {
+                    model.names.days[+m[1]] = st.text;
+                } else if ((m = /^Month(\d\d?)$/i.exec(st.name)) && +m[1] < 12 &&
+                    st.text !== undefined) {
+                    model.names.months[+m[1]] = st.text;
+                } else if (/^(AM|PM)$/i.test(st.name) && st.text !== undefined) {
+                    model.names.meridiems[st.name.toUpperCase() === 'AM' ? 0 : 1] = st.text;
+                }
+            }
+        });
+        return model;
+    }
+
+    // The model of a ticker from its parameters (name -> value).
+    function readModel(params, size) {
+        var r = readParams(params);
+        var model = parse(r.script, r.tokens);
+        model.name = r.name;
+        model.images = r.images;
+        model.audio = r.audio;
+        model.tokens = r.tokens;
+        model.width = size && size.width || 250;
+        model.height = size && size.height || 150;
+        return model;
+    }
+
+    /* -------------------------------------------------------------- schedule ---------- */
+
+    // "YYYY/MM/DD" to a local day number (days since 1970-01-01 in local time), or null.
+    function dayNumber(text) {
+        var m = /^(\d{4})\/(\d{1,2})\/(\d{1,2})$/.exec(text || '');
+        if (!m)
+            return null;
+        return Math.round(Date.UTC(+m[1], +m[2] - 1, +m[3]) / 86400000);
+    }
+
+    function localDayNumber(date) {
+        return Math.round(Date.UTC(date.getFullYear(), date.getMonth(), date.getDate()) /
+            86400000);
+    }
+
+    // Whether a headline is shown on the visitor's local date: its weekday in the mask,
+    // on or after the commence date, on or before the expiry date.
+    function eligible(h, date) {
+        if (!((h.days >> date.getDay()) & 1))
+            return false;
+        var today = localDayNumber(date);
+        var from = dayNumber(h.commences), until = dayNumber(h.expires);
+        if (from !== null && today < from)
+            return false;
+        if (until !== null && today > until)
+            return false;
+        if (h.type === 1 && h.image < 0)
+            return false;
+        return true;
+    }
+
+    // The headlines of one cycle: the eligible ones in order, or `count` of them chosen at
+    // random (kept in their order) when the project asks for random headlines.
+    function chooseHeadlines(headlines, date, count, random) {
+        var list = headlines.filter(function (h) { return eligible(h, date); });
+        if (count > 0 && count < list.length) {
+            var picked = list.map(function (h, i) { return i; });
+            for (var i = picked.length - 1; i > 0; --i) {
+                var j = Math.floor((random || Math.random)() * (i + 1));
+                var t = picked[i];
+                picked[i] = picked[j];
+                picked[j] = t;
+            }
+            picked = picked.slice(0, count).sort(function (a, b) { return a - b; });
+            list = picked.map(function (i) { return list[i]; });
+        }
+        return list;
+    }
+
+    function msToMidnight(date) {
+        var next = new Date(date.getFullYear(), date.getMonth(), date.getDate() + 1);
+        return next.getTime() - date.getTime();
+    }
+
+    /* ---------------------------------------------------------- dynamic text ----------- */
+
+    function pad(n, w) {
+        n = String(n);
+        while (n.length < (w || 2))
+            n = '0' + n;
+        return n;
+    }
+
+    // A strftime pattern with the configured names; %g is the date and time in GMT.
+    function formatDate(pattern, date, names) {
+        names = names || { days: DAY_NAMES, months: MONTH_NAMES, meridiems: ['AM', 'PM'] };
+        var h = date.getHours();
+        return pattern.replace(/%([a-zA-Z%])/g, function (m, c) {
+            switch (c) {
+            case 'a': return names.days[date.getDay()].slice(0, 3);
+            case 'A': return names.days[date.getDay()];
+            case 'b': case 'h': return names.months[date.getMonth()].slice(0, 3);
+            case 'B': return names.months[date.getMonth()];
+            case 'c': return formatDate('%a %b %d %H:%M:%S %Y', date, names);
+            case 'd': return pad(date.getDate());
+            case 'e': return String(date.getDate());
+            case 'H': return pad(h);
+            case 'I': return pad(h % 12 || 12);
+            case 'j':
+                return pad(localDayNumber(date) -
+                    localDayNumber(new Date(date.getFullYear(), 0, 1)) + 1, 3);
+            case 'm': return pad(date.getMonth() + 1);
+            case 'M': return pad(date.getMinutes());
+            case 'p': return names.meridiems[h < 12 ? 0 : 1];
+            case 'S': return pad(date.getSeconds());
+            case 'u': return String(date.getDay() || 7);
+            case 'w': return String(date.getDay());
+            case 'x': return formatDate('%m/%d/%y', date, names);
+            case 'X': return formatDate('%H:%M:%S', date, names);
+            case 'y': return pad(date.getFullYear() % 100);
+            case 'Y': return String(date.getFullYear());
+            case 'g': return date.toUTCString();
+            case '%': return '%';
+            default: return m;
+            }
+        });
+    }
+
+    var DYNAMIC = /\$\{date\.([^}]*)\}/g;
+
+    function hasDynamicText(text) {
+        return text.indexOf('${date.') >= 0;
+    }
+
+    function expandText(text, date, names) {
+        return text.replace(DYNAMIC, function (m, pattern) {
+            return formatDate(pattern, date, names);
+        });
+    }
+
+    /* ---------------------------------------------------------------- styles ---------- */
+
+    var MODE = { SMOOTH: 0, TYPED: 1, FADE_PAGE: 2, TYPED_PAGE: 3, FADE_SINGLE: 4,
+        TYPED_SINGLE: 5, SMOOTH_OUT: 6, SMOOTH_IN: 7, TYPED_OUT: 8, TYPED_IN: 9 };
+
+    // The vertical arrangement of one cycle: each line's offset from the first and whether it
+    // starts a block. `heights` are measured; `starts` are the headlines' block flags.
+    function arrange(heights, starts, p) {
+        var y = 0, lines = [];
+        for (var i = 0; i < heights.length; ++i) {
+            if (i > 0)
+                y += starts[i] ? p.blockSpacing : p.lineSpacing;
+            lines.push({ y: y, h: heights[i], block: i === 0 || !!starts[i] });
+            y += heights[i];
+        }
+        return { lines: lines, total: y };
+    }
+
+    // Scroll styles. Content moves up one pixel per scroll-rate milliseconds; when a line's
+    // top reaches the top of the view the motion waits the line pause (the block pause for a
+    // block's first line). `u` is the distance scrolled within the current cycle of length L.
+    function ScrollStyle(layout, view, p, mode) {
+        this.p = p;
+        this.mode = mode;
+        this.view = view;
+        this.layout = layout;
+        var lines = layout.lines, maxH = 0;
+        lines.forEach(function (l) { maxH = Math.max(maxH, l.h); });
+        this.L = Math.max(layout.total + p.blockSpacing, view + maxH, 1);
+        this.stops = lines.map(function (l, i) {
+            return { u: (view + l.y) % this.L, line: i };
+        }, this).sort(function (a, b) { return a.u - b.u; });
+        this.rate = Math.max(p.scrollRate, 1);
+        this.typed = mode === MODE.TYPED || mode === MODE.TYPED_OUT || mode === MODE.TYPED_IN;
+        this.time = 0;       // elapsed ms
+        this.carry = 0;      // ms towards the next pixel
+        this.entered = [];   // time each line entered the view, for typing
+        this.cycle = 0;
+        // Start with the first line at the top, in its pause.
+        this.u = lines.length ? this.stops.filter(function (s) { return s.line === 0; })[0].u : 0;
+        this.wait = lines.length ? this.pauseOf(0) : 0;
+        for (var i = 0; i < lines.length; ++i) {
+            if (this.topOf(i) < view)
+                this.entered[i] = -1e9;   // shown whole from the start
+        }
+    }
+
+    ScrollStyle.prototype = {
+        pauseOf: function (i) {
+            return this.layout.lines[i].block ? this.p.blockPause : this.p.linePause;
+        },
+        topOf: function (i) {
+            var t = this.view + this.layout.lines[i].y - this.u;
+            if (t > this.view)
+                t -= this.L;   // the copy of the previous cycle
+            return t;
+        },
+        nextStop: function () {
+            for (var k = 0; k < this.stops.length; ++k) {
+                if (this.stops[k].u > this.u)
+                    return this.stops[k];
+            }
+            return this.stops.length ? { u: this.stops[0].u + this.L, line: this.stops[0].line }
+                : null;
+        },
+        // Moves `px` pixels (never past the next stop); records lines that come into view.
+        move: function (px) {
+            var before = this.u;
+            this.u += px;
+            if (this.u >= this.L) {
+                this.u -= this.L;
+                this.cycle++;
+                this.entered = [];
+            }
+            for (var i = 0; i < this.layout.lines.length; ++i) {
+                if (this.entered[i] === undefined && this.topOf(i) < this.view &&
+                    this.topOf(i) > -this.layout.lines[i].h)
+                    this.entered[i] = this.time;
+            }
+            return this.u !== before;
+        },
+        advance: function (dt) {
+            if (!this.layout.lines.length)
+                return;
+            var guard = 0;
+            while (dt > 0 && guard++ < 100000) {
+                if (this.wait > 0) {
+                    var w = Math.min(this.wait, dt);
+                    this.wait -= w;
+                    this.time += w;
+                    dt -= w;
+                    continue;
+                }
+                var stop = this.nextStop();
+                var dist = stop.u - this.u;
+                var need = dist * this.rate - this.carry;
+                if (dt >= need) {
+                    this.time += need;
+                    dt -= need;
+                    this.carry = 0;
+                    this.move(dist);
+                    this.wait = this.pauseOf(stop.line);
+                    if (this.wait <= 0 && dist === 0)
+                        this.wait = 0;
+                } else {
+                    var total = this.carry + dt;
+                    var px = Math.floor(total / this.rate);
+                    this.carry = total - px * this.rate;
+                    this.time += dt;
+                    dt = 0;
+                    if (px)
+                        this.move(px);
+                }
+            }
+        },
+        // Lines in view: index, top, opacity and (typed styles) how many characters show.
+        frame: function (lengths) {
+            var out = [], view = this.view;
+            for (var i = 0; i < this.layout.lines.length; ++i) {
+                var h = this.layout.lines[i].h, top = this.topOf(i);
+                if (top >= view || top + h <= 0)
+                    continue;
+                var o = 1;
+                if (this.mode === MODE.SMOOTH_OUT || this.mode === MODE.TYPED_OUT)
+                    o = Math.max(0, Math.min(1, (top + h) / Math.max(h, 1)));
+                else if (this.mode === MODE.SMOOTH_IN || this.mode === MODE.TYPED_IN)
+                    o = Math.max(0, Math.min(1, (view - top) / Math.max(h, 1)));
+                var chars = -1;
+                if (this.typed && lengths) {
+                    var since = this.time - (this.entered[i] === undefined ? this.time
+                        : this.entered[i]);
+                    chars = Math.min(lengths[i], Math.floor(since / Math.max(this.p.typePause, 1)) + 1);
+                    if (this.p.typePause <= 0)
+                        chars = lengths[i];
+                }
+                out.push({ line: i, y: top, opacity: o, chars: chars });
+            }
+            return out;
+        },
+        // Steps to the next (+1) or previous (-1) line at the top, in its pause.
+        step: function (dir) {
+            if (!this.stops.length)
+                return;
+            var k, idx = -1;
+            for (k = 0; k < this.stops.length; ++k) {
+                if (this.stops[k].u === this.u)
+                    idx = k;
+            }
+            if (idx < 0) {
+                for (k = 0; k < this.stops.length && this.stops[k].u < this.u; ++k);
+                idx = dir > 0 ? k - 1 : k;
+            }
+            var n = this.stops.length;
+            var to = this.stops[((idx + dir) % n + n) % n];
+            this.u = to.u;
+            this.carry = 0;
+            this.wait = this.pauseOf(to.line);
+            for (var i = 0; i < this.layout.lines.length; ++i)
+                this.entered[i] = -1e9;
+        },
+        current: function () {
+            var best = -1, bestTop = Infinity;
+            for (var i = 0; i < this.layout.lines.length; ++i) {
+                var t = this.topOf(i);
+                if (t >= -0.5 && t < bestTop) {
+                    best = i;
+                    bestTop = t;
+                }
+            }
+            return best;
+        },
+        wrapped: function () { return this.cycle; }
+    };
+
+    // Page styles: pages of whole blocks that fit the view (one block each for the single
+    // styles), faded in and out or typed line by line.
+    function PageStyle(layout, view, p, mode, lengths) {
+        this.p = p;
+        this.mode = mode;
+        this.layout = layout;
+        this.lengths = lengths || [];
+        this.fade = mode === MODE.FADE_PAGE || mode === MODE.FADE_SINGLE;
+        var single = mode === MODE.FADE_SINGLE || mode === MODE.TYPED_SINGLE;
+        var blocks = [];
+        layout.lines.forEach(function (l, i) {
+            if (l.block || !blocks.length)
+                blocks.push([]);
+            blocks[blocks.length - 1].push(i);
+        });
+        var pages = [], page = null, used = 0;
+        blocks.forEach(function (b) {
+            var first = layout.lines[b[0]], last = layout.lines[b[b.length - 1]];
+            var h = last.y + last.h - first.y;
+            if (!page || single || used + p.blockSpacing + h > view) {
+                page = [];
+                pages.push(page);
+                used = h;
+            } else {
+                used += p.blockSpacing + h;
+            }
+            Array.prototype.push.apply(page, b);
+        });
+        this.pages = pages;
+        this.hold = single ? p.blockPause : p.pagePause;
+        this.page = 0;
+        this.t = 0;        // ms into the current page
+        this.cycle = 0;
+        this.plan();
+    }
+
+    PageStyle.prototype = {
+        // The phases of the current page: how long it takes in, holds and goes out.
+        plan: function () {
+            var lines = this.pages[this.page] || [];
+            if (this.fade) {
+                this.inTime = Math.max(this.p.fadeRate, 0);
+                this.outTime = this.inTime;
+            } else {
+                var tp = Math.max(this.p.typePause, 0), total = 0, self = this;
+                this.typeAt = lines.map(function (i, k) {
+                    var start = total;
+                    total += (self.lengths[i] || 0) * tp + (k + 1 < lines.length ? self.p.linePause : 0);
+                    return start;
+                });
+                this.inTime = total;
+                this.outTime = 0;
+            }
+        },
+        duration: function () {
+            return this.inTime + this.hold + this.outTime;
+        },
+        advance: function (dt) {
+            if (!this.pages.length)
+                return;
+            var guard = 0;
+            this.t += dt;
+            while (this.t >= this.duration() && guard++ < 100000) {
+                var d = this.duration();
+                if (d <= 0 && this.pages.length > 1e6)
+                    break;
+                this.t -= d;
+                this.turn(1);
+                if (d <= 0)
+                    break;
+            }
+        },
+        turn: function (dir) {
+            var n = this.pages.length;
+            var next = ((this.page + dir) % n + n) % n;
+            if (dir > 0 && next === 0)
+                this.cycle++;
+            this.page = next;
+            this.plan();
+        },
+        frame: function () {
+            var lines = this.pages[this.page] || [], out = [], t = this.t;
+            if (!lines.length)
+                return out;
+            var top = this.layout.lines[lines[0]].y;
+            var o = 1;
+            if (this.fade) {
+                if (t < this.inTime)
+                    o = t / this.inTime;
+                else if (t > this.inTime + this.hold)
+                    o = Math.max(0, 1 - (t - this.inTime - this.hold) / Math.max(this.outTime, 1));
+            }
+            for (var k = 0; k < lines.length; ++k) {
+                var i = lines[k], chars = -1;
+                if (!this.fade) {
+                    var tp = Math.max(this.p.typePause, 0);
+                    if (t < this.typeAt[k])
+                        continue;
+                    chars = tp ? Math.min(this.lengths[i] || 0,
+                        Math.floor((t - this.typeAt[k]) / tp) + 1) : (this.lengths[i] || 0);
+                }
+                out.push({ line: i, y: this.layout.lines[i].y - top, opacity: o, chars: chars });
+            }
+            return out;
+        },
+        // Steps a page: shown whole at once, at the start of its hold.
+        step: function (dir) {
+            this.turn(dir);
+            this.t = this.inTime;
+        },
+        current: function () {
+            var lines = this.pages[this.page];
+            return lines && lines.length ? lines[0] : -1;
+        },
+        wrapped: function () { return this.cycle; }
+    };
+
+    function createStyle(mode, layout, view, p, lengths) {
+        if (mode === MODE.FADE_PAGE || mode === MODE.TYPED_PAGE || mode === MODE.FADE_SINGLE ||
+            mode === MODE.TYPED_SINGLE)
+            return new PageStyle(layout, view, p, mode, lengths);
+        return new ScrollStyle(layout, view, p, (mode >= 0 && mode <= 9) ? mode : MODE.SMOOTH);
+    }
+
+    // Reduced motion: one block at a time, a short cross-fade, the visitor steps.
+    function calmParams(p) {
+        var q = {};
+        Object.keys(p).forEach(function (k) { q[k] = p[k]; });
+        q.fadeRate = Math.min(p.fadeRate, 150);
+        q.blockPause = Math.max(p.pagePause, p.blockPause, 2000);
+        return q;
+    }
+
+    var api = {
+        version: '1.0',
+        KEYWORDS: KEYWORDS,
+        PROJECT_DEFAULTS: PROJECT_DEFAULTS,
+        MODE: MODE,
+        joinNumbered: joinNumbered,
+        readParams: readParams,
+        parseInputFile: parseInputFile,
+        parse: parse,
+        readModel: readModel,
+        unescapeText: unescapeText,
+        eligible: eligible,
+        chooseHeadlines: chooseHeadlines,
+        msToMidnight: msToMidnight,
+        formatDate: formatDate,
+        expandText: expandText,
+        arrange: arrange,
+        createStyle: createStyle,
+        calmParams: calmParams,
+        players: []
+    };
+
+    if (typeof module === 'object' && module.exports)
+        module.exports = api;
+    if (!hasDom)
+        return;
+
+    /* -------------------------------------------------------------- renderer ---------- */
+
+    // Time source and frame scheduler; a page (or a test) may set window.TickoraClock first.
+    var clock = root.TickoraClock || {
+        now: function () { return root.performance ? root.performance.now() : Date.now(); },
+        date: function () { return new Date(); },
+        frame: function (cb) { return root.requestAnimationFrame(cb); },
+        cancel: function (id) { root.cancelAnimationFrame(id); },
+        timeout: function (cb, ms) { return root.setTimeout(cb, ms); },
+        clearTimeout: function (id) { root.clearTimeout(id); }
+    };
+    api.clock = clock;
+
+    function css(colour) {
+        colour = colour >>> 0;
+        var r = colour & 255, g = colour >> 8 & 255, b = colour >> 16 & 255;
+        return '#' + pad(r.toString(16)) + pad(g.toString(16)) + pad(b.toString(16));
+    }
+
+    function mix(a, b, t) {
+        var out = 0;
+        for (var s = 0; s < 24; s += 8) {
+            var x = a >> s & 255, y = b >> s & 255;
+            out |= Math.round(x + (y - x) * t) << s;
+        }
+        return out;
+    }
+
+    var STYLE_SHEET = [
+        '.tickora{position:relative;display:inline-block;vertical-align:middle;overflow:hidden;' +
+            'box-sizing:border-box;text-align:left;contain:content}',
+        '.tickora *{box-sizing:border-box}',
+        '.tickora-ring{position:absolute;border-style:solid;border-width:1px;pointer-events:none}',
+        '.tickora-view{position:absolute;overflow:hidden}',
+        '.tickora-line{position:absolute;left:0;top:0;width:100%;margin:0;white-space:pre-wrap;' +
+            'overflow-wrap:break-word;will-change:transform,opacity;line-height:1.2}',
+        '.tickora-line[hidden]{display:block;visibility:hidden}',
+        'a.tickora-line{text-decoration:none;cursor:pointer}',
+        'a.tickora-line:focus-visible{outline:2px solid currentColor;outline-offset:-2px}',
+        '.tickora-hl a.tickora-line:hover,.tickora-hl a.tickora-line:focus-visible' +
+            '{color:var(--tickora-hl)!important}',
+        '.tickora-rule{height:2px;margin:4px 0}',
+        '.tickora-line img{display:block;max-width:100%}',
+        '.tickora-c{opacity:0}',
+        '.tickora-fg{position:absolute;inset:0;pointer-events:none}',
+        '.tickora-btn{position:absolute;padding:0;margin:0;border:0;background:transparent;' +
+            'cursor:pointer;z-index:2}',
+        '.tickora-btn svg{display:block;width:100%;height:100%}',
+        '.tickora-btn:focus-visible,.tickora-pause:focus-visible{outline:2px solid #fff;' +
+            'box-shadow:0 0 0 3px #000}',
+        '.tickora-pause{position:absolute;right:2px;top:2px;z-index:3;font:12px/1 sans-serif;' +
+            'padding:3px 6px;border:1px solid #fff;border-radius:3px;background:rgba(0,0,0,.7);' +
+            'color:#fff;cursor:pointer;opacity:0}',
+        '.tickora:hover .tickora-pause,.tickora:focus-within .tickora-pause{opacity:1}',
+        '.tickora-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}'
+    ].join('\n');
+
+    function injectStyle() {
+        if (document.getElementById('tickora-style'))
+            return;
+        var el = document.createElement('style');
+        el.id = 'tickora-style';
+        el.textContent = STYLE_SHEET;
+        (document.head || document.documentElement).appendChild(el);
+    }
+
+    function isTickoraApplet(el) {
+        var code = (el.getAttribute('code') || '').trim().toLowerCase();
+        return code === 'tickora' || code === 'tickora.class';
+    }
+
+    function appletParams(applet) {
+        var params = {};
+        var list = applet.getElementsByTagName('param');
+        for (var i = 0; i < list.length; ++i) {
+            var name = list[i].getAttribute('name');
+            if (name !== null && !(name in params))
+                params[name] = list[i].getAttribute('value') || '';
+        }
+        return params;
+    }
+
+    // Addresses a headline may open: http, https, mailto and relative ones.
+    function safeUrl(url) {
+        var u = String(url || '').trim();
+        if (!u)
+            return null;
+        var scheme = /^([a-zA-Z][a-zA-Z0-9+.-]*):/.exec(u.replace(/[\u0000-\u0020]/g, ''));
+        if (scheme && !/^(https?|mailto)$/i.test(scheme[1]))
+            return null;
+        return u;
+    }
+
+    function fontFamily(name) {
+        var generic = /courier|mono/i.test(name) ? 'monospace'
+            : /times|serif|roman/i.test(name) && !/sans/i.test(name) ? 'serif' : 'sans-serif';
+        return '"' + String(name).replace(/["\\]/g, '') + '",' + generic;
+    }
+
+    function svgArrow(up, colour) {
+        var ns = 'http://www.w3.org/2000/svg';
+        var svg = document.createElementNS(ns, 'svg');
+        svg.setAttribute('viewBox', '0 0 10 10');
+        svg.setAttribute('aria-hidden', 'true');
+        var path = document.createElementNS(ns, 'path');
+        path.setAttribute('d', up ? 'M5 1 L9.5 9 L0.5 9 Z' : 'M0.5 1 L9.5 1 L5 9 Z');
+        path.setAttribute('fill', colour);
+        svg.appendChild(path);
+        return svg;
+    }
+
+    function imagePlacement(el, src, style, ax, ay, ox, oy) {
+        el.style.backgroundImage = 'url("' + encodeURI(src).replace(/"/g, '%22') + '")';
+        if (style === 1) {
+            el.style.backgroundRepeat = 'repeat';
+            el.style.backgroundPosition = ox + 'px ' + oy + 'px';
+        } else if (style === 2) {
+            el.style.backgroundRepeat = 'no-repeat';
+            el.style.backgroundSize = '100% 100%';
+        } else {
+            el.style.backgroundRepeat = 'no-repeat';
+            var x = ['0%', '50%', '100%'][ax] || '50%', y = ['0%', '50%', '100%'][ay] || '50%';
+            el.style.backgroundPosition = 'calc(' + x + ' + ' + ox + 'px) calc(' + y + ' + ' +
+                oy + 'px)';
+        }
+    }
+
+    function Player(applet, options) {
+        options = options || {};
+        this.applet = applet;
+        this.clock = options.clock || clock;
+        var width = parseInt(applet.getAttribute('width'), 10) || 250;
+        var height = parseInt(applet.getAttribute('height'), 10) || 150;
+        this.model = readModel(appletParams(applet), { width: width, height: height });
+        if (this.model.skipped.length && root.console) {
+            var first = this.model.skipped[0];
+            root.console.warn('Tickora: skipped ' + this.model.skipped.length +
+                ' statement(s) it could not read, first "' + first.text + '" (' + first.why + ')');
+        }
+        this.name = this.model.name;
+        this.p = this.model.project;
+        this.userPaused = false;
+        this.hover = false;
+        this.focus = false;
+        this.visible = true;
+        this.onScreen = true;
+        this.raf = null;
+        this.last = null;
+        this.build();
+        this.refill();
+        this.watch();
+        this.schedule();
+    }
+
+    Player.prototype = {
+        build: function () {
+            var p = this.p, m = this.model, self = this;
+            var box = document.createElement('div');
+            box.className = 'tickora';
+            box.setAttribute('role', 'region');
+            box.setAttribute('aria-label', m.name || 'Headlines');
+            box.setAttribute('aria-roledescription', 'ticker');
+            box.style.width = m.width + 'px';
+            box.style.height = m.height + 'px';
+            box.style.backgroundColor = css(p.bgColor);
+            if (p.highlight) {
+                box.classList.add('tickora-hl');
+                box.style.setProperty('--tickora-hl', css(p.highlightColor));
+            }
+            var inset = 0;
+            // The frame, then the border inside it, one ring per pixel.
+            var frame = Math.max(0, Math.min(p.frameSize | 0, 50));
+            for (var f = 0; f < frame; ++f)
+                this.ring(box, inset++, css(p.frameColor), css(p.frameColor), css(p.frameColor),
+                    css(p.frameColor));
+            var style = p.borderStyle, size = Math.max(0, Math.min(p.borderSize | 0, 50));
+            if (style === 0)
+                size = 0;
+            var top = p.borderTopColor, mid = p.borderMidColor, bot = p.borderBotColor;
+            for (var r = 0; r < size; ++r) {
+                var t = size > 1 ? r / (size - 1) : 0;   // 0 outermost .. 1 innermost
+                var lt, rb;
+                if (style === 1) {
+                    lt = rb = mid;
+                } else if (style === 2 || style === 3) {
+                    // Bevel is lit from the top left, point is pressed in.
+                    var light = p.borderSmooth ? mix(top, mid, t) : top;
+                    var dark = p.borderSmooth ? mix(bot, mid, t) : bot;
+                    lt = style === 2 ? light : dark;
+                    rb = style === 2 ? dark : light;
+                } else {
+                    // Raised: out on the outer half, in on the inner half, a ridge.
+                    var outer = r < size / 2, u = p.borderSmooth ? (outer ? t * 2 : (1 - t) * 2) : 0;
+                    lt = outer ? mix(top, mid, Math.min(u, 1)) : mix(bot, mid, Math.min(u, 1));
+                    rb = outer ? mix(bot, mid, Math.min(u, 1)) : mix(top, mid, Math.min(u, 1));
+                }
+                this.ring(box, inset++, css(lt), css(rb), css(rb), css(lt));
+            }
+            this.inset = inset;
+            var view = document.createElement('div');
+            view.className = 'tickora-view';
+            view.style.left = view.style.top = inset + 'px';
+            view.style.right = view.style.bottom = inset + 'px';
+            var bgImage = m.images[p.bgImage];
+            if (bgImage)
+                imagePlacement(view, bgImage, p.bgStyle, p.bgAlignX, p.bgAlignY, p.bgOffsetX,
+                    p.bgOffsetY);
+            box.appendChild(view);
+            var content = document.createElement('div');
+            content.className = 'tickora-view';
+            content.setAttribute('role', 'list');
+            var hm = Math.max(0, p.hMargin), vm = Math.max(0, p.vMargin);
+            content.style.left = content.style.right = (inset + hm) + 'px';
+            content.style.top = content.style.bottom = (inset + vm) + 'px';
+            box.appendChild(content);
+            this.content = content;
+            this.viewHeight = Math.max(1, m.height - 2 * (inset + vm));
+            var fgImage = m.images[p.fgImage];
+            if (fgImage) {
+                var fg = document.createElement('div');
+                fg.className = 'tickora-fg';
+                imagePlacement(fg, fgImage, p.fgStyle, p.fgAlignX, p.fgAlignY, p.fgOffsetX,
+                    p.fgOffsetY);
+                box.appendChild(fg);
+            }
+            if (p.scrollButtons) {
+                var s = Math.max(3, Math.min(p.scrollSize, 100));
+                [['up', p.scrollUpX, p.scrollUpY, 'Previous headline', -1],
+                    ['down', p.scrollDownX, p.scrollDownY, 'Next headline', 1]].forEach(function (b) {
+                    var btn = document.createElement('button');
+                    btn.type = 'button';
+                    btn.className = 'tickora-btn tickora-' + b[0];
+                    btn.setAttribute('aria-label', b[3]);
+                    btn.style.left = b[1] + 'px';
+                    btn.style.top = b[2] + 'px';
+                    btn.style.width = btn.style.height = s + 'px';
+                    btn.appendChild(svgArrow(b[0] === 'up', css(p.scrollColor)));
+                    btn.addEventListener('click', function () { self.step(b[4]); });
+                    box.appendChild(btn);
+                });
+            }
+            var pause = document.createElement('button');
+            pause.type = 'button';
+            pause.className = 'tickora-pause';
+            pause.textContent = 'Pause';
+            pause.setAttribute('aria-pressed', 'false');
+            pause.addEventListener('click', function () {
+                if (self.userPaused)
+                    self.play();
+                else
+                    self.pause();
+            });
+            box.appendChild(pause);
+            this.pauseButton = pause;
+            this.box = box;
+            // The applet element stays (a page's own script may look for it); its message
+            // for browsers without Java is hidden, the ticker takes its place.
+            this.applet.style.display = 'none';
+            this.applet.setAttribute('data-tickora', 'running');
+            this.applet.parentNode.insertBefore(box, this.applet);
+        },
+        ring: function (box, inset, t, r, b, l) {
+            var el = document.createElement('div');
+            el.className = 'tickora-ring';
+            el.style.left = el.style.top = el.style.right = el.style.bottom = inset + 'px';
+            el.style.borderColor = t + ' ' + r + ' ' + b + ' ' + l;
+            box.appendChild(el);
+        },
+        // The element of one headline: real text (or an image, or a rule) in reading order.
+        element: function (h) {
+            var url = h.url ? safeUrl(h.url) : null, el;
+            if (url) {
+                el = document.createElement('a');
+                el.href = url;
+                var target = h.target || '_self';
+                if (target !== '_self')
+                    el.target = target;
+                if (target === '_blank')
+                    el.rel = 'noopener noreferrer';
+            } else {
+                el = document.createElement('div');
+            }
+            el.className = 'tickora-line';
+            el.setAttribute('role', 'listitem');
+            if (h.status)
+                el.title = h.status;
+            el.style.color = css(h.color);
+            el.style.textAlign = ['left', 'center', 'right', 'justify'][h.align] || 'left';
+            el.style.fontFamily = fontFamily(h.font);
+            el.style.fontSize = Math.max(1, Math.min(h.fontSize, 500)) + 'px';
+            el.style.fontWeight = h.fontStyle & 1 ? 'bold' : 'normal';
+            el.style.fontStyle = h.fontStyle & 2 ? 'italic' : 'normal';
+            if (h.type === 1) {
+                var img = document.createElement('img');
+                var name = this.model.images[h.image] || '';
+                img.src = name;
+                img.alt = h.status || name.replace(/^.*[\\/]/, '');
+                if (h.align === 1 || h.align === 3)
+                    img.style.margin = '0 auto';
+                else if (h.align === 2)
+                    img.style.marginLeft = 'auto';
+                el.appendChild(img);
+            } else if (h.type === 2) {
+                var rule = document.createElement('div');
+                rule.className = 'tickora-rule';
+                rule.style.background = css(h.color);
+                rule.setAttribute('role', 'separator');
+                el.appendChild(rule);
+            } else {
+                el.textContent = this.text(h);
+            }
+            return el;
+        },
+        text: function (h) {
+            return hasDynamicText(h.text) ? expandText(h.text, this.clock.date(), this.model.names)
+                : h.text;
+        },
+        // Chooses this cycle's headlines, builds their elements and measures them.
+        refill: function () {
+            var p = this.p;
+            var count = p.random > 0 ? p.random : 0;
+            this.shown = chooseHeadlines(this.model.headlines, this.clock.date(), count);
+            var content = this.content;
+            while (content.firstChild)
+                content.removeChild(content.firstChild);
+            this.lines = this.shown.map(function (h) {
+                var el = this.element(h);
+                el.style.transform = 'translateY(-10000px)';
+                content.appendChild(el);
+                return { h: h, el: el, text: h.type === 0 ? el.textContent : '', typed: -1,
+                    shown: false, y: null, o: null };
+            }, this);
+            this.measure();
+            var self = this;
+            this.lines.forEach(function (l) {
+                if (self.sizes)
+                    self.sizes.observe(l.el);
+                var img = l.el.querySelector('img');
+                if (img && !img.complete)
+                    img.addEventListener('load', function () { self.measure(); });
+            });
+        },
+        // Measures every line once (fonts and images ready or not; called again when they
+        // change) and restarts the display style on the new sizes.
+        measure: function () {
+            var heights = this.lines.map(function (l) { return l.el.offsetHeight; });
+            var starts = this.lines.map(function (l) { return l.h.block; });
+            this.heights = heights;
+            var layout = arrange(heights, starts, this.p);
+            var lengths = this.lines.map(function (l) {
+                return l.h.type === 0 ? Array.from(l.text).length : 1;
+            });
+            this.lengths = lengths;
+            var mode = this.calm ? MODE.FADE_SINGLE : this.p.mode;
+            var params = this.calm ? calmParams(this.p) : this.p;
+            var keep = this.style ? this.style.current() : -1;
+            this.style = createStyle(mode, layout, this.viewHeight, params, lengths);
+            if (keep > 0)
+                this.seek(keep);
+            this.draw(true);
+        },
+        seek: function (line) {
+            for (var k = 0; k < this.lines.length && this.style.current() !== line; ++k)
+                this.style.step(1);
+        },
+        draw: function (force) {
+            var placed = this.style.frame(this.lengths), seen = {};
+            for (var k = 0; k < placed.length; ++k) {
+                var pl = placed[k], l = this.lines[pl.line];
+                seen[pl.line] = true;
+                if (!l.shown || force) {
+                    l.el.removeAttribute('hidden');
+                    l.el.removeAttribute('aria-hidden');
+                    l.shown = true;
+                }
+                var y = Math.round(pl.y);
+                if (l.y !== y) {
+                    l.el.style.transform = 'translateY(' + y + 'px)';
+                    l.y = y;
+                }
+                if (l.o !== pl.opacity) {
+                    l.el.style.opacity = pl.opacity >= 1 ? '' : String(pl.opacity);
+                    l.o = pl.opacity;
+                }
+                this.type(l, pl.chars);
+            }
+            for (var i = 0; i < this.lines.length; ++i) {
+                var off = this.lines[i];
+                if (!seen[i] && (off.shown || force)) {
+                    // Out of view: kept in reading order but not announced or reachable.
+                    off.el.setAttribute('hidden', '');
+                    off.el.setAttribute('aria-hidden', 'true');
+                    off.el.style.transform = 'translateY(-10000px)';
+                    off.y = null;
+                    off.shown = false;
+                    this.type(off, -1);
+                }
+            }
+        },
+        // Typing: the line's characters as spans, shown up to `chars` (-1: the whole text).
+        type: function (l, chars) {
+            if (l.h.type !== 0 || l.typed === chars)
+                return;
+            var el = l.el;
+            if (chars < 0 || chars >= this.lengths[this.lines.indexOf(l)]) {
+                if (l.typed !== -1) {
+                    el.textContent = l.text;
+                    el.removeAttribute('aria-label');
+                }
+                l.typed = -1;
+                return;
+            }
+            if (l.typed === -1) {
+                // The screen reader reads the whole headline, not the letters.
+                el.setAttribute('aria-label', l.text);
+                el.textContent = '';
+                Array.from(l.text).forEach(function (c) {
+                    var span = document.createElement('span');
+                    span.className = 'tickora-c';
+                    span.setAttribute('aria-hidden', 'true');
+                    span.textContent = c;
+                    el.appendChild(span);
+                });
+                l.typed = 0;
+            }
+            var spans = el.childNodes;
+            for (var k = l.typed; k < chars && k < spans.length; ++k)
+                spans[k].className = '';
+            for (k = chars; k < l.typed && k < spans.length; ++k)
+                spans[k].className = 'tickora-c';
+            l.typed = chars;
+        },
+        paused: function () {
+            return this.userPaused || this.hover || this.focus || this.calmHold;
+        },
+        running: function () {
+            return !this.paused() && this.visible && this.onScreen && !!this.lines.length;
+        },
+        schedule: function () {
+            var self = this;
+            if (this.running()) {
+                if (this.raf === null)
+                    this.raf = this.clock.frame(function (t) { self.tick(t); });
+            } else if (this.raf !== null) {
+                this.clock.cancel(this.raf);
+                this.raf = null;
+                this.last = null;
+            }
+        },
+        tick: function () {
+            this.raf = null;
+            var now = this.clock.now();
+            if (this.last !== null) {
+                var dt = Math.min(Math.max(now - this.last, 0), 60000);
+                var cycle = this.style.wrapped();
+                this.style.advance(dt);
+                // A new cycle takes a fresh random choice and what a refresh asked for.
+                if (this.style.wrapped() !== cycle && (this.stale || this.p.random > 0)) {
+                    this.stale = false;
+                    this.refill();
+                }
+                this.draw(false);
+            }
+            this.last = now;
+            this.schedule();
+        },
+        refreshDynamic: function () {
+            var changed = false;
+            this.lines.forEach(function (l) {
+                if (l.h.type === 0 && hasDynamicText(l.h.text)) {
+                    var text = this.text(l.h);
+                    if (text !== l.text) {
+                        l.text = text;
+                        l.typed = -1;
+                        l.el.textContent = text;
+                        changed = true;
+                    }
+                }
+            }, this);
+            if (changed && this.lines.some(function (l, i) {
+                return l.el.offsetHeight !== this.heights[i];
+            }, this))
+                this.measure();
+            else if (changed)
+                this.draw(true);
+        },
+        watch: function () {
+            var self = this, box = this.box, clk = this.clock;
+            box.addEventListener('mouseenter', function () { self.hover = true; self.schedule(); });
+            box.addEventListener('mouseleave', function () { self.hover = false; self.schedule(); });
+            box.addEventListener('focusin', function () { self.focus = true; self.schedule(); });
+            box.addEventListener('focusout', function (e) {
+                if (!box.contains(e.relatedTarget)) {
+                    self.focus = false;
+                    self.schedule();
+                }
+            });
+            box.addEventListener('keydown', function (e) {
+                if (e.key === 'ArrowDown' || e.key === 'ArrowRight') {
+                    self.step(1);
+                    e.preventDefault();
+                } else if (e.key === 'ArrowUp' || e.key === 'ArrowLeft') {
+                    self.step(-1);
+                    e.preventDefault();
+                }
+            });
+            document.addEventListener('visibilitychange', function () {
+                self.visible = document.visibilityState !== 'hidden';
+                self.schedule();
+            });
+            if (root.IntersectionObserver) {
+                new root.IntersectionObserver(function (entries) {
+                    self.onScreen = entries[entries.length - 1].isIntersecting;
+                    self.schedule();
+                }).observe(box);
+            }
+            if (root.ResizeObserver) {
+                var sizes = new root.ResizeObserver(function () {
+                    if (self.lines.some(function (l, i) {
+                        return l.el.offsetHeight !== self.heights[i];
+                    }))
+                        self.measure();
+                });
+                this.lines.forEach(function (l) { sizes.observe(l.el); });
+                this.sizes = sizes;
+            }
+            if (document.fonts && document.fonts.ready)
+                document.fonts.ready.then(function () { self.measure(); });
+            if (root.matchMedia) {
+                var mq = root.matchMedia('(prefers-reduced-motion: reduce)');
+                var apply = function () {
+                    self.calm = mq.matches;
+                    self.measure();
+                };
+                if (mq.addEventListener)
+                    mq.addEventListener('change', apply);
+                if (mq.matches)
+                    apply();
+            }
+            // Dynamic text each second; the schedule at midnight and at the refresh rate.
+            var dynamic = this.model.headlines.some(function (h) { return hasDynamicText(h.text); });
+            var second = function () {
+                if (self.running() || self.paused())
+                    self.refreshDynamic();
+                clk.timeout(second, 1000 - clk.date().getMilliseconds());
+            };
+            if (dynamic)
+                clk.timeout(second, 1000);
+            var midnight = function () {
+                self.refill();
+                clk.timeout(midnight, msToMidnight(clk.date()) + 50);
+            };
+            clk.timeout(midnight, msToMidnight(clk.date()) + 50);
+            if (this.p.refresh > 0) {
+                var refresh = function () {
+                    self.stale = true;
+                    clk.timeout(refresh, Math.max(self.p.refresh, 1000));
+                };
+                clk.timeout(refresh, Math.max(this.p.refresh, 1000));
+            }
+        },
+        step: function (dir) {
+            this.style.step(dir);
+            this.draw(false);
+        },
+        pause: function () {
+            this.userPaused = true;
+            this.pauseButton.textContent = 'Play';
+            this.pauseButton.setAttribute('aria-pressed', 'true');
+            this.schedule();
+        },
+        play: function () {
+            this.userPaused = false;
+            this.pauseButton.textContent = 'Pause';
+            this.pauseButton.setAttribute('aria-pressed', 'false');
+            this.schedule();
+        },
+        next: function () { this.step(1); },
+        previous: function () { this.step(-1); },
+        // What the ticker shows now, for pages and tests: the headlines in view.
+        visibleHeadlines: function () {
+            return this.style.frame(this.lengths).map(function (pl) {
+                return { index: this.model.headlines.indexOf(this.lines[pl.line].h),
+                    text: this.lines[pl.line].text, y: pl.y, opacity: pl.opacity,
+                    chars: pl.chars };
+            }, this);
+        }
+    };
+
+    function start(applet, options) {
+        if (!applet || applet.getAttribute('data-tickora') || !isTickoraApplet(applet))
+            return null;
+        var player = new Player(applet, options);
+        api.players.push(player);
+        return player;
+    }
+
+    function scan() {
+        injectStyle();
+        var applets = document.getElementsByTagName('applet');
+        var found = [];
+        for (var i = 0; i < applets.length; ++i)
+            found.push(applets[i]);
+        return found.map(function (a) {
+            try {
+                return start(a);
+            } catch (e) {
+                if (root.console)
+                    root.console.warn('Tickora: this ticker could not start: ' + e.message);
+                return null;
+            }
+        }).filter(Boolean);
+    }
+
+    api.start = function (applet, options) {
+        injectStyle();
+        return start(applet, options);
+    };
+    api.scan = scan;
+    api.get = function (name) {
+        for (var i = 0; i < api.players.length; ++i) {
+            if (api.players[i].name === name)
+                return api.players[i];
+        }
+        return null;
+    };
+    api.safeUrl = safeUrl;
+    root.Tickora = api;
+    scan();
+    if (document.readyState === 'loading')
+        document.addEventListener('DOMContentLoaded', scan);
+})(typeof window !== 'undefined' ? window : globalThis);
