@@ -28,8 +28,11 @@ cli="$root/bin/tickora-cli"
 [ -s "$stage/new.tkr" ] || fail "--new wrote nothing"
 resources=$("$cli" --list-resources "$stage/new.tkr") || fail "tickora-cli --list-resources"
 echo "$resources"
-echo "$resources" | grep -q "^$program/Tickora.class\$" \
+echo "$resources" | grep -q "^$program/Tickora.js\$" \
     || fail "--list-resources does not name the installed program folder $program"
+java=$("$cli" --script-player no --list-resources "$stage/new.tkr") || fail "--script-player no"
+echo "$java" | grep -q "^$program/Tickora.class\$" \
+    || fail "--list-resources without the script player does not list the applet's files"
 echo "$resources" | grep -q "^$build/" && fail "--list-resources names the build tree"
 "$cli" --version | grep -q "^tickora-cli 1.10 (build 68)$" || fail "tickora-cli --version"
 [ ! -e "$program/Preview" ] || fail "something wrote a Preview folder into the program folder"
