@@ -201,8 +201,9 @@ bool Doc::WriteTextFile(const std::string &path, const std::string &text)
     std::string error;
     if (ReplaceFile(path, text.data(), text.size(), error))
         return true;
-    GetPlatform().MessageBox("An error occurred while writing " + path + ".\n" + error,
-                             MsgButtons::Ok, MsgIcon::Error);
+    GetPlatform().MessageBox(
+        "An error occurred while writing " + path + ".\n" + ReasonSentence(error), MsgButtons::Ok,
+        MsgIcon::Error);
     return false;
 }
 

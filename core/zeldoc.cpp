@@ -241,6 +241,8 @@ bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
     // ever, and a folder or a device has no size to read.
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels)
+        return fail(LoadString(61700) + " The symbolic links in this path form a loop.");
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return fail(LoadString(61700) + " This is not a file.");
     std::ifstream in(path, std::ios::binary);
@@ -381,7 +383,7 @@ bool ZelDoc::OnSaveDocument(const std::string &path, std::string *error)
     const std::vector<std::uint8_t> bytes = SaveToBytes();
     std::string reason;
     if (!ReplaceFile(path, bytes.data(), bytes.size(), reason))
-        return fail(LoadString(61701) + " " + reason);
+        return fail(LoadString(61701) + " " + ReasonSentence(reason));
     pathName = path;
     modified = false;
     return true;

@@ -4,14 +4,12 @@
 #include "app/cli/projectjson.h"
 #include "core/app.h"
 #include "core/doc.h"
+#include "core/replacefile.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
 #include "app/cli/cliplatform.h"
 #include "app/shared/qsettingsstore.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
 
 #include <algorithm>
 #include <filesystem>
@@ -194,7 +192,15 @@ bool Cli::OpenProject(const std::string &path)
     // A folder, a pipe or a device is no project; reading one could throw or never end.
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status)) {
+    if (ec == std::errc::too_many_symbolic_link_levels) {
+        Fail(path, "the symbolic links in this path form a loop");
+        return false;
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        Fail(path, ec.message());
+        return false;
+    }
+    if (!std::filesystem::exists(status)) {
         Fail(path, "no such file");
         return false;
     }
@@ -221,14 +227,9 @@ bool Cli::WriteOutput(const std::string &target, const std::string &bytes)
         }
         return true;
     }
-    QSaveFile file(QString::fromStdString(target));
-    if (!file.open(QIODevice::WriteOnly)) {
-        Fail(target, file.errorString().toStdString());
-        return false;
-    }
-    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written != static_cast<qint64>(bytes.size()) || !file.commit()) {
-        Fail(target, file.errorString().toStdString());
+    std::string error;
+    if (!ReplaceFile(target, bytes.data(), bytes.size(), error)) {
+        Fail(target, error);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,45 @@ TEST_F(CliTest, FailedConvertLeavesTheTargetAlone)
     for (const auto &entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find("target.tkr."), std::string::npos)
             << "a temporary file was left behind: " << entry.path();
+}
+
+// An OUT that exists and is not a regular file is refused by every writing command, and a loop
+// of symbolic links is named as such, wherever it is met.
+TEST_F(CliTest, NonRegularTargetsAndLinkLoopsAreRefusedWithTheirReason)
+{
+    WriteFile(dir / "blank.tkr", NewProject());
+    const std::string blank = (dir / "blank.tkr").string();
+    const fs::path fifo = dir / "out.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink("loop.b", dir / "loop.a");
+    fs::create_symlink("loop.a", dir / "loop.b");
+    const std::string loop = (dir / "loop.a").string();
+    const std::string loopMessage = "the symbolic links in this path form a loop";
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--convert", fifo.string(), blank}, fifo.string() + ": not a regular file"},
+        {{"--new", fifo.string()}, fifo.string() + ": not a regular file"},
+        {{"--export-page", fifo.string(), blank}, fifo.string() + ": not a regular file"},
+        {{"--export-preview", fifo.string(), blank}, fifo.string() + ": not a regular file"},
+        {{"--export-segment", fifo.string(), blank}, fifo.string() + ": not a regular file"},
+        {{"--export-input", fifo.string(), blank}, fifo.string() + ": not a regular file"},
+        {{"--dump", loop}, loop + ": " + loopMessage},
+        {{"--convert", loop, blank}, loop + ": " + loopMessage},
+        {{"--convert", loop + "/out.tkr", blank}, loop + "/out.tkr: " + loopMessage},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "tickora-cli: " + c.line + "\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(dir / "loop.a"));
+    EXPECT_TRUE(fs::is_symlink(dir / "loop.b"));
 }
 
 TEST_F(CliTest, NewProjectDumpsAsProjectWithOneHeadline)

@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
+#include <vector>
 
 namespace tickora {
 namespace {
@@ -108,6 +114,125 @@ TEST_F(ReplaceFileTest, ANewFileGetsTheUsualPermissionsAndAFailureChangesNothing
     EXPECT_FALSE(ReplaceFile((dir / "missing" / "a.html").string(), "x", 1, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+std::size_t EntriesIn(const fs::path &folder)
+{
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST_F(ReplaceFileTest, TargetsThatAreNotRegularFilesAreRefusedAndLeftAsTheyWere)
+{
+    const fs::path fifo = dir / "pipe.out";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path folder = dir / "folder.out";
+    fs::create_directory(folder);
+    const fs::path linkToFifo = dir / "pipe.link";
+    fs::create_symlink(fifo.filename(), linkToFifo);
+    const fs::path loopA = dir / "loop.a", loopB = dir / "loop.b";
+    fs::create_symlink(loopB.filename(), loopA);
+    fs::create_symlink(loopA.filename(), loopB);
+
+    struct Case {
+        fs::path target;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {fifo, "not a regular file"},
+        {folder, "not a regular file"},
+        {linkToFifo, "not a regular file"},
+        {loopA, "the symbolic links in this path form a loop"},
+        {loopA / "inside.out", "the symbolic links in this path form a loop"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.string());
+        std::string error;
+        EXPECT_FALSE(ReplaceFile(c.target.string(), "x", 1, error));
+        EXPECT_EQ(error, c.reason);
+        for (const Writer &w : writers) {
+            SCOPED_TRACE(w.what);
+            EXPECT_FALSE(w.write(doc(), c.target.string()));
+        }
+    }
+    // The designer's own messages say the same, as sentences.
+    std::string page = fifo.string();
+    platform().prompts.clear();
+    EXPECT_FALSE(doc().SaveHtml(page, false, false));
+    ASSERT_EQ(platform().prompts.size(), 1u);
+    EXPECT_EQ(platform().prompts[0].text,
+              "An error occurred while writing " + fifo.string() + ".\nNot a regular file.");
+    std::string error;
+    EXPECT_FALSE(doc().OnOpenDocument(loopA.string(), &error));
+    EXPECT_EQ(error, "Failed to open document. The symbolic links in this path form a loop.");
+
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_symlink(linkToFifo));
+    EXPECT_TRUE(fs::is_symlink(loopA));
+    EXPECT_EQ(EntriesIn(dir), 5u);
+}
+
+TEST_F(ReplaceFileTest, AReplacedFileKeepsItsOwnerWhereTheProcessMaySetIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may give a file to another user";
+    const fs::path target = dir / "owned.out";
+    std::ofstream(target) << "old";
+    ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::string error;
+    ASSERT_TRUE(ReplaceFile(target.string(), "new", 3, error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadText(target), "new");
+}
+
+TEST_F(ReplaceFileTest, AFullDiskGivesItsRealReasonAndKeepsTheOldFile)
+{
+    const fs::path small = dir / "small";
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "this process may not mount a small file system to fill";
+    const fs::path target = small / "page.html";
+    std::ofstream(target) << "old";
+    const std::vector<char> big(1 << 20, 'x');
+    std::string error;
+    EXPECT_FALSE(ReplaceFile(target.string(), big.data(), big.size(), error));
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_EQ(ReadText(target), "old");
+    EXPECT_EQ(EntriesIn(small), 1u);
+    ::umount(small.c_str());
+}
+
+// A process killed at any moment of a save leaves either the old file or the new one, and
+// nothing else in the folder.
+TEST_F(ReplaceFileTest, KillingTheWriterLeavesNoTemporaryFiles)
+{
+    const fs::path target = dir / "project.tkr";
+    const std::vector<char> bytes(8 << 20, 'p');
+    std::ofstream(target) << "old";
+    std::mt19937 random(12345);
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                std::string error;
+                ReplaceFile(target.string(), bytes.data(), bytes.size(), error);
+            }
+        }
+        ::usleep(1000 + random() % 40000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_EQ(EntriesIn(dir), 1u) << "after round " << round;
+        const std::uintmax_t size = fs::file_size(target);
+        EXPECT_TRUE(size == 3 || size == bytes.size()) << size;
+    }
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// Replaces a file's contents in one step, so that whatever happens (a full disk, a crash, the
+// process killed) the target holds either its old bytes or all of the new ones, and no temporary
+// file is left behind. The bytes go to an unnamed file in the target's folder, are flushed to the
+// disk, and only then given a name and renamed over the target. Where the file system has no
+// unnamed files, a named temporary file beside the target is used instead.
+//
+// A target that exists keeps its permissions, and its owner and group where the process may set
+// them. A symbolic link keeps pointing at its file, whose contents are replaced. A target that
+// exists and is not a regular file (a folder, a named pipe, a device) is refused.
+
+#include <cstddef>
+#include <string>
+
+namespace tickora {
+
+class FileReplacer
+{
+public:
+    explicit FileReplacer(std::string path);
+    // Abandons whatever was not committed: the target stays as it was.
+    ~FileReplacer();
+    FileReplacer(const FileReplacer &) = delete;
+    FileReplacer &operator=(const FileReplacer &) = delete;
+
+    // Prepares the new file. False (with Error()) when the target cannot be replaced.
+    bool Open();
+    // Appends bytes. A failure sticks: later writes do nothing and Commit() fails.
+    bool Write(const void *data, std::size_t size);
+    // Flushes the new bytes to the disk and puts them in the target's place.
+    bool Commit();
+
+    // Why the last step failed, e.g. "No space left on device".
+    const std::string &Error() const { return error; }
+
+private:
+    bool Fail(const std::string &reason);
+    bool FailErrno(int err);
+    bool OpenUnnamed(const std::string &folder, unsigned mode);
+    bool OpenNamed(unsigned mode);
+    bool LinkUnnamed();
+    void Abandon();
+
+    std::string path;     // as given
+    std::string target;   // the file finally replaced (a link's target)
+    std::string tempName; // the temporary file's name once it has one
+    int fd = -1;
+    bool failed = false;
+    bool done = false;
+    std::string error;
+};
+
+} // namespace tickora
