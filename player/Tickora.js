@@ -5,8 +5,9 @@
  * tokens) and draws the ticker in the applet's place. One classic script, no dependencies.
  *
  * Inside: parameters -> script text; parser -> model; schedule; layout; styles (one state
- * machine per display style, driven by elapsed time); renderer (one DOM box per ticker).
- * Events and actions are parsed into the model; running them is left to an interpreter.
+ * machine per display style, driven by elapsed time); the interpreter (events, actions,
+ * variables, timers), the input file and audio; renderer (one DOM box per ticker); the
+ * behaviour that joins a ticker to its interpreter.
  */
 (function (root) {
     'use strict';
@@ -954,6 +955,401 @@
         return q;
     }
 
+    /* ----------------------------------------------------------- interpreter ---------- */
+
+    // Event blocks, the nine actions, variables and timers.
+    // Pure of the page: everything it does to the outside goes through its host (the ticker), and
+    // time comes from the clock it is given, so tests drive it without a browser.
+    //
+    // It runs the statements the parser builds: "set" (a variable), "event" (a block defined at
+    // run time, as the page's OnTimer0), "action" (the verbs below); anything else is skipped.
+
+    var CURSORS = ['default', 'crosshair', 'text', 'wait', 'sw-resize', 'se-resize', 'nw-resize',
+        'ne-resize', 'n-resize', 's-resize', 'w-resize', 'e-resize', 'pointer', 'move'];
+    var MAX_TIMER_MS = 0x7fffffff;
+    var MAX_DEPTH = 16;
+
+    function Interpreter(host, clock) {
+        this.host = host;
+        this.clock = clock;
+        this.vars = Object.create(null);
+        this.events = Object.create(null);
+        this.timers = Object.create(null);
+        this.warned = Object.create(null);
+        this.depth = 0;
+    }
+
+    // A problem that would repeat on every mouse move is reported once per ticker.
+    Interpreter.prototype.warnOnce = function (key, message) {
+        if (this.warned[key]) return;
+        this.warned[key] = true;
+        this.host.warn(message);
+    };
+
+    Interpreter.prototype.setEvent = function (name, actions) {
+        this.events[String(name).toLowerCase()] = actions;
+    };
+
+    Interpreter.prototype.hasEvent = function (name) {
+        var body = this.events[String(name).toLowerCase()];
+        return !!(body && body.length);
+    };
+
+    Interpreter.prototype.clearEvents = function () {
+        this.events = Object.create(null);
+    };
+
+    // Runs the block of the named event; false when the project has none.
+    Interpreter.prototype.fire = function (name) {
+        var body = this.events[String(name).toLowerCase()];
+        if (!body || !body.length) return false;
+        this.run(body);
+        return true;
+    };
+
+    Interpreter.prototype.run = function (actions) {
+        if (this.depth >= MAX_DEPTH) {
+            this.warnOnce('depth',
+                'actions call each other too deeply; the innermost were skipped');
+            return;
+        }
+        this.depth++;
+        try {
+            for (var i = 0; i < actions.length; i++) {
+                try {
+                    this.exec(actions[i]);
+                } catch (e) {
+                    this.warnOnce('exec:' + (e && e.message),
+                        'an action failed: ' + (e && e.message || e));
+                }
+            }
+        } finally {
+            this.depth--;
+        }
+    };
+
+    Interpreter.prototype.exec = function (st) {
+        var host = this.host;
+        if (st.kind === 'set') return this.assign(st);
+        if (st.kind === 'event') return this.setEvent(st.name, st.actions);
+        if (st.kind === 'update') return;
+        if (st.kind !== 'action') {
+            this.warnOnce('kind:' + st.kind, 'a ' + st.kind + ' statement cannot run in an event');
+            return;
+        }
+        switch (st.verb) {
+        case 'Timer': return this.startTimer(st.timer, st.duration);
+        case 'Read': return host.read(st.file, !!st.reset);
+        case 'Pause': return host.pause(Math.max(0, Number(st.duration) || 0));
+        case 'Internet': return host.navigate(st.url, st.target || '_self');
+        case 'Output': return this.output(st.destination, st.text);
+        case 'Cursor': return this.cursor(st.cursor);
+        case 'Audio': return host.audio(st.mode, st.url !== undefined ? st.url : st.audio);
+        case 'Script':
+            if (st.language === 1) return host.javascript(st.body);
+            if (st.language === 0) return host.external(st.project, st.body);
+            this.warnOnce('script:' + st.language, 'script language ' + st.language +
+                ' is unknown; the script was skipped');
+            return;
+        default:
+            this.warnOnce('verb:' + st.verb, 'the action "' + st.verb + '" is unknown; skipped');
+        }
+    };
+
+    Interpreter.prototype.get = function (name) {
+        var key = String(name).toLowerCase();
+        if (key in this.vars) return this.vars[key];
+        this.warnOnce('unset:' + key, 'variable "' + name + '" was never set; 0 used');
+        return 0;
+    };
+
+    Interpreter.prototype.set = function (name, value) {
+        this.vars[String(name).toLowerCase()] = value;
+    };
+
+    Interpreter.prototype.isSet = function (name) {
+        return String(name).toLowerCase() in this.vars;
+    };
+
+    // An operand as written: a number, or else a variable (mouseX and mouseY among them).
+    Interpreter.prototype.value = function (word) {
+        var n = asNumber(word);
+        return isNaN(n) ? this.get(word) : n;
+    };
+
+    function asNumber(v) {
+        if (typeof v === 'number') return v;
+        var s = String(v).trim();
+        if (!/^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$|^0[xX][0-9a-fA-F]+$/.test(s)) return NaN;
+        return Number(s);
+    }
+
+    // Add of two numbers sums them and of anything else joins the texts; Sub needs numbers.
+    Interpreter.prototype.compute = function (op, x, y) {
+        var nx = asNumber(x);
+        var ny = asNumber(y);
+        if (op === 'add') return isNaN(nx) || isNaN(ny) ? String(x) + String(y) : nx + ny;
+        if (isNaN(nx) || isNaN(ny))
+            throw new Error('cannot subtract "' + y + '" from "' + x + '"');
+        return nx - ny;
+    };
+
+    Interpreter.prototype.assign = function (st) {
+        var v;
+        if (st.op === 'add' || st.op === 'sub')
+            v = this.compute(st.op, this.value(st.operands[0]), this.value(st.operands[1]));
+        else if (st.op !== undefined)
+            throw new Error('"' + st.name + '" is set with an unknown operation');
+        else if (st.text !== undefined)
+            v = st.text;
+        else
+            v = this.value(st.value);
+        this.set(st.name, v);
+    };
+
+    // ${name} in a text shows the variable's value; ${date....} is the date tokens' and left alone.
+    Interpreter.prototype.expand = function (text) {
+        var self = this;
+        return String(text).replace(/\$\{([A-Za-z_][A-Za-z0-9_]*)\}/g, function (whole, name) {
+            if (self.isSet(name)) return String(self.get(name));
+            self.warnOnce('unset:' + name.toLowerCase(),
+                'variable "' + name + '" was never set; shown as written');
+            return whole;
+        });
+    };
+
+    Interpreter.prototype.output = function (dest, text) {
+        var shown = this.host.expandText(this.expand(text));
+        if (Number(dest) === 1) this.host.console(shown);
+        else this.host.status(shown);
+    };
+
+    Interpreter.prototype.cursor = function (n) {
+        var css = CURSORS[n];
+        if (css === undefined) {
+            this.warnOnce('cursor:' + n,
+                'cursor ' + n + ' does not exist; the cursor is unchanged');
+            return;
+        }
+        this.host.cursor(css);
+    };
+
+    // Starts or restarts timer n; when it runs out the event "OnTimer<n>" fires. A duration of 0
+    // stops the timer.
+    Interpreter.prototype.startTimer = function (n, ms) {
+        var self = this;
+        var key = String(n);
+        this.stopTimer(key);
+        ms = Number(ms);
+        if (!(ms > 0)) return;
+        this.timers[key] = this.clock.timeout(function () {
+            delete self.timers[key];
+            self.fire('OnTimer' + key);
+        }, Math.min(ms, MAX_TIMER_MS));
+    };
+
+    Interpreter.prototype.stopTimer = function (key) {
+        if (this.timers[key] === undefined) return;
+        this.clock.clearTimeout(this.timers[key]);
+        delete this.timers[key];
+    };
+
+    Interpreter.prototype.stopTimers = function () {
+        for (var key in this.timers) this.stopTimer(key);
+    };
+
+    /* ------------------------------------------------------------ input file ---------- */
+
+    // Reading what a Read action fetches: the name=value lines the designer writes.
+
+    var INPUT_MAX_BYTES = 8 * 1024 * 1024;
+
+    // The designer writes UTF-8 today; files made on Windows are Windows-1252.
+    function decodeText(bytes) {
+        try {
+            return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+        } catch (e) {
+            return new TextDecoder('windows-1252').decode(bytes);
+        }
+    }
+
+    // {params} (lower-case name -> value, backslashes made single again), or {error} when the
+    // text is not an input file, so that a damaged file never replaces what is shown.
+    function readInputFile(text) {
+        var params = Object.create(null);
+        var lines = String(text).split(/\r?\n/);
+        for (var i = 0; i < lines.length; i++) {
+            var line = lines[i];
+            if (line === '') continue;
+            var eq = line.indexOf('=');
+            var name = eq > 0 ? line.slice(0, eq) : '';
+            if (!/^[A-Za-z][A-Za-z0-9_]*$/.test(name))
+                return { error: 'line ' + (i + 1) + ' is not a name=value line' };
+            var key = name.toLowerCase();
+            if (!(key in params)) params[key] = line.slice(eq + 1).replace(/\\\\/g, '\\');
+        }
+        if (!('script0' in params)) return { error: 'it has no Script0 line' };
+        return { params: params };
+    }
+
+    /* ----------------------------------------------------------------- audio ---------- */
+
+    // Sun .au files (8-bit mu-law) are decoded here for Web Audio, since browsers do not play
+    // them; other formats the browser decodes. Sound waits for the visitor's first interaction
+    // with the page (the browsers' autoplay rule).
+
+    var AU_MAX_BYTES = 16 * 1024 * 1024;
+    var MULAW_BASE = [0, 132, 396, 924, 1980, 4092, 8316, 16764];
+
+    // One mu-law byte as a 16-bit linear value (ITU-T G.711).
+    function mulawToLinear(u) {
+        var c = ~u & 0xff;
+        var segment = (c >> 4) & 7;
+        var magnitude = MULAW_BASE[segment] + ((c & 15) << (segment + 3));
+        return (c & 0x80) ? 0 - magnitude : magnitude;
+    }
+
+    // Checks a Sun audio header and decodes its samples. Accepts only what the designer's audio
+    // check accepts: 8-bit mu-law, 8000 to 8012 Hz, one channel. Returns {rate, samples} with
+    // samples in -1..1, or throws an Error whose message says what is wrong.
+    function decodeAu(bytes) {
+        if (!(bytes instanceof Uint8Array)) bytes = new Uint8Array(bytes);
+        if (bytes.length < 24) throw new Error('too short for a Sun audio header');
+        var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+        if (view.getUint32(0) !== 0x2e736e64) throw new Error('not a Sun audio file');
+        var offset = view.getUint32(4);
+        var encoding = view.getUint32(12);
+        var rate = view.getUint32(16);
+        var channels = view.getUint32(20);
+        if (offset < 24) throw new Error('data offset ' + offset + ' is inside the header');
+        if (encoding !== 1) throw new Error('encoding ' + encoding + ' is not 8-bit mu-law');
+        if (rate < 8000 || rate > 8012) throw new Error('sample rate ' + rate + ' is not 8000 Hz');
+        if (channels !== 1) throw new Error(channels + ' channels instead of one');
+        if (offset > bytes.length) throw new Error('the file ends inside its annotation');
+        var samples = new Float32Array(bytes.length - offset);
+        for (var i = 0; i < samples.length; i++)
+            samples[i] = mulawToLinear(bytes[offset + i]) / 32768;
+        return { rate: rate, samples: samples };
+    }
+
+    function isAu(bytes) {
+        return bytes.length >= 4 && bytes[0] === 0x2e && bytes[1] === 0x73 && bytes[2] === 0x6e &&
+            bytes[3] === 0x64;
+    }
+
+    // The page's sound: one AudioContext, made on the first interaction, shared by every ticker.
+    // Before that interaction a Loop request is kept (the last one wins) and started then; a Play
+    // request is dropped, since a one-off sound heard later would be out of context.
+    function AudioGate(env) {
+        this.env = env;
+        this.context = null;
+        this.unlocked = false;
+        this.pending = null;
+        this.buffers = Object.create(null);
+        this.playing = [];
+        this.onUnlock = this.unlock.bind(this);
+        var doc = env.document;
+        if (doc) {
+            ['pointerdown', 'keydown', 'touchend'].forEach(function (type) {
+                doc.addEventListener(type, this.onUnlock, true);
+            }, this);
+        }
+    }
+
+    AudioGate.prototype.unlock = function () {
+        if (this.unlocked) return;
+        this.unlocked = true;
+        var doc = this.env.document;
+        if (doc) {
+            ['pointerdown', 'keydown', 'touchend'].forEach(function (type) {
+                doc.removeEventListener(type, this.onUnlock, true);
+            }, this);
+        }
+        var Ctx = this.env.AudioContext;
+        if (Ctx) {
+            try {
+                this.context = new Ctx();
+                if (this.context.state === 'suspended' && this.context.resume)
+                    this.context.resume().catch(function () {});
+            } catch (e) {
+                this.context = null;
+                this.env.warn('sound is not available in this browser: ' + e.message);
+            }
+        }
+        var p = this.pending;
+        this.pending = null;
+        if (p) this.request(p.owner, p.url, 1);
+    };
+
+    // mode 0 play, 1 loop, 2 stop; owner is the ticker, so one ticker's Stop leaves others alone.
+    AudioGate.prototype.request = function (owner, url, mode) {
+        if (mode === 2) {
+            if (this.pending && this.pending.url === url && this.pending.owner === owner)
+                this.pending = null;
+            this.stop(owner, url);
+            return;
+        }
+        if (!this.unlocked) {
+            if (mode === 1) this.pending = { owner: owner, url: url };
+            return;
+        }
+        if (!this.context) return;
+        var self = this;
+        this.load(url).then(function (buffer) {
+            if (!buffer) return;
+            var source = self.context.createBufferSource();
+            source.buffer = buffer;
+            source.loop = mode === 1;
+            source.connect(self.context.destination);
+            var entry = { owner: owner, url: url, source: source };
+            self.playing.push(entry);
+            source.onended = function () {
+                var i = self.playing.indexOf(entry);
+                if (i >= 0) self.playing.splice(i, 1);
+            };
+            source.start();
+        });
+    };
+
+    AudioGate.prototype.stop = function (owner, url) {
+        this.playing = this.playing.filter(function (entry) {
+            if (entry.owner !== owner || (url && entry.url !== url)) return true;
+            try { entry.source.stop(); } catch (e) { /* already ended */ }
+            return false;
+        });
+        if (!url && this.pending && this.pending.owner === owner) this.pending = null;
+    };
+
+    // Fetches and decodes once per address; a failure is warned about and retried next time.
+    AudioGate.prototype.load = function (url) {
+        var cached = this.buffers[url];
+        if (cached) return cached;
+        var self = this;
+        var env = this.env;
+        var promise = env.fetch(url).then(function (response) {
+            if (!response.ok) throw new Error('the server answered ' + response.status);
+            var size = Number(response.headers.get('Content-Length'));
+            if (size > AU_MAX_BYTES) throw new Error('the file is larger than 16 MB');
+            return response.arrayBuffer();
+        }).then(function (data) {
+            if (data.byteLength > AU_MAX_BYTES) throw new Error('the file is larger than 16 MB');
+            var bytes = new Uint8Array(data);
+            if (isAu(bytes)) {
+                var au = decodeAu(bytes);
+                var buffer = self.context.createBuffer(1, Math.max(1, au.samples.length), au.rate);
+                buffer.getChannelData(0).set(au.samples);
+                return buffer;
+            }
+            return self.context.decodeAudioData(data);
+        }).catch(function (e) {
+            delete self.buffers[url];
+            env.warn('cannot play the sound ' + url + ': ' + (e && e.message || e));
+            return null;
+        });
+        this.buffers[url] = promise;
+        return promise;
+    };
+
     var api = {
         version: '1.0',
         KEYWORDS: KEYWORDS,
@@ -975,6 +1371,13 @@
         calmParams: calmParams,
         players: []
     };
+
+    api.Interpreter = Interpreter;
+    api.readInputFile = readInputFile;
+    api.decodeText = decodeText;
+    api.decodeAu = decodeAu;
+    api.mulawToLinear = mulawToLinear;
+    api.AudioGate = AudioGate;
 
     if (typeof module === 'object' && module.exports)
         module.exports = api;
@@ -1035,7 +1438,11 @@
             'padding:3px 6px;border:1px solid #fff;border-radius:3px;background:rgba(0,0,0,.7);' +
             'color:#fff;cursor:pointer;opacity:0}',
         '.tickora:hover .tickora-pause,.tickora:focus-within .tickora-pause{opacity:1}',
-        '.tickora-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}'
+        '.tickora-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}',
+        '.tickora-status{position:absolute;left:0;right:0;bottom:0;z-index:3;' +
+            'padding:2px 6px;font:12px/1.3 sans-serif;background:rgba(0,0,0,.75);color:#fff;' +
+            'pointer-events:none}',
+        '.tickora-status[hidden]{display:none}'
     ].join('\n');
 
     function injectStyle() {
@@ -1129,7 +1536,9 @@
         this.onScreen = true;
         this.raf = null;
         this.last = null;
+        this.behaviour = new Behaviour(this);
         this.build();
+        this.behaviour.begin();
         this.refill();
         this.watch();
         this.schedule();
@@ -1382,6 +1791,8 @@
         },
         // Typing: the line's characters as spans, shown up to `chars` (-1: the whole text).
         type: function (l, chars) {
+            if (this.behaviour)
+                this.behaviour.typed(l, chars);
             if (l.h.type !== 0 || l.typed === chars)
                 return;
             var el = l.el;
@@ -1417,10 +1828,13 @@
             return this.userPaused || this.hover || this.focus || this.calmHold;
         },
         running: function () {
-            return !this.paused() && this.visible && this.onScreen && !!this.lines.length;
+            return !this.paused() && this.visible && this.onScreen && !!this.lines.length &&
+                !!this.behaviour && this.behaviour.ready;
         },
         schedule: function () {
             var self = this;
+            if (this.behaviour)
+                this.behaviour.moving(this.running());
             if (this.running()) {
                 if (this.raf === null)
                     this.raf = this.clock.frame(function (t) { self.tick(t); });
@@ -1435,6 +1849,8 @@
             var now = this.clock.now();
             if (this.last !== null) {
                 var dt = Math.min(Math.max(now - this.last, 0), 60000);
+                if (this.holdUntil)   // a Pause action holds the motion
+                    dt = Math.max(0, Math.min(dt, now - this.holdUntil));
                 var cycle = this.style.wrapped();
                 this.style.advance(dt);
                 // A new cycle takes a fresh random choice and what a refresh asked for.
@@ -1568,6 +1984,447 @@
                     chars: pl.chars };
             }, this);
         }
+    };
+
+    /* ------------------------------------------------------------- behaviour ---------- */
+
+    // Joins a ticker to its interpreter: the page's pointer, keys and the ticker's life cycle
+    // fire events; the actions reach the page through here.
+
+    var STATUS_MS = 4000;
+    var READ_TIMEOUT_MS = 30000;
+    var LIFECYCLE_EVENTS = ['OnInitialize', 'OnStart', 'OnStop', 'OnMouseDown', 'OnMouseMove',
+        'OnMouseUp', 'OnMouseEnter', 'OnMouseExit', 'OnMouseDrag', 'OnMouseDblClick', 'OnKeyDown',
+        'OnType', 'OnClicked', 'OnOver'];
+
+    function pageEnv() {
+        if (!api.env) {
+            api.env = {
+                document: document,
+                AudioContext: root.AudioContext || root.webkitAudioContext,
+                fetch: function (url, init) { return root.fetch(url, init); },
+                warn: function (message) {
+                    if (root.console) root.console.warn('Tickora: ' + message);
+                }
+            };
+        }
+        return api.env;
+    }
+
+    function pageAudio() {
+        if (!api.audio) api.audio = new AudioGate(pageEnv());
+        return api.audio;
+    }
+
+    function resolveUrl(address) {
+        try {
+            return new URL(address, document.baseURI).href;
+        } catch (e) {
+            return address;
+        }
+    }
+
+    function Behaviour(player) {
+        this.player = player;
+        this.interp = new Interpreter(this, player.clock);
+        this.ready = false;
+        this.started = false;
+        this.reading = false;
+        this.readAgain = null;
+        this.firstRead = null;
+        this.statusTimer = null;
+        this.statusBox = null;
+        this.overLine = null;
+    }
+
+    Behaviour.prototype.warn = function (message) {
+        pageEnv().warn('"' + (this.player.name || 'ticker') + '": ' + message);
+    };
+
+    // Registers the page's events, runs its statements (the read-from-file page's Read and timer
+    // among them) and, once a first read has come in or failed, initializes and starts.
+    Behaviour.prototype.begin = function () {
+        var self = this;
+        this.listen();
+        this.baseEvents = this.player.model.events;
+        this.learn(this.player.model, false);
+        this.player.model.statements.forEach(function (st) {
+            if (st.kind === 'action' || (st.kind === 'set' && !isSetting(st.name)))
+                self.interp.run([st]);
+        });
+        if (this.reading) {
+            this.firstRead = function () { self.initialize(); };
+        } else {
+            this.initialize();
+        }
+    };
+
+    Behaviour.prototype.initialize = function () {
+        this.firstRead = null;
+        this.interp.fire('OnInitialize');
+        this.ready = true;
+        if (this.player.lines)   // else the player is still being made and schedules itself
+            this.player.schedule();
+    };
+
+    function isSetting(name) {
+        return PROJECT_NAMES[name.toLowerCase()] !== undefined ||
+            /^(Day[0-6]|Month\d\d?|AM|PM)$/i.test(name);
+    }
+
+    // Takes a model's event blocks; names the player never fires get one warning.
+    Behaviour.prototype.learn = function (model, fromFile) {
+        var self = this;
+        model.events.forEach(function (ev) {
+            self.interp.setEvent(ev.name, ev.actions);
+            var known = LIFECYCLE_EVENTS.some(function (n) {
+                return n.toLowerCase() === ev.name.toLowerCase();
+            }) || /^OnTimer\d+$/i.test(ev.name);
+            if (!known)
+                self.interp.warnOnce('event:' + ev.name, 'the event "' + ev.name + '" is not ' +
+                    'one the ticker fires; it runs only when the page calls fire()');
+        });
+        model.statements.forEach(function (st) {
+            if (fromFile && st.kind === 'action' && st.verb !== 'Read')
+                self.interp.run([st]);
+            else if (fromFile && st.kind === 'action')
+                self.interp.warnOnce('fileread', 'a Read in the input file itself is skipped');
+        });
+    };
+
+    // Called by the player whenever it may have started or stopped moving.
+    Behaviour.prototype.moving = function (running) {
+        if (!this.ready || running === this.started) return;
+        this.started = running;
+        this.interp.fire(running ? 'OnStart' : 'OnStop');
+    };
+
+    Behaviour.prototype.listen = function () {
+        var self = this, box = this.player.box, interp = this.interp;
+        // The box's place is measured at most once a frame (and again after a scroll or resize):
+        // measuring after each action that changed the page would lay it out on every move.
+        var rect = null;
+        var place = function () {
+            if (!rect) {
+                rect = box.getBoundingClientRect();
+                root.requestAnimationFrame(function () { rect = null; });
+            }
+            return rect;
+        };
+        var moved = function () { rect = null; };
+        root.addEventListener('scroll', moved, { capture: true, passive: true });
+        root.addEventListener('resize', moved, { passive: true });
+        var mouse = function (name) {
+            return function (e) {
+                if (!interp.hasEvent(name)) return;
+                var rect = place();
+                interp.set('mouseX', Math.round(e.clientX - rect.left));
+                interp.set('mouseY', Math.round(e.clientY - rect.top));
+                interp.fire(name);
+            };
+        };
+        var enter = mouse('OnMouseEnter'), down = mouse('OnMouseDown'), up = mouse('OnMouseUp'),
+            move = mouse('OnMouseMove'), drag = mouse('OnMouseDrag');
+        box.addEventListener('pointerdown', down);
+        box.addEventListener('pointerup', up);
+        box.addEventListener('pointermove', function (e) { (e.buttons ? drag : move)(e); });
+        box.addEventListener('pointerenter', function (e) { rect = null; enter(e); });
+        box.addEventListener('pointerleave', mouse('OnMouseExit'));
+        box.addEventListener('dblclick', mouse('OnMouseDblClick'));
+        box.addEventListener('keydown', function (e) {
+            if (!interp.hasEvent('OnKeyDown')) return;
+            interp.set('key', e.key);
+            interp.set('keyCode', e.keyCode);
+            interp.fire('OnKeyDown');
+        });
+        // A headline's own blocks: OnClicked on a click or Enter (a click with a modifier key
+        // is left to the browser, which opens the link as the visitor asked), OnOver on entry.
+        box.addEventListener('click', function (e) {
+            var h = self.headlineAt(e.target);
+            var block = h && headlineEvent(h, 'OnClicked');
+            if (!block || e.button !== 0 || e.ctrlKey || e.shiftKey || e.metaKey || e.altKey)
+                return;
+            e.preventDefault();
+            interp.run(block);
+        });
+        box.addEventListener('pointerover', function (e) {
+            var h = self.headlineAt(e.target);
+            if (h === self.overLine) return;
+            self.overLine = h;
+            var block = h && headlineEvent(h, 'OnOver');
+            if (block) interp.run(block);
+        });
+        root.addEventListener('pagehide', function () { self.moving(false); });
+    };
+
+    Behaviour.prototype.headlineAt = function (node) {
+        var lines = this.player.lines || [];
+        for (; node && node !== this.player.box; node = node.parentNode) {
+            for (var i = 0; i < lines.length; ++i) {
+                if (lines[i].el === node) return lines[i].h;
+            }
+        }
+        return null;
+    };
+
+    function headlineEvent(h, name) {
+        for (var i = 0; i < (h.events || []).length; ++i) {
+            if (h.events[i].name.toLowerCase() === name.toLowerCase()) return h.events[i].actions;
+        }
+        return null;
+    }
+
+    // Called for each line as it is drawn with the number of characters a typed style shows
+    // (-1 when it shows the whole line); OnType runs once for every character that appeared.
+    Behaviour.prototype.typed = function (l, chars) {
+        if (chars < 0 || l.h.type !== 0) {
+            l.typedSeen = 0;
+            return;
+        }
+        var shown = Math.min(chars, l.text.length), count = shown - (l.typedSeen || 0);
+        l.typedSeen = shown;
+        if (count > 0 && this.interp.hasEvent('OnType')) {
+            for (var i = 0; i < count; ++i) this.interp.fire('OnType');
+        }
+    };
+
+    // The interpreter's host.
+    Behaviour.prototype.expandText = function (text) {
+        return hasDynamicText(text) ? expandText(text, this.player.clock.date(),
+            this.player.model.names) : text;
+    };
+
+    Behaviour.prototype.pause = function (ms) {
+        this.player.hold(ms);
+    };
+
+    // Opens an address as a headline link would: the same safety rules, the same targets.
+    Behaviour.prototype.navigate = function (url, target) {
+        var safe = safeUrl(this.interp.expand(url));
+        if (!safe) {
+            this.interp.warnOnce('url:' + url, 'the address "' + url + '" is not opened: only ' +
+                'http, https, mailto and relative addresses are');
+            return;
+        }
+        var a = document.createElement('a');
+        a.href = safe;
+        if (target && target !== '_self') a.target = target;
+        if (target === '_blank') a.rel = 'noopener noreferrer';
+        a.click();
+    };
+
+    Behaviour.prototype.console = function (text) {
+        if (root.console) root.console.log(text);
+    };
+
+    // The status line of the old browsers, which today's no longer show: a strip of the ticker's
+    // own for a few seconds, announced politely to screen readers. A mouse-move block may set it
+    // on every move, so it touches the page only when the text changes and keeps one timer.
+    Behaviour.prototype.status = function (text) {
+        var clk = this.player.clock, self = this;
+        if (!this.statusBox) {
+            var s = document.createElement('div');
+            s.className = 'tickora-status';
+            s.setAttribute('role', 'status');
+            s.setAttribute('aria-live', 'polite');
+            s.hidden = true;
+            this.statusText = s.appendChild(document.createTextNode(''));
+            this.statusBox = s;
+        }
+        var box = this.statusBox;
+        if (box.parentNode !== this.player.box) this.player.box.appendChild(box);
+        if (this.statusText.data !== text) this.statusText.data = text;
+        if (box.hidden !== (text === '')) box.hidden = text === '';
+        this.statusUntil = clk.now() + STATUS_MS;
+        if (this.statusTimer !== null) return;
+        var expire = function () {
+            var left = self.statusUntil - clk.now();
+            if (left > 0) {
+                self.statusTimer = clk.timeout(expire, left);
+                return;
+            }
+            self.statusTimer = null;
+            self.statusText.data = '';
+            box.hidden = true;
+        };
+        this.statusTimer = clk.timeout(expire, STATUS_MS);
+    };
+
+    Behaviour.prototype.cursor = function (css) {
+        if (this.cursorSet !== css) this.player.box.style.cursor = this.cursorSet = css;
+    };
+
+    Behaviour.prototype.audio = function (mode, which) {
+        var url;
+        if (typeof which === 'number') {
+            var name = this.player.model.audio[which];
+            if (!name) {
+                this.interp.warnOnce('audio:' + which, 'there is no sound number ' + which +
+                    ' in the Audio list');
+                return;
+            }
+            url = resolveUrl(name);
+        } else {
+            url = resolveUrl(this.interp.expand(which));
+        }
+        pageAudio().request(this.player, url, Number(mode));
+    };
+
+    // The project author's own JavaScript (their page, their code), with the player at hand as
+    // `this` and `ticker`, and the player's global as `Tickora`.
+    Behaviour.prototype.javascript = function (code) {
+        var fn;
+        try {
+            fn = new root.Function('Tickora', 'ticker', code);
+        } catch (e) {
+            this.interp.warnOnce('jsc:' + code, 'the JavaScript action cannot run: ' + e.message);
+            return;
+        }
+        try {
+            fn.call(this.player, api, this.player);
+        } catch (e) {
+            this.interp.warnOnce('js:' + code + ':' + (e && e.message),
+                'the JavaScript action failed: ' + (e && e.message || e));
+        }
+    };
+
+    // An external applet script runs in the ticker of this page whose name it gives.
+    Behaviour.prototype.external = function (target, code) {
+        var other = findPlayer(target);
+        if (!other || !other.behaviour) {
+            this.interp.warnOnce('ext:' + target, 'no ticker named "' + target +
+                '" on this page for its script');
+            return;
+        }
+        var model = parse(code, this.player.model.tokens);
+        model.skipped.forEach(function (s) {
+            this.warn('skipped "' + s.text + '" in the script for "' + target + '" (' + s.why +
+                ')');
+        }, this);
+        other.behaviour.interp.run(model.statements);
+    };
+
+    function findPlayer(name) {
+        var exact = api.get(name);
+        if (exact) return exact;
+        var lower = String(name).toLowerCase();
+        for (var i = 0; i < api.players.length; ++i) {
+            if (String(api.players[i].name).toLowerCase() === lower) return api.players[i];
+        }
+        return null;
+    }
+
+    // Reads the input file; what is shown stays when the read fails or the file is damaged.
+    Behaviour.prototype.read = function (file, reset) {
+        if (this.reading) {
+            this.readAgain = { file: file, reset: reset };
+            return;
+        }
+        var self = this, clk = this.player.clock;
+        var url = resolveUrl(this.interp.expand(file));
+        this.reading = true;
+        var timer = null;
+        var timeout = new Promise(function (resolve, reject) {
+            timer = clk.timeout(function () {
+                reject(new Error('no answer within ' + READ_TIMEOUT_MS / 1000 + ' s'));
+            }, READ_TIMEOUT_MS);
+        });
+        var fetched = pageEnv().fetch(url, { cache: 'no-cache' }).then(function (response) {
+            if (!response.ok) throw new Error('the server answered ' + response.status);
+            var size = Number(response.headers.get('Content-Length'));
+            if (size > INPUT_MAX_BYTES) throw new Error('it is larger than 8 MB');
+            return response.arrayBuffer();
+        }).then(function (data) {
+            if (data.byteLength > INPUT_MAX_BYTES) throw new Error('it is larger than 8 MB');
+            var parsed = readInputFile(decodeText(new Uint8Array(data)));
+            if (parsed.error) throw new Error('it is damaged: ' + parsed.error);
+            return parsed.params;
+        });
+        var finish = function () {
+            clk.clearTimeout(timer);
+            self.reading = false;
+            if (self.firstRead) self.firstRead();
+            var again = self.readAgain;
+            self.readAgain = null;
+            if (again) self.read(again.file, again.reset);
+        };
+        this.lastRead = Promise.race([fetched, timeout]).then(function (params) {
+            try {
+                self.player.reload(params, reset);
+            } catch (e) {
+                self.warn('could not show the input file ' + url + ': ' + e.message);
+            }
+            finish();
+        }, function (e) {
+            self.warn('could not read the input file ' + url + ' (' + (e && e.message || e) +
+                '); what is shown stays and the next read tries again');
+            finish();
+        });
+        return this.lastRead;
+    };
+
+    // For the page's own code: fire an event by name, read and set variables.
+    Player.prototype.fire = function (name) {
+        return this.behaviour.interp.fire(name);
+    };
+
+    Player.prototype.variable = function (name) {
+        var interp = this.behaviour.interp;
+        return interp.isSet(name) ? interp.get(name) : undefined;
+    };
+
+    Player.prototype.setVariable = function (name, value) {
+        this.behaviour.interp.set(name, value);
+    };
+
+    // Pause: the motion holds for that long.
+    Player.prototype.hold = function (ms) {
+        this.holdUntil = Math.max(this.holdUntil || 0, this.clock.now() + ms);
+    };
+
+    // Replaces (reset) or extends the content with what an input file carries, in one step so
+    // that no frame shows an empty ticker.
+    Player.prototype.reload = function (params, reset) {
+        var fresh = readModel(params, { width: this.model.width, height: this.model.height });
+        fresh.skipped.forEach(function (s) {
+            this.behaviour.warn('skipped "' + s.text + '" in the input file (' + s.why + ')');
+        }, this);
+        var m = this.model, b = this.behaviour;
+        if (reset) {
+            m.project = fresh.project;
+            m.names = fresh.names;
+            m.headlines = fresh.headlines;
+            b.interp.clearEvents();
+            b.learn({ events: b.baseEvents, statements: [] }, false);
+        } else {
+            fresh.statements.forEach(function (st) {
+                var key = st.kind === 'set' && PROJECT_NAMES[st.name.toLowerCase()];
+                if (key) m.project[key] = fresh.project[key];
+            });
+            m.headlines = m.headlines.concat(fresh.headlines);
+        }
+        m.images = fresh.images;
+        m.audio = fresh.audio;
+        m.tokens = fresh.tokens;
+        b.learn(fresh, true);
+        this.p = m.project;
+        // A new box built from the model; its parts move into the box the page already holds,
+        // which keeps the listeners, the observers and the pointer and focus state.
+        var old = this.box, paused = this.userPaused;
+        this.build();
+        var built = this.box;
+        old.className = built.className;
+        old.style.cssText = built.style.cssText;
+        old.setAttribute('aria-label', built.getAttribute('aria-label'));
+        while (old.firstChild) old.removeChild(old.firstChild);
+        while (built.firstChild) old.appendChild(built.firstChild);
+        built.parentNode.removeChild(built);
+        this.box = old;
+        if (b.statusBox) old.appendChild(b.statusBox);
+        if (paused) this.pause();
+        if (reset) this.style = null;
+        this.refill();
+        this.schedule();
     };
 
     function start(applet, options) {

@@ -1,0 +1,316 @@
+"use strict";
+// Events and actions in headless Chromium, time moved by hand through the player's clock.
+
+const test = require("node:test");
+const assert = require("node:assert");
+const fs = require("fs");
+const path = require("path");
+const { Browser } = require("./devtools.js");
+const { TestServer } = require("./testserver.js");
+const F = require("./pages.js");
+
+const PLAYER = process.env.TICKORA_JS || path.join(__dirname, "..", "..", "player", "Tickora.js");
+
+let browser, server;
+
+test.before(async () => {
+    server = await new TestServer().start();
+    server.put("/Tickora.js", fs.readFileSync(PLAYER));
+    browser = await Browser.launch();
+});
+
+test.after(async () => {
+    await browser.close();
+    await server.stop();
+});
+
+let pageNumber = 0;
+let current = null;
+
+// Opens a page of the given tickers with the manual clock; returns the browser page.
+async function open(...tickers) {
+    const name = `/p${++pageNumber}.html`;
+    server.put(name, F.page(...tickers));
+    if (current) await current.close();   // one tab at a time: a tab behind others is throttled
+    const p = current = await browser.newPage();
+    await p.goto(server.url(name), F.MANUAL_CLOCK);
+    return p;
+}
+
+const advance = (p, ms) => p.eval(`TickoraClock.advance(${ms})`);
+// Console messages come in apart from the answers; a round trip through the page flushes them.
+async function logs(p) {
+    await p.eval("0");
+    return p.console.filter((c) => c.type === "log").map((c) => c.text);
+}
+
+async function warnings(p) {
+    await p.eval("0");
+    return p.warnings();
+}
+
+async function boxAt(p, index = 0) {
+    return p.eval(`(() => { const r = Tickora.players[${index}].box.getBoundingClientRect();
+        return { x: r.left, y: r.top, w: r.width, h: r.height }; })()`);
+}
+
+test("life cycle: OnInitialize before the first frame, OnStart and OnStop as it runs", async () => {
+    const p = await open({ script: F.headlines("one", "two") +
+        "Set OnInitialize={Script JavaScript {window.initFrames = TickoraClock.framesRun;}; " +
+        "Output 1 'init'; }Set OnStart={Output 1 'start'; }Set OnStop={Output 1 'stop'; }" });
+    await advance(p, 100);
+    assert.strictEqual(await p.eval("window.initFrames"), 0);
+    assert.deepStrictEqual(await logs(p), ["init", "start"]);
+    await p.eval("Tickora.players[0].pause()");
+    await p.eval("Tickora.players[0].play()");
+    const box = await boxAt(p);
+    await p.mouse("mouseMoved", box.x + 5, box.y + 5);     // hovering pauses the ticker
+    await p.mouse("mouseMoved", box.x + box.w + 50, box.y + 5);
+    assert.deepStrictEqual(await logs(p), ["init", "start", "stop", "start", "stop", "start"]);
+    assert.deepStrictEqual(await warnings(p), []);
+});
+
+test("mouse events carry the pointer's place in mouseX and mouseY", async () => {
+    const events = ["OnMouseEnter", "OnMouseMove", "OnMouseDown", "OnMouseDrag", "OnMouseUp",
+        "OnMouseDblClick", "OnMouseExit"];
+    const p = await open({ script: F.headlines("one") + events.map((e) =>
+        `Set ${e}={Output 1 '${e} \${mouseX},\${mouseY}'; }`).join("") });
+    const b = await boxAt(p);
+    const at = (x, y) => [b.x + x, b.y + y];
+    await p.mouse("mouseMoved", ...at(10, 20));
+    await p.mouse("mouseMoved", ...at(11, 21));
+    await p.mouse("mousePressed", ...at(12, 22), { button: "left", buttons: 1, clickCount: 1 });
+    await p.mouse("mouseMoved", ...at(30, 40), { buttons: 1 });
+    await p.mouse("mouseReleased", ...at(30, 40), { button: "left", clickCount: 1 });
+    await p.click(...at(31, 41), 2);
+    await p.mouse("mouseMoved", b.x + b.w + 20, b.y + b.h + 20);
+    const seen = await logs(p);
+    for (const expected of ["OnMouseEnter 10,20", "OnMouseMove 11,21", "OnMouseDown 12,22",
+        "OnMouseDrag 30,40", "OnMouseUp 30,40", "OnMouseDblClick 31,41"])
+        assert.ok(seen.includes(expected), `${expected} in ${seen.join(" | ")}`);
+    assert.match(seen[seen.length - 1], /^OnMouseExit /);
+    assert.ok(seen.indexOf("OnMouseEnter 10,20") < seen.indexOf("OnMouseMove 11,21"));
+    assert.ok(!seen.some((s) => /^OnMouseMove 30,40/.test(s)), "a drag is not a move");
+});
+
+test("OnKeyDown runs while the ticker has the focus, with the key's name", async () => {
+    const p = await open({ script: F.headlines("one") +
+        "Set OnKeyDown={Output 1 'key ${key} ${keyCode}'; }" });
+    await p.key("a", "KeyA", 65);
+    assert.deepStrictEqual(await logs(p), []);
+    await p.eval("Tickora.players[0].pauseButton.focus()");
+    await p.key("a", "KeyA", 65);
+    await p.key("Enter", "Enter", 13);
+    assert.deepStrictEqual(await logs(p), ["key a 65", "key Enter 13"]);
+});
+
+test("timers 1 to 9 chained run on the player's clock", async () => {
+    let script = F.headlines("one") + "Set OnInitialize={Timer 1 100; }";
+    for (let n = 1; n <= 9; n++)
+        script += `Set OnTimer${n}={Script JavaScript {(window.fired = window.fired || [])` +
+            `.push([${n}, TickoraClock.now()]);}; ${n < 9 ? `Timer ${n + 1} ${n * 10};` : ""}}`;
+    const p = await open({ script });
+    await advance(p, 90);
+    assert.strictEqual(await p.eval("window.fired"), undefined);
+    await advance(p, 1000);
+    const expected = [];
+    for (let n = 1, t = 100; n <= 9; t += n * 10, n++) expected.push([n, t]);
+    assert.deepStrictEqual(await p.eval("window.fired"), expected);
+});
+
+test("variables: arithmetic, mouseX, and ${name} in an Output text", async () => {
+    const p = await open({ script: F.headlines("one") +
+        "Set OnInitialize={Set n=10; Set n=(Add n 5); Set d=(Sub n 20); Set s='count: '; }" +
+        "Set OnMouseDown={Set s=(Add s n); Set x=(Add mouseX 1000); " +
+        "Output 0 '${s} ${d} ${x} ${date.%Y}'; Output 1 '${never}'; }" });
+    const b = await boxAt(p);
+    await p.click(b.x + 7, b.y + 8);
+    assert.strictEqual(await p.eval("Tickora.players[0].variable('N')"), 15);
+    assert.strictEqual(await p.eval("Tickora.players[0].variable('x')"), 1007);
+    const status = await p.eval(`(() => { const s = document.querySelector('.tickora-status');
+        return [s.textContent, s.getAttribute('role'), s.getAttribute('aria-live'), s.hidden]; })()`);
+    assert.deepStrictEqual(status, ["count: 15 -5 1007 2026", "status", "polite", false]);
+    assert.deepStrictEqual(await logs(p), ["${never}"]);
+    assert.strictEqual((await warnings(p)).length, 1);
+    assert.match((await warnings(p))[0], /"never" was never set/);
+    await advance(p, 4100);
+    assert.strictEqual(await p.eval("document.querySelector('.tickora-status').hidden"), true);
+});
+
+test("Pause holds the motion for its time", async () => {
+    const p = await open({ script: F.headlines("one", "two", "three") +
+        "Set scrollRate=10 ;Set linePause=0 ;Set blockPause=0 ;" +
+        "Set OnMouseDown={Pause 1000; }" });
+    const y = () => p.eval("Tickora.players[0].visibleHeadlines()[0].y");
+    await advance(p, 200);
+    const b = await boxAt(p);
+    await p.mouse("mousePressed", b.x + 5, b.y + 5, { button: "left", buttons: 1, clickCount: 1 });
+    await p.mouse("mouseReleased", b.x + 5, b.y + 5, { button: "left", clickCount: 1 });
+    await p.mouse("mouseMoved", b.x + b.w + 50, b.y + 5);   // away, so hovering does not pause
+    const held = await y();
+    await advance(p, 900);
+    assert.strictEqual(await y(), held);
+    await advance(p, 600);
+    assert.ok(Math.abs(held - (await y()) - 50) <= 3, `moved ${held - (await y())} px in 500 ms`);
+});
+
+test("Internet: relative addresses open, javascript: addresses never", async () => {
+    const p = await open({ script: F.headlines("one") +
+        "Set OnKeyDown={Internet 'javascript:window.hacked=1' '_self'; " +
+        "Internet ' JavaScript:window.hacked=2' '_top'; Internet '#moved' '_self'; }" });
+    await p.eval("Tickora.players[0].pauseButton.focus()");
+    await p.key("x", "KeyX", 88);
+    assert.strictEqual(await p.eval("window.hacked"), undefined);
+    assert.strictEqual(await p.eval("location.hash"), "#moved");
+    assert.strictEqual((await warnings(p)).length, 2);
+    assert.match((await warnings(p)).join("\n"), /javascript:window.hacked=1" is not opened/);
+});
+
+test("Cursor sets the pointer over the ticker; an unknown number warns", async () => {
+    const p = await open({ script: F.headlines("one") + "Set OnInitialize={Cursor 12; }" +
+        "Set OnMouseDown={Cursor 3; Cursor 99; }Set OnMouseUp={Cursor 10; }" });
+    const cursor = () => p.eval("Tickora.players[0].box.style.cursor");
+    assert.strictEqual(await cursor(), "pointer");
+    const b = await boxAt(p);
+    await p.mouse("mousePressed", b.x + 5, b.y + 5, { button: "left", buttons: 1, clickCount: 1 });
+    assert.strictEqual(await cursor(), "wait");
+    await p.mouse("mouseReleased", b.x + 5, b.y + 5, { button: "left", clickCount: 1 });
+    assert.strictEqual(await cursor(), "w-resize");
+    assert.strictEqual((await warnings(p)).length, 1);
+});
+
+test("Script: JavaScript with the API at hand; a throw warns once and the block goes on", async () => {
+    const p = await open({ script: F.headlines("one") +
+        "Set OnInitialize={Script JavaScript { window.who = ticker.name + '/' + " +
+        "(this === ticker) + '/' + (Tickora.players.length); }; }" +
+        "Set OnMouseDown={Script JavaScript {throw new Error('boom')}; Output 1 'after'; }" });
+    // OnInitialize runs while the ticker is being made, before the first frame and before it
+    // joins Tickora.players.
+    assert.strictEqual(await p.eval("window.who"), "first/true/0");
+    const b = await boxAt(p);
+    await p.click(b.x + 5, b.y + 5);
+    await p.click(b.x + 5, b.y + 5);
+    assert.deepStrictEqual(await logs(p), ["after", "after"]);
+    assert.strictEqual((await warnings(p)).length, 1);
+    assert.match((await warnings(p))[0], /JavaScript action failed: boom/);
+});
+
+test("an external script runs in the ticker of that name on the same page", async () => {
+    const p = await open(
+        { name: "first", script: F.headlines("one") + "Set OnMouseDown={Script ZeltaScript " +
+            "'Second' {Set hits=(Add hits 1); Cursor 13; Output 1 'in second'; }; " +
+            "Script ZeltaScript 'nobody' {Cursor 1; }; }Set OnInitialize={Set hits=100; }" },
+        { name: "second", script: F.headlines("two") + "Set OnInitialize={Set hits=0; }" });
+    const b = await boxAt(p, 0);
+    await p.click(b.x + 5, b.y + 5);
+    assert.strictEqual(await p.eval("Tickora.players[1].variable('hits')"), 1);
+    assert.strictEqual(await p.eval("Tickora.players[0].variable('hits')"), 100);
+    assert.strictEqual(await p.eval("Tickora.players[1].box.style.cursor"), "move");
+    assert.strictEqual(await p.eval("Tickora.players[0].box.style.cursor"), "");
+    assert.match((await warnings(p)).join("\n"), /no ticker named "nobody"/);
+});
+
+test("a headline's OnClicked runs on a click and on Enter, OnOver shows its status", async () => {
+    const p = await open({ script: "Headline Text 'linked' OnClicked {Internet '#clicked' " +
+        "'_self'; } OnOver {Output 0 'about the link'; } ; " + F.headlines("plain") });
+    const r = await p.eval(`(() => { const a = document.querySelector('a.tickora-line');
+        const r = a.getBoundingClientRect(); return { x: r.left + 5, y: r.top + 5 }; })()`);
+    await p.mouse("mouseMoved", r.x, r.y);
+    assert.strictEqual(await p.eval("document.querySelector('.tickora-status').textContent"),
+        "about the link");
+    await p.click(r.x, r.y);
+    assert.strictEqual(await p.eval("location.hash"), "#clicked");
+    await p.eval("history.replaceState(null, '', '#'); document.querySelector('a.tickora-line').focus()");
+    await p.key("Enter", "Enter", 13);
+    assert.strictEqual(await p.eval("location.hash"), "#clicked");
+});
+
+test("OnType counts each character a typed style shows", async () => {
+    const p = await open({ script: F.headlines("Hello") +
+        "Set mode=5 ;Set typePause=100 ;Set OnInitialize={Set n=0; }Set OnType={Set n=(Add n 1); }" });
+    for (let t = 0; t < 350; t += 50) await advance(p, 50);
+    const [n, chars] = await p.eval(`[Tickora.players[0].variable('n'),
+        Tickora.players[0].visibleHeadlines()[0].chars]`);
+    assert.ok(n >= 1 && n === chars, `OnType ran ${n} times for ${chars} characters`);
+});
+
+test("bad input: unknown events and actions warn once each, the ticker runs on", async () => {
+    const p = await open({ script: F.headlines("one", "two") +
+        "Set OnStrange={Output 1 'x'; }Set OnStart={Jump 3; Audio Play 7; Output 1 'ran'; }" });
+    await advance(p, 200);
+    assert.deepStrictEqual(await logs(p), ["ran"]);
+    const w = (await warnings(p)).join("\n");
+    assert.match(w, /"OnStrange" is not one the ticker fires/);
+    assert.match(w, /no sound number 7/);
+    assert.match(w, /Jump/);
+    assert.ok(await p.eval("Tickora.players[0].running()"));
+});
+
+test("the read-from-file page reads at start, re-reads at its interval, keeps on a 404",
+    async () => {
+        server.put("/headline.txt", F.inputFile({ script: F.headlines("from the file", "second") +
+            "Set bgColor=0x0000FF ;Set OnInitialize={Output 1 'init from file'; }" }));
+        const p = await open({ script: "Read 'headline.txt' True; Timer 0 30000; " +
+            "Set OnTimer0={Read 'headline.txt' True; Timer 0 30000; }" });
+        const texts = () => p.eval("Tickora.players[0].lines.map((l) => l.text)");
+        await p.eval("Tickora.players[0].behaviour.lastRead");
+        assert.deepStrictEqual(await texts(), ["from the file", "second"]);
+        assert.deepStrictEqual(await logs(p), ["init from file"]);
+        assert.strictEqual(await p.eval("Tickora.players[0].box.style.backgroundColor"),
+            "rgb(0, 0, 255)");
+        const boxBefore = await p.eval("window.firstBox = Tickora.players[0].box; 1");
+        assert.strictEqual(boxBefore, 1);
+
+        server.put("/headline.txt", F.inputFile({ script: F.headlines("changed on the server") }));
+        await advance(p, 29000);
+        assert.strictEqual(server.count("/headline.txt"), 1);
+        await advance(p, 1100);
+        await p.eval("Tickora.players[0].behaviour.lastRead");
+        assert.strictEqual(server.count("/headline.txt"), 2);
+        assert.deepStrictEqual(await texts(), ["changed on the server"]);
+        assert.ok(await p.eval("window.firstBox === Tickora.players[0].box"), "same box, no flash");
+
+        server.put("/headline.txt", null);
+        await advance(p, 30000);
+        await p.eval("Tickora.players[0].behaviour.lastRead");
+        assert.deepStrictEqual(await texts(), ["changed on the server"]);
+        assert.strictEqual((await warnings(p)).length, 1);
+        assert.match((await warnings(p))[0], /404.*what is shown stays/);
+
+        server.put("/headline.txt", "<html>oops</html>");
+        await advance(p, 30000);
+        await p.eval("Tickora.players[0].behaviour.lastRead");
+        assert.deepStrictEqual(await texts(), ["changed on the server"]);
+        assert.match((await warnings(p))[1], /damaged/);
+
+        server.put("/headline.txt", F.inputFile({ script: F.headlines("back again") }));
+        await advance(p, 30000);
+        await p.eval("Tickora.players[0].behaviour.lastRead");
+        assert.deepStrictEqual(await texts(), ["back again"]);
+        assert.strictEqual(server.count("/headline.txt"), 5);
+        assert.deepStrictEqual(await logs(p), ["init from file"]);
+    });
+
+test(".au files decode in the page; sound waits for the first interaction", async () => {
+    server.put("/beep.au", F.au({ samples: [0xff, 0x80, 0x00, 0xef] }));
+    server.put("/stereo.au", F.au({ channels: 2, samples: [1, 2] }));
+    const p = await open({ script: F.headlines("one") + "Set OnInitialize={Audio Loop 0; " +
+        "Audio Play 'stereo.au'; }Set OnMouseDown={Audio Play 1; Audio Play 'missing.au'; }",
+    audio: ["beep.au", "stereo.au"] });
+    assert.strictEqual(await p.eval("Tickora.audio.unlocked"), false);
+    assert.strictEqual(await p.eval("Tickora.audio.context"), null);
+    const b = await boxAt(p);
+    await p.click(b.x + 5, b.y + 5);
+    assert.strictEqual(await p.eval("Tickora.audio.unlocked"), true);
+    const url = server.url("/beep.au");
+    const decoded = await p.eval(`Tickora.audio.buffers[${JSON.stringify(url)}].then((b) =>
+        [b.sampleRate, b.numberOfChannels, Array.from(b.getChannelData(0), (s) =>
+            Math.round(s * 32768))])`);
+    assert.deepStrictEqual(decoded, [8000, 1, [0, 32124, -32124, 132]]);
+    await p.eval(`Promise.all(Object.values(Tickora.audio.buffers))`);
+    assert.deepStrictEqual(await p.eval(`Tickora.audio.playing.map((e) =>
+        [e.url.replace(/^.*\\//, ''), e.source.loop])`), [["beep.au", true]]);
+    const w = (await warnings(p)).join("\n");
+    assert.match(w, /stereo.au: 2 channels instead of one/);
+    assert.match(w, /missing.au: the server answered 404/);
+});
