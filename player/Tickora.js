@@ -2232,7 +2232,11 @@
             this.statusBox = s;
         }
         var box = this.statusBox;
-        if (box.parentNode !== this.player.box) this.player.box.appendChild(box);
+        if (box.parentNode !== this.player.box) {
+            // Inside the border and frame, along the bottom edge.
+            box.style.left = box.style.right = box.style.bottom = (this.player.inset || 0) + 'px';
+            this.player.box.appendChild(box);
+        }
         if (this.statusText.data !== text) this.statusText.data = text;
         if (box.hidden !== (text === '')) box.hidden = text === '';
         this.statusUntil = clk.now() + STATUS_MS;
@@ -2420,7 +2424,11 @@
         while (built.firstChild) old.appendChild(built.firstChild);
         built.parentNode.removeChild(built);
         this.box = old;
-        if (b.statusBox) old.appendChild(b.statusBox);
+        if (b.statusBox) {
+            b.statusBox.style.left = b.statusBox.style.right = b.statusBox.style.bottom =
+                this.inset + 'px';
+            old.appendChild(b.statusBox);
+        }
         if (paused) this.pause();
         if (reset) this.style = null;
         this.refill();
