@@ -226,6 +226,33 @@ namespace {
 
 // Writes the numbered parameters straight into `out`; `appendValue` copies (and escapes) each
 // piece, so no piece is ever held in a string of its own.
+// Where the piece that starts at `pos` ends: after 198 bytes, or before a UTF-8 character that
+// those bytes would cut in two. A browser decodes every parameter on its own, so a split
+// character would reach the applet as two replacement characters. Bytes that are not UTF-8
+// (text from an 8-bit code page) are cut as they fall.
+std::size_t PieceEnd(const std::string &value, std::size_t pos)
+{
+    const std::size_t end = pos + std::min(pieceLength, value.size() - pos);
+    if (end >= value.size())
+        return end;
+    auto byte = [&value](std::size_t i) { return static_cast<unsigned char>(value[i]); };
+    std::size_t lead = end;
+    for (int i = 0; i < 3 && lead > pos + 1 && (byte(lead) & 0xC0) == 0x80; ++i)
+        --lead;
+    if (lead == end)
+        return end;
+    const unsigned char c = byte(lead);
+    const std::size_t length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3
+        : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || lead + length <= end || lead + length > value.size())
+        return end;
+    for (std::size_t i = lead + 1; i < lead + length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return end;   // not a UTF-8 character: 8-bit text
+    }
+    return lead;
+}
+
 template <class AppendValue>
 void AppendPieces(std::string &out, const std::string &baseName, const std::string &value,
                   int mode, AppendValue appendValue)
@@ -233,8 +260,9 @@ void AppendPieces(std::string &out, const std::string &baseName, const std::stri
     const std::size_t n = value.size();
     std::string name;
     int counter = 0;
-    for (std::size_t pos = 0; pos < n; pos += pieceLength) {
-        const std::size_t length = std::min(pieceLength, n - pos);
+    for (std::size_t pos = 0, next = 0; pos < n; pos = next) {
+        next = PieceEnd(value, pos);
+        const std::size_t length = next - pos;
         name = baseName;
         AppendLong(name, counter++);
         AppendParamHead(out, mode, name);

@@ -117,19 +117,49 @@
         return tokens;
     }
 
-    // Everything the parameters carry, from a name -> value map (names in any case).
-    function readParams(params) {
+    // Everything the parameters carry, from a name -> value map (names in any case). `repair`
+    // (optional) mends text that the browser decoded in the wrong character set.
+    function readParams(params, repair) {
         var lower = {};
         Object.keys(params).forEach(function (k) { lower[k.toLowerCase()] = params[k]; });
         var get = function (name) { return lower[name.toLowerCase()]; };
+        var fix = repair || function (t) { return t; };
         return {
-            name: get('name') || '',
+            name: fix(get('name') || ''),
             genVersion: get('GenVersion') || '',
-            script: joinNumbered(get, 'Script'),
-            images: splitList(joinNumbered(get, 'Images')),
-            audio: splitList(joinNumbered(get, 'Audio')),
+            script: fix(joinNumbered(get, 'Script')),
+            images: splitList(fix(joinNumbered(get, 'Images'))),
+            audio: splitList(fix(joinNumbered(get, 'Audio'))),
             tokens: parseTokenList(joinNumbered(get, 'Tokens'))
         };
+    }
+
+    // The designer writes UTF-8 and pages name no character set, so a browser may read them as
+    // Windows-1252. Text that is valid UTF-8 when taken back to those bytes is decoded again;
+    // anything else (real Windows-1252 text) stays as it is.
+    var CP1252 = '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039' +
+        '\u0152\u008d\u017d\u008f\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc' +
+        '\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
+
+    function repairUtf8(text) {
+        if (!/[\u0080-\uffff]/.test(text) || typeof TextDecoder === 'undefined')
+            return text;
+        var bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i) {
+            var c = text.charCodeAt(i);
+            if (c > 0xff) {
+                c = CP1252.indexOf(text.charAt(i));
+                if (c < 0)
+                    return text;
+                c += 0x80;
+            }
+            bytes[i] = c;
+        }
+        try {
+            return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+        } catch (e) {
+            return text;
+        }
     }
 
     // The name=value lines of an input file; its doubled backslashes made single again.
@@ -526,8 +556,8 @@
     }
 
     // The model of a ticker from its parameters (name -> value).
-    function readModel(params, size) {
-        var r = readParams(params);
+    function readModel(params, size, repair) {
+        var r = readParams(params, repair);
         var model = parse(r.script, r.tokens);
         model.name = r.name;
         model.images = r.images;
@@ -797,8 +827,9 @@
                     idx = k;
             }
             if (idx < 0) {
+                // Between two lines: the one arriving counts as the current line.
                 for (k = 0; k < this.stops.length && this.stops[k].u < this.u; ++k);
-                idx = dir > 0 ? k - 1 : k;
+                idx = k;
             }
             var n = this.stops.length;
             var to = this.stops[((idx + dir) % n + n) % n];
@@ -1361,6 +1392,7 @@
         parse: parse,
         readModel: readModel,
         unescapeText: unescapeText,
+        repairUtf8: repairUtf8,
         eligible: eligible,
         chooseHeadlines: chooseHeadlines,
         msToMidnight: msToMidnight,
@@ -1454,6 +1486,10 @@
         (document.head || document.documentElement).appendChild(el);
     }
 
+    function pageRepair() {
+        return /^utf-?8$/i.test(document.characterSet || '') ? null : repairUtf8;
+    }
+
     function isTickoraApplet(el) {
         var code = (el.getAttribute('code') || '').trim().toLowerCase();
         return code === 'tickora' || code === 'tickora.class';
@@ -1521,7 +1557,8 @@
         this.clock = options.clock || clock;
         var width = parseInt(applet.getAttribute('width'), 10) || 250;
         var height = parseInt(applet.getAttribute('height'), 10) || 150;
-        this.model = readModel(appletParams(applet), { width: width, height: height });
+        this.model = readModel(appletParams(applet), { width: width, height: height },
+            pageRepair());
         if (this.model.skipped.length && root.console) {
             var first = this.model.skipped[0];
             root.console.warn('Tickora: skipped ' + this.model.skipped.length +
@@ -2473,6 +2510,13 @@
         return null;
     };
     api.safeUrl = safeUrl;
+    // The model of an applet element without starting a ticker for it.
+    api.readApplet = function (applet) {
+        return readModel(appletParams(applet), {
+            width: parseInt(applet.getAttribute('width'), 10) || 250,
+            height: parseInt(applet.getAttribute('height'), 10) || 150 },
+        applet.ownerDocument === document ? pageRepair() : null);
+    };
     root.Tickora = api;
     scan();
     if (document.readyState === 'loading')

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tickora {
 namespace {
 
@@ -67,6 +69,29 @@ TEST(SplitParam, PiecesOfAtMost198Characters)
     const std::string many = SplitParam("S", std::string(198 * 11, 'x'), 1);
     EXPECT_NE(many.find("S10=+"), std::string::npos);
     EXPECT_EQ(many.find("S11="), std::string::npos);
+}
+
+TEST(SplitParam, NeverCutsAUtf8CharacterInTwo)
+{
+    const std::string a197(197, 'a'), a196(196, 'a'), a195(195, 'a');
+    const std::string e = "\xc3\xa9", euro = "\xe2\x82\xac", clef = "\xf0\x9d\x84\x9e";
+    const struct {
+        std::string value;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {a197 + e + "b", {a197, e + "b"}},          // é would straddle the cut
+        {a196 + e + "b", {a196 + e, "b"}},          // é ends exactly at 198
+        {a196 + euro + "b", {a196, euro + "b"}},
+        {a195 + clef + "b", {a195, clef + "b"}},
+        {a197 + "\xe9\xa9x", {a197 + "\xe9", "\xa9x"}},   // Windows-1252 bytes: cut as they fall
+        {std::string(198, '\xa9') + "x", {std::string(198, '\xa9'), "x"}},
+    };
+    for (const auto &c : cases) {
+        std::string expected;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i)
+            expected += "S" + std::to_string(i) + "=+" + c.pieces[i] + "+\r\n";
+        EXPECT_EQ(SplitParam("S", c.value, 1), expected);
+    }
 }
 
 TEST(BlockEscapes, CharRefsAndBackslashes)

@@ -40,6 +40,14 @@ test('parameters: numbered pieces, marks, lists, tokens, input file', () => {
     assert.deepEqual(T.readParams(file).images, ['a.gif']);
 });
 
+test('text a browser read as Windows-1252 is mended only when it is UTF-8', () => {
+    const asLatin = (text) => new TextDecoder('windows-1252').decode(Buffer.from(text, 'utf8'));
+    for (const text of ['Gr\u00fc\u00dfe \u0178', 'plain', '\u20ac', 'a\u0160b \u65e5'])
+        assert.equal(T.repairUtf8(asLatin(text)), text);
+    assert.equal(T.repairUtf8('caf\u00e9'), 'caf\u00e9', 'real Windows-1252 text stays');
+    assert.equal(T.repairUtf8('\u65e5'), '\u65e5');
+});
+
 test('golden pages: page and preview, words and tokens read the same model', () => {
     for (const name of ['blank', 'settings', 'headlines', 'events']) {
         const page = plain(modelOf(name + '.page.html'));
