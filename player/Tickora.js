@@ -2084,6 +2084,10 @@
         var self = this;
         this.listen();
         this.baseEvents = this.player.model.events;
+        this.pageDynamic = this.player.model.headlines.some(function (h) {
+            return hasDynamicText(h.text);
+        });
+        this.pageRefresh = this.player.p.refresh > 0;
         this.learn(this.player.model, false);
         this.player.model.statements.forEach(function (st) {
             if (st.kind === 'action' || (st.kind === 'set' && !isSetting(st.name)))
@@ -2469,7 +2473,33 @@
         if (paused) this.pause();
         if (reset) this.style = null;
         this.refill();
+        this.keepCurrent();
         this.schedule();
+    };
+
+    // The player keeps dynamic text and the refresh rate current for what the page itself held;
+    // content read later may bring them where the page had none.
+    Player.prototype.keepCurrent = function () {
+        var self = this, clk = this.clock, b = this.behaviour;
+        var dynamic = this.model.headlines.some(function (h) { return hasDynamicText(h.text); });
+        if (dynamic && !b.pageDynamic && !b.dynamicLoop) {
+            b.dynamicLoop = true;
+            var second = function () {
+                if (self.running() || self.paused())
+                    self.refreshDynamic();
+                clk.timeout(second, 1000 - clk.date().getMilliseconds());
+            };
+            clk.timeout(second, 1000 - clk.date().getMilliseconds());
+        }
+        if (this.p.refresh > 0 && !b.pageRefresh && !b.refreshLoop) {
+            b.refreshLoop = true;
+            var refresh = function () {
+                if (self.p.refresh > 0)
+                    self.stale = true;
+                clk.timeout(refresh, Math.max(self.p.refresh, 1000));
+            };
+            clk.timeout(refresh, Math.max(this.p.refresh, 1000));
+        }
     };
 
     function start(applet, options) {

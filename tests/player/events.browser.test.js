@@ -283,10 +283,14 @@ test("the read-from-file page reads at start, re-reads at its interval, keeps on
         assert.deepStrictEqual(await texts(), ["changed on the server"]);
         assert.match((await warnings(p))[1], /damaged/);
 
-        server.put("/headline.txt", F.inputFile({ script: F.headlines("back again") }));
+        // Dynamic text that only the file brings is kept current all the same.
+        server.put("/headline.txt", F.inputFile({ script: F.headlines("back at ${date.%S}") }));
         await advance(p, 30000);
         await p.eval("Tickora.players[0].behaviour.lastRead");
-        assert.deepStrictEqual(await texts(), ["back again"]);
+        const first = (await texts())[0];
+        assert.match(first, /^back at \d\d$/);
+        await advance(p, 1000);
+        assert.notStrictEqual((await texts())[0], first);
         assert.strictEqual(server.count("/headline.txt"), 5);
         assert.deepStrictEqual(await logs(p), ["init from file"]);
     });
