@@ -1047,10 +1047,12 @@
         this.depth++;
         try {
             for (var i = 0; i < actions.length; i++) {
+                var st = actions[i];
                 try {
-                    this.exec(actions[i]);
+                    this.exec(st);
                 } catch (e) {
-                    this.warnOnce('exec:' + (e && e.message),
+                    // Once per statement: the values in the message may change on every move.
+                    this.warnOnce('exec:' + st.kind + ':' + (st.verb || st.name) + ':' + st.at,
                         'an action failed: ' + (e && e.message || e));
                 }
             }
@@ -1352,9 +1354,14 @@
     };
 
     // Fetches and decodes once per address; a failure is warned about and retried next time.
+    var AUDIO_CACHE = 32;
+
     AudioGate.prototype.load = function (url) {
         var cached = this.buffers[url];
         if (cached) return cached;
+        // Addresses made from variables could each be new: keep only the latest few decoded.
+        var names = Object.keys(this.buffers);
+        if (names.length >= AUDIO_CACHE) delete this.buffers[names[0]];
         var self = this;
         var env = this.env;
         var promise = env.fetch(url).then(function (response) {
@@ -2328,7 +2335,7 @@
         try {
             fn.call(this.player, api, this.player);
         } catch (e) {
-            this.interp.warnOnce('js:' + code + ':' + (e && e.message),
+            this.interp.warnOnce('js:' + code,
                 'the JavaScript action failed: ' + (e && e.message || e));
         }
     };
