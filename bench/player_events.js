@@ -7,7 +7,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { Browser } = require('../tests/player/devtools.js');
+const { Browser } = require('../tests/player/chromium.js');
 const { TestServer } = require('../tests/player/testserver.js');
 const F = require('../tests/player/pages.js');
 

@@ -1,21 +1,27 @@
+// Events and actions in headless Chromium: pages served over HTTP by a server of the test's own,
+// time moved by hand through the player's clock; nothing sleeps.
 "use strict";
-// Events and actions in headless Chromium, time moved by hand through the player's clock.
 
 const test = require("node:test");
 const assert = require("node:assert");
-const fs = require("fs");
-const path = require("path");
-const { Browser } = require("./devtools.js");
+const fs = require("node:fs");
+const { Browser } = require("./chromium.js");
+const { clockScript, player } = require("./browserfixture.js");
 const { TestServer } = require("./testserver.js");
 const F = require("./pages.js");
 
-const PLAYER = process.env.TICKORA_JS || path.join(__dirname, "..", "..", "player", "Tickora.js");
+// The tests' clock, counting the frames it has run.
+const CLOCK = clockScript("2026-01-05T12:00:00") + `(function () {
+    var c = window.TickoraClock, frame = c.frame;
+    c.framesRun = 0;
+    c.frame = function (cb) { return frame(function (t) { c.framesRun++; cb(t); }); };
+})();`;
 
 let browser, server;
 
 test.before(async () => {
     server = await new TestServer().start();
-    server.put("/Tickora.js", fs.readFileSync(PLAYER));
+    server.put("/Tickora.js", fs.readFileSync(player));
     browser = await Browser.launch();
 });
 
@@ -32,12 +38,26 @@ async function open(...tickers) {
     const name = `/p${++pageNumber}.html`;
     server.put(name, F.page(...tickers));
     if (current) await current.close();   // one tab at a time: a tab behind others is throttled
-    const p = current = await browser.newPage();
-    await p.goto(server.url(name), F.MANUAL_CLOCK);
+    const p = current = await browser.newPage({ beforeLoad: CLOCK });
+    await p.goto(server.url(name));
     return p;
 }
 
-const advance = (p, ms) => p.eval(`TickoraClock.advance(${ms})`);
+const advance = (p, ms, step) => p.eval(`TickoraClock.advance(${ms}, ${step || 16})`);
+
+// Pointer input with the buttons held, which the harness's own helper does not take.
+function mouse(p, type, x, y, extra = {}) {
+    return p.send("Input.dispatchMouseEvent", { type, x, y, button: "none", ...extra });
+}
+
+async function click(p, x, y, clickCount = 1) {
+    await mouse(p, "mousePressed", x, y, { button: "left", buttons: 1, clickCount });
+    await mouse(p, "mouseReleased", x, y, { button: "left", buttons: 0, clickCount });
+}
+
+function warningsOf(p) {
+    return p.console.filter((c) => c.type === "warning").map((c) => c.text);
+}
 // Console messages come in apart from the answers; a round trip through the page flushes them.
 async function logs(p) {
     await p.eval("0");
@@ -46,7 +66,7 @@ async function logs(p) {
 
 async function warnings(p) {
     await p.eval("0");
-    return p.warnings();
+    return warningsOf(p);
 }
 
 async function boxAt(p, index = 0) {
@@ -64,8 +84,8 @@ test("life cycle: OnInitialize before the first frame, OnStart and OnStop as it 
     await p.eval("Tickora.players[0].pause()");
     await p.eval("Tickora.players[0].play()");
     const box = await boxAt(p);
-    await p.mouse("mouseMoved", box.x + 5, box.y + 5);     // hovering pauses the ticker
-    await p.mouse("mouseMoved", box.x + box.w + 50, box.y + 5);
+    await mouse(p, "mouseMoved", box.x + 5, box.y + 5);     // hovering pauses the ticker
+    await mouse(p, "mouseMoved", box.x + box.w + 50, box.y + 5);
     assert.deepStrictEqual(await logs(p), ["init", "start", "stop", "start", "stop", "start"]);
     assert.deepStrictEqual(await warnings(p), []);
 });
@@ -77,13 +97,13 @@ test("mouse events carry the pointer's place in mouseX and mouseY", async () => 
         `Set ${e}={Output 1 '${e} \${mouseX},\${mouseY}'; }`).join("") });
     const b = await boxAt(p);
     const at = (x, y) => [b.x + x, b.y + y];
-    await p.mouse("mouseMoved", ...at(10, 20));
-    await p.mouse("mouseMoved", ...at(11, 21));
-    await p.mouse("mousePressed", ...at(12, 22), { button: "left", buttons: 1, clickCount: 1 });
-    await p.mouse("mouseMoved", ...at(30, 40), { buttons: 1 });
-    await p.mouse("mouseReleased", ...at(30, 40), { button: "left", clickCount: 1 });
-    await p.click(...at(31, 41), 2);
-    await p.mouse("mouseMoved", b.x + b.w + 20, b.y + b.h + 20);
+    await mouse(p, "mouseMoved", ...at(10, 20));
+    await mouse(p, "mouseMoved", ...at(11, 21));
+    await mouse(p, "mousePressed", ...at(12, 22), { button: "left", buttons: 1, clickCount: 1 });
+    await mouse(p, "mouseMoved", ...at(30, 40), { buttons: 1 });
+    await mouse(p, "mouseReleased", ...at(30, 40), { button: "left", clickCount: 1 });
+    await click(p, ...at(31, 41), 2);
+    await mouse(p, "mouseMoved", b.x + b.w + 20, b.y + b.h + 20);
     const seen = await logs(p);
     for (const expected of ["OnMouseEnter 10,20", "OnMouseMove 11,21", "OnMouseDown 12,22",
         "OnMouseDrag 30,40", "OnMouseUp 30,40", "OnMouseDblClick 31,41"])
@@ -110,9 +130,9 @@ test("timers 1 to 9 chained run on the player's clock", async () => {
         script += `Set OnTimer${n}={Script JavaScript {(window.fired = window.fired || [])` +
             `.push([${n}, TickoraClock.now()]);}; ${n < 9 ? `Timer ${n + 1} ${n * 10};` : ""}}`;
     const p = await open({ script });
-    await advance(p, 90);
+    await advance(p, 90, 1);
     assert.strictEqual(await p.eval("window.fired"), undefined);
-    await advance(p, 1000);
+    await advance(p, 1000, 1);
     const expected = [];
     for (let n = 1, t = 100; n <= 9; t += n * 10, n++) expected.push([n, t]);
     assert.deepStrictEqual(await p.eval("window.fired"), expected);
@@ -124,7 +144,7 @@ test("variables: arithmetic, mouseX, and ${name} in an Output text", async () =>
         "Set OnMouseDown={Set s=(Add s n); Set x=(Add mouseX 1000); " +
         "Output 0 '${s} ${d} ${x} ${date.%Y}'; Output 1 '${never}'; }" });
     const b = await boxAt(p);
-    await p.click(b.x + 7, b.y + 8);
+    await click(p, b.x + 7, b.y + 8);
     assert.strictEqual(await p.eval("Tickora.players[0].variable('N')"), 15);
     assert.strictEqual(await p.eval("Tickora.players[0].variable('x')"), 1007);
     const status = await p.eval(`(() => { const s = document.querySelector('.tickora-status');
@@ -144,9 +164,9 @@ test("Pause holds the motion for its time", async () => {
     const y = () => p.eval("Tickora.players[0].visibleHeadlines()[0].y");
     await advance(p, 200);
     const b = await boxAt(p);
-    await p.mouse("mousePressed", b.x + 5, b.y + 5, { button: "left", buttons: 1, clickCount: 1 });
-    await p.mouse("mouseReleased", b.x + 5, b.y + 5, { button: "left", clickCount: 1 });
-    await p.mouse("mouseMoved", b.x + b.w + 50, b.y + 5);   // away, so hovering does not pause
+    await mouse(p, "mousePressed", b.x + 5, b.y + 5, { button: "left", buttons: 1, clickCount: 1 });
+    await mouse(p, "mouseReleased", b.x + 5, b.y + 5, { button: "left", clickCount: 1 });
+    await mouse(p, "mouseMoved", b.x + b.w + 50, b.y + 5);   // away, so hovering does not pause
     const held = await y();
     await advance(p, 900);
     assert.strictEqual(await y(), held);
@@ -172,9 +192,9 @@ test("Cursor sets the pointer over the ticker; an unknown number warns", async (
     const cursor = () => p.eval("Tickora.players[0].box.style.cursor");
     assert.strictEqual(await cursor(), "pointer");
     const b = await boxAt(p);
-    await p.mouse("mousePressed", b.x + 5, b.y + 5, { button: "left", buttons: 1, clickCount: 1 });
+    await mouse(p, "mousePressed", b.x + 5, b.y + 5, { button: "left", buttons: 1, clickCount: 1 });
     assert.strictEqual(await cursor(), "wait");
-    await p.mouse("mouseReleased", b.x + 5, b.y + 5, { button: "left", clickCount: 1 });
+    await mouse(p, "mouseReleased", b.x + 5, b.y + 5, { button: "left", clickCount: 1 });
     assert.strictEqual(await cursor(), "w-resize");
     assert.strictEqual((await warnings(p)).length, 1);
 });
@@ -188,8 +208,8 @@ test("Script: JavaScript with the API at hand; a throw warns once and the block 
     // joins Tickora.players.
     assert.strictEqual(await p.eval("window.who"), "first/true/0");
     const b = await boxAt(p);
-    await p.click(b.x + 5, b.y + 5);
-    await p.click(b.x + 5, b.y + 5);
+    await click(p, b.x + 5, b.y + 5);
+    await click(p, b.x + 5, b.y + 5);
     assert.deepStrictEqual(await logs(p), ["after", "after"]);
     assert.strictEqual((await warnings(p)).length, 1);
     assert.match((await warnings(p))[0], /JavaScript action failed: boom/);
@@ -202,7 +222,7 @@ test("an external script runs in the ticker of that name on the same page", asyn
             "Script ZeltaScript 'nobody' {Cursor 1; }; }Set OnInitialize={Set hits=100; }" },
         { name: "second", script: F.headlines("two") + "Set OnInitialize={Set hits=0; }" });
     const b = await boxAt(p, 0);
-    await p.click(b.x + 5, b.y + 5);
+    await click(p, b.x + 5, b.y + 5);
     assert.strictEqual(await p.eval("Tickora.players[1].variable('hits')"), 1);
     assert.strictEqual(await p.eval("Tickora.players[0].variable('hits')"), 100);
     assert.strictEqual(await p.eval("Tickora.players[1].box.style.cursor"), "move");
@@ -215,10 +235,10 @@ test("a headline's OnClicked runs on a click and on Enter, OnOver shows its stat
         "'_self'; } OnOver {Output 0 'about the link'; } ; " + F.headlines("plain") });
     const r = await p.eval(`(() => { const a = document.querySelector('a.tickora-line');
         const r = a.getBoundingClientRect(); return { x: r.left + 5, y: r.top + 5 }; })()`);
-    await p.mouse("mouseMoved", r.x, r.y);
+    await mouse(p, "mouseMoved", r.x, r.y);
     assert.strictEqual(await p.eval("document.querySelector('.tickora-status').textContent"),
         "about the link");
-    await p.click(r.x, r.y);
+    await click(p, r.x, r.y);
     assert.strictEqual(await p.eval("location.hash"), "#clicked");
     await p.eval("history.replaceState(null, '', '#'); document.querySelector('a.tickora-line').focus()");
     await p.key("Enter", "Enter", 13);
@@ -304,7 +324,7 @@ test(".au files decode in the page; sound waits for the first interaction", asyn
     assert.strictEqual(await p.eval("Tickora.audio.unlocked"), false);
     assert.strictEqual(await p.eval("Tickora.audio.context"), null);
     const b = await boxAt(p);
-    await p.click(b.x + 5, b.y + 5);
+    await click(p, b.x + 5, b.y + 5);
     assert.strictEqual(await p.eval("Tickora.audio.unlocked"), true);
     const url = server.url("/beep.au");
     const decoded = await p.eval(`Tickora.audio.buffers[${JSON.stringify(url)}].then((b) =>

@@ -1,48 +1,6 @@
+// Pages of several tickers and input files as the designer writes them, served over HTTP by
+// the event tests.
 'use strict';
-// Pages and files as the designer writes them, for the browser tests.
-
-// A clock the tests move by hand, installed before the player loads (window.TickoraClock).
-const MANUAL_CLOCK = `
-window.TickoraClock = (function () {
-    var t = 0, seq = 1, timers = [], frames = [];
-    var base = new Date(2026, 0, 5, 12, 0, 0).getTime();
-    var clock = {
-        framesRun: 0,
-        now: function () { return t; },
-        date: function () { return new Date(base + t); },
-        frame: function (cb) { var id = seq++; frames.push({ id: id, cb: cb }); return id; },
-        cancel: function (id) { frames = frames.filter(function (f) { return f.id !== id; }); },
-        timeout: function (cb, ms) {
-            var id = seq++;
-            timers.push({ id: id, at: t + Math.max(0, +ms || 0), cb: cb });
-            return id;
-        },
-        clearTimeout: function (id) { timers = timers.filter(function (x) { return x.id !== id; }); },
-        // Moves time on in frames of 16 ms, running the timers that fall due on the way.
-        advance: function (ms) {
-            var end = t + ms;
-            while (t < end) {
-                var next = Math.min(end, t + 16);
-                for (;;) {
-                    var due = null;
-                    timers.forEach(function (x) {
-                        if (x.at <= next && (!due || x.at < due.at)) due = x;
-                    });
-                    if (!due) break;
-                    timers.splice(timers.indexOf(due), 1);
-                    t = Math.max(t, due.at);
-                    due.cb();
-                }
-                t = next;
-                var run = frames;
-                frames = [];
-                run.forEach(function (f) { clock.framesRun++; f.cb(t); });
-            }
-        }
-    };
-    return clock;
-})();
-`;
 
 // The numbered parameters of a text, as the designer splits it (198 characters a piece).
 function split(base, text) {
@@ -90,4 +48,4 @@ function au({ rate = 8000, channels = 1, encoding = 1, samples = [] } = {}) {
     return b;
 }
 
-module.exports = { MANUAL_CLOCK, page, inputFile, headlines, au, split };
+module.exports = { page, inputFile, headlines, au, split };
