@@ -5,13 +5,14 @@
 #include "core/doc.h"
 #include "publish/pathutils.h"
 #include "resources/stringtable.h"
-#include "workspace/framemain.h"
-#include "workspace/helpsystem.h"
+#include "workspace/frame/documentflows.h"
+#include "workspace/frame/framemain.h"
+#include "workspace/help/helpsystem.h"
 #include "workspace/qtplatform.h"
 #include "workspace/resources.h"
 #include "workspace/startupprobe.h"
 #include "workspace/textcodec.h"
-#include "workspace/zelwndinfo.h"
+#include "workspace/browser/zelwndinfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,7 +127,7 @@ int RunDesigner(int argc, char **argv)
     if (!projectFile.isEmpty()) {
         frame.UpdateTitle();
         // Opened from the command line or the file manager: offered again like any other.
-        frame.AddRecentFile(doc.PathName());
+        frame.Flows().AddRecentFile(doc.PathName());
     }
     InstallStartupProbe(frame);
     frame.ShowFirstTime();

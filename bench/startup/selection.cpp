@@ -5,7 +5,7 @@
 #include "core/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
-#include "workspace/framemain.h"
+#include "workspace/frame/framemain.h"
 
 #include <QApplication>
 

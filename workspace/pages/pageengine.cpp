@@ -1,8 +1,8 @@
 #include "workspace/pages/pageengine.h"
 
 #include "core/platform.h"
-#include "workspace/helpoutput.h"
-#include "workspace/helpsystem.h"
+#include "workspace/help/helpoutput.h"
+#include "workspace/help/helpsystem.h"
 #include "workspace/textcodec.h"
 
 #include <QAbstractSpinBox>

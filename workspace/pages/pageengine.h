@@ -3,7 +3,7 @@
 // declares the controls, the engine builds them, fills them from members, reads them back with
 // their checks, and shows their help.
 //
-// Adding a page: derive from ZelView (workspace/zelview.h; a project page from ProjectPage),
+// Adding a page: derive from ZelView (pages/zelview.h; a project page from ProjectPage),
 // list the controls with Add() in the constructor, call Build(), move widgets if the default
 // grid does not suit (Control(id), LabelFor(id)), and override ApplyRules() for the enabling
 // rules. Each control is a PageControl (pages/pagecontrol.h): the control id (also the widget's

@@ -1,0 +1,112 @@
+// The File commands without a window: the question before a modified project is replaced, the
+// recent-file list in the settings, a failed open reported once, a failed save keeping the path.
+#include "core/app.h"
+#include "core/commandids.h"
+#include "core/doc.h"
+#include "core/settingsstore.h"
+#include "support/fakeplatform.h"
+#include "workspace/frame/documentflows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tickora {
+namespace {
+
+class DocumentFlowsTest : public ::testing::Test
+{
+protected:
+    DocumentFlowsTest()
+    {
+        app.InitInstance();
+        doc.OnNewDocument();
+        flows.changed = [this] { ++changes; };
+    }
+    ~DocumentFlowsTest() override
+    {
+        for (const std::string &p : created)
+            std::remove(p.c_str());
+    }
+    std::string TempPath(const char *name)
+    {
+        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        std::remove(path.c_str());
+        created.push_back(path);
+        return path;
+    }
+    void Modify()
+    {
+        doc.Tree().Select(doc.Tree().RootItem());
+        doc.OnCommand(ID_EDIT_NEW);
+        ASSERT_TRUE(doc.IsModified());
+    }
+
+    FakePlatform platform;
+    MemorySettingsStore settings;
+    App app{platform, settings};
+    Doc doc{app};
+    DocumentFlows flows{doc, platform, "Tickora"};
+    std::vector<std::string> created;
+    int changes = 0;
+};
+
+TEST_F(DocumentFlowsTest, ModifiedProjectIsOfferedForSavingBeforeNew)
+{
+    struct Case {
+        MsgResult answer;
+        bool replaced;
+    };
+    for (const Case &c : {Case{MsgResult::Cancel, false}, Case{MsgResult::No, true}}) {
+        doc.OnNewDocument();
+        Modify();
+        platform.prompts.clear();
+        platform.messageAnswers = {c.answer};
+        EXPECT_EQ(flows.FileNew(), c.replaced);
+        ASSERT_EQ(platform.prompts.size(), 1u);
+        EXPECT_EQ(platform.prompts[0].text, "Save changes to TickoraProject?");
+        EXPECT_EQ(doc.IsModified(), !c.replaced);
+    }
+    EXPECT_EQ(flows.Title(), "TickoraProject - Tickora");
+}
+
+TEST_F(DocumentFlowsTest, SavedFilesLeadTheRecentListInTheSettings)
+{
+    const std::string first = TempPath("tickora_flows_a.tkr");
+    const std::string second = TempPath("tickora_flows_b.tkr");
+    platform.fileAnswers = {first, second, first};
+    ASSERT_TRUE(flows.FileSaveAs());
+    ASSERT_TRUE(flows.FileSaveAs());
+    ASSERT_TRUE(flows.FileSaveAs());
+    // The same file again moves to the head rather than standing twice.
+    ASSERT_EQ(flows.RecentFiles(), (std::vector<std::string>{first, second}));
+    EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), first);
+    EXPECT_EQ(settings.GetString("Recent File List", "File2").value_or(""), second);
+    EXPECT_EQ(flows.Title(), "tickora_flows_a.tkr - Tickora");
+    EXPECT_GT(changes, 0);
+
+    // A new session reads the list back; a recent file opens by its index.
+    DocumentFlows again(doc, platform, "Tickora");
+    EXPECT_EQ(again.RecentFiles(), flows.RecentFiles());
+    EXPECT_TRUE(again.OpenRecent(1));
+    EXPECT_EQ(doc.PathName(), second);
+    EXPECT_FALSE(again.OpenRecent(6));
+}
+
+TEST_F(DocumentFlowsTest, FailedOpenIsReportedAndNotRemembered)
+{
+    const std::string bad = TempPath("tickora_flows_bad.tkr");
+    FILE *f = std::fopen(bad.c_str(), "wb");
+    std::fputs("not a project", f);
+    std::fclose(f);
+    EXPECT_FALSE(flows.OpenDocumentFile(bad));
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_NE(platform.prompts[0].text.find("Unexpected file format."), std::string::npos);
+    EXPECT_TRUE(flows.RecentFiles().empty());
+    EXPECT_FALSE(flows.OpenDropped(TempPath("tickora_flows_missing.tkr")));
+    EXPECT_EQ(platform.prompts.size(), 2u);
+}
+
+} // namespace
+} // namespace tickora

@@ -1,0 +1,341 @@
+// The frame around the project: asking to save before a change would lose work, window
+// placement and toolbar layout in the settings, titles and recent files.
+#include "workspace/framefixture.h"
+
+#include "content/objectheadline.h"
+#include "core/commandids.h"
+#include "workspace/dialogs/toolbardialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tickora {
+namespace {
+
+class Frame : public FrameFixture
+{
+protected:
+    std::string TempPath(const char *name)
+    {
+        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        std::remove(path.c_str());
+        created.push_back(path);
+        return path;
+    }
+    ~Frame() override
+    {
+        for (const std::string &p : created)
+            std::remove(p.c_str());
+    }
+    std::vector<std::string> created;
+};
+
+TEST_F(Frame, ModifiedProjectIsNeverReplacedSilently)
+{
+    struct Case {
+        const char *what;
+        MsgResult answer;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"cancel keeps the project", MsgResult::Cancel, false},
+        {"no discards it", MsgResult::No, true},
+        {"yes saves it first", MsgResult::Yes, true},
+    };
+    for (const Case &c : cases) {
+        doc.OnNewDocument();
+        Settle();
+        Select(Root());
+        doc.OnCommand(ID_EDIT_NEW);
+        ASSERT_TRUE(doc.IsModified());
+        const std::string path = TempPath("tickora_ws_modified.tkr");
+        platform.prompts.clear();
+        platform.messageAnswers = {c.answer};
+        platform.fileAnswers = {path};
+
+        const bool done = frame->Flows().FileNew();
+
+        ASSERT_EQ(platform.prompts.size(), 1u) << c.what;
+        EXPECT_EQ(platform.prompts[0].text, "Save changes to TickoraProject?") << c.what;
+        EXPECT_EQ(platform.prompts[0].buttons, MsgButtons::YesNoCancel) << c.what;
+        EXPECT_EQ(done, c.replaced) << c.what;
+        EXPECT_EQ(Root()->ChildCount(), c.replaced ? 1 : 2) << c.what;
+        EXPECT_EQ(std::filesystem::exists(path), c.answer == MsgResult::Yes) << c.what;
+    }
+}
+
+TEST_F(Frame, PageEditsCountAsChangesAndARefusingPageStopsNew)
+{
+    Click(Headline(0));
+    ZelView *font = OpenTab(2);
+    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("300"));
+    EXPECT_FALSE(frame->Flows().FileNew());
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 4 and 255.");
+    EXPECT_EQ(app.currentNode, Headline(0)->Node());
+
+    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("30"));
+    platform.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(frame->Flows().FileNew());
+    ASSERT_EQ(platform.prompts.size(), 2u);
+    EXPECT_EQ(platform.prompts[1].text, "Save changes to TickoraProject?");
+    EXPECT_EQ(static_cast<ObjectHeadline *>(Headline(0)->Node())->fontSize, 30);
+}
+
+TEST_F(Frame, CloseCanBeCancelledAndOpenFailureLeavesABlankProject)
+{
+    Select(Root());
+    doc.OnCommand(ID_EDIT_NEW);
+    platform.messageAnswers = {MsgResult::Cancel};
+    QCloseEvent close;
+    QApplication::sendEvent(frame.get(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(Root()->ChildCount(), 2);
+
+    const std::string bad = TempPath("tickora_ws_bad.tkr");
+    FILE *f = std::fopen(bad.c_str(), "wb");
+    std::fputs("not a project", f);
+    std::fclose(f);
+    platform.prompts.clear();
+    platform.messageAnswers = {MsgResult::No};
+    EXPECT_FALSE(frame->Flows().OpenDocumentFile(bad));
+    ASSERT_EQ(platform.prompts.size(), 2u);   // save changes?, then the failure
+    EXPECT_NE(platform.prompts[1].text.find("Unexpected file format."), std::string::npos);
+    ASSERT_NE(Root(), nullptr);
+    EXPECT_EQ(Root()->ChildCount(), 1);
+    EXPECT_TRUE(frame->Flows().RecentFiles().empty());
+}
+
+TEST_F(Frame, SavedProjectIsTitledRememberedAndReopened)
+{
+    const std::string path = TempPath("tickora_ws_recent.tkr");
+    platform.fileAnswers = {path};
+    ASSERT_TRUE(frame->Flows().FileSaveAs());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("tickora_ws_recent.tkr - Tickora"));
+    ASSERT_EQ(frame->Flows().RecentFiles().size(), 1u);
+    EXPECT_EQ(frame->Flows().RecentFiles()[0], path);
+    EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), path);
+
+    frame->OnCommand(ID_FILE_NEW);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TickoraProject - Tickora"));
+    frame->UpdateCommandUI();
+    frame->OnCommand(ID_FILE_MRU_FIRST);
+    EXPECT_EQ(doc.PathName(), path);
+}
+
+TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
+{
+    frame->EditBar()->hide();
+    frame->SetLargeButtons(false);
+    frame->showMaximized();
+    Settle();
+    frame->SavePlacementAndLayout();
+    const std::string pos = settings.GetString("Settings", "WindowPos").value_or("");
+    EXPECT_EQ(pos.substr(0, 4), "2,3,");
+
+    frame.reset();
+    FrameOptions options;
+    options.browser = false;
+    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    EXPECT_TRUE(frame->EditBar()->isHidden());
+    EXPECT_FALSE(frame->LargeButtons());
+    frame->ShowFirstTime();
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+
+    // A damaged layout or placement is ignored, not trusted.
+    frame.reset();
+    settings.SetString("Toolbars", "State", "@@not base64 state@@");
+    settings.SetString("Settings", "WindowPos", "1,2,3");
+    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    frame->ShowFirstTime();
+    EXPECT_FALSE(frame->windowState() & Qt::WindowMaximized);
+    frame->ResetToolbars();
+    EXPECT_FALSE(frame->EditBar()->isHidden());
+    EXPECT_TRUE(frame->LargeButtons());
+}
+
+TEST_F(Frame, MenusHoldTheCommandsInOrder)
+{
+    QStringList titles;
+    for (QAction *menu : frame->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Generate", "&Help"}));
+    QStringList edit;
+    for (QAction *a : frame->menuBar()->actions()[1]->menu()->actions())
+        edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(edit, QStringList({"40146", "57632", "-", "40147", "40148", "-", "40149"}));
+    QStringList bar;
+    for (QAction *a : frame->ProjectBar()->actions())
+        bar << a->objectName();
+    EXPECT_EQ(bar, QStringList({"15015", "15006", "15014", "15013", "15010", "15011", "15012"}));
+    EXPECT_EQ(frame->Action(ID_EDIT_COPY)->shortcuts().size(), 2);
+}
+
+TEST_F(Frame, AtTheFirstSizeEveryToolbarButtonIsInView)
+{
+    ASSERT_EQ(frame->size(), QSize(610, 520));
+    for (QToolBar *bar : {frame->EditBar(), frame->ProjectBar()}) {
+        EXPECT_EQ(bar->y(), frame->EditBar()->y()) << "the toolbars share one row";
+        for (QAction *a : bar->actions()) {
+            QWidget *button = bar->widgetForAction(a);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << a->objectName().toStdString();
+            EXPECT_LE(button->mapTo(frame.get(), QPoint(button->width(), 0)).x(),
+                      frame->width())
+                << a->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Frame, TooltipsShowTheTitleAndTheStatusLineTheDescription)
+{
+    Click(Headline(0));
+    ZelView *page = OpenTab(2);
+    struct Case {
+        const char *what;
+        QWidget *widget;
+        QPoint pos;
+        QString tip;
+        std::string status;
+    };
+    ZelViewOutline *outline = frame->Outline();
+    const QRect rootRect = outline->visualRect(outline->Model()->IndexOf(Root()));
+    QWidget *newButton = frame->EditBar()->widgetForAction(frame->Action(ID_EDIT_NEW));
+    const Case cases[] = {
+        {"project item", outline->viewport(), rootRect.center(), "Project", "Project"},
+        {"toolbar button", newButton, QPoint(5, 5), "New", "Create a new item"},
+        {"page control", page->Control(1702), QPoint(5, 5), "Font Size", "Size of the font"},
+        {"empty outline area", outline->viewport(), QPoint(5, outline->viewport()->height() - 3),
+         QString(), ""},
+    };
+    for (const Case &c : cases) {
+        frame->SetStatusText("before");
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, c.pos, c.widget->mapToGlobal(c.pos));
+        QApplication::sendEvent(c.widget, &help);
+        EXPECT_EQ(frame->StatusText(), c.status) << c.what;
+        if (!c.tip.isEmpty()) {
+            EXPECT_EQ(QToolTip::text(), c.tip) << c.what;
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.widget, &leave);
+        EXPECT_EQ(frame->StatusText(), "For Help, press F1") << c.what;
+    }
+}
+
+TEST_F(Frame, HelpKeyInAPageOpensThePagesHelpWithoutABrowser)
+{
+    Click(Headline(0));
+    ZelView *page = OpenTab(2);
+    page->Control(1702)->setFocus();
+    Settle();
+    QTest::keyClick(page->Control(1702), Qt::Key_F1);
+    ASSERT_EQ(platform.openedUrls.size(), 1u);
+    EXPECT_EQ(platform.openedUrls[0], TICKORA_SOURCE_DIR "/help/font.html");
+    EXPECT_EQ(frame->StatusText(), "Font");
+}
+
+TEST_F(Frame, HelpKeyOnAMenuItemExplainsItsCommandWithoutRunningIt)
+{
+    QMenu *file = frame->menuBar()->actions()[0]->menu();
+    file->popup(frame->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    file->setActiveAction(frame->Action(ID_FILE_SAVE));
+    QTest::keyClick(file, Qt::Key_F1);
+    Settle();
+    EXPECT_EQ(frame->StatusText(), "Save the project");
+    EXPECT_TRUE(platform.fileRequests.empty()) << "Save ran";
+    EXPECT_FALSE(file->isVisible());
+}
+
+TEST_F(Frame, ContextHelpExplainsTheNextClickInsteadOfRunningIt)
+{
+    frame->OnCommand(ID_CONTEXT_HELP);
+    QWidget *newButton = frame->EditBar()->widgetForAction(frame->Action(ID_EDIT_NEW));
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Root()->ChildCount(), 1);
+    EXPECT_EQ(frame->StatusText(), "Create a new item");
+
+    Click(Headline(0));
+    ZelView *page = OpenTab(0);
+    frame->OnCommand(ID_CONTEXT_HELP);
+    auto *block = ControlOf<QCheckBox>(page, 2206);
+    const bool before = block->isChecked();
+    const QPoint box(6, block->height() / 2);   // on the box, not beside its caption
+    QTest::mouseClick(block, Qt::LeftButton, {}, box);
+    EXPECT_EQ(block->isChecked(), before);
+    EXPECT_EQ(frame->StatusText(), "Headline is a new block");
+    // Back to normal: the next click works again.
+    QTest::mouseClick(block, Qt::LeftButton, {}, box);
+    EXPECT_NE(block->isChecked(), before);
+}
+
+TEST_F(Frame, DroppedProjectOpensAfterAskingAboutChanges)
+{
+    const std::string path = TempPath("tickora_ws_dropped.tkr");
+    platform.fileAnswers = {path};
+    Select(Root());
+    doc.OnCommand(ID_EDIT_NEW);
+    doc.OnCommand(ID_EDIT_NEW);
+    ASSERT_TRUE(frame->Flows().FileSaveAs());   // three headlines on disk
+    frame->Flows().FileNew();
+    Select(Root());
+    doc.OnCommand(ID_EDIT_NEW);         // a changed blank project
+
+    platform.prompts.clear();
+    platform.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(frame->OpenDroppedFiles({QUrl::fromLocalFile(QString::fromStdString(path))}));
+    Settle();
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Save changes to TickoraProject?");
+    EXPECT_EQ(doc.PathName(), path);
+    EXPECT_EQ(Root()->ChildCount(), 3);
+    EXPECT_FALSE(frame->OpenDroppedFiles({QUrl(QStringLiteral("https://example.com/x.tkr"))}));
+}
+
+TEST_F(Frame, ToolbarDialogShowsHidesResizesAndResets)
+{
+    EXPECT_EQ(frame->size(), QSize(610, 520));
+    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(40, 32));
+    {
+        ToolbarDialog dialog(*frame);
+        auto *bars = dialog.findChild<QListWidget *>(QStringLiteral("bars"));
+        ASSERT_EQ(bars->count(), 2);
+        EXPECT_EQ(bars->item(0)->text(), QStringLiteral("Edit"));
+        EXPECT_EQ(bars->item(1)->text(), QStringLiteral("Project"));
+        bars->item(1)->setCheckState(Qt::Unchecked);
+        dialog.findChild<QCheckBox *>(QStringLiteral("largebuttons"))->setChecked(false);
+        dialog.findChild<QCheckBox *>(QStringLiteral("tooltips"))->setChecked(false);
+        dialog.accept();
+    }
+    EXPECT_TRUE(frame->ProjectBar()->isHidden());
+    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(16, 15));
+    EXPECT_FALSE(frame->ShowTooltips());
+    {
+        ToolbarDialog dialog(*frame);
+        dialog.findChild<QPushButton *>(QStringLiteral("reset"))->click();
+        EXPECT_EQ(dialog.findChild<QListWidget *>(QStringLiteral("bars"))->item(1)->checkState(),
+                  Qt::Checked);
+        dialog.accept();
+    }
+    EXPECT_FALSE(frame->ProjectBar()->isHidden());
+    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(40, 32));
+    EXPECT_TRUE(frame->ShowTooltips());
+}
+
+} // namespace
+} // namespace tickora

@@ -1,0 +1,219 @@
+// The headline pages' own rules: what the type shows, the derived label, the Link page's
+// enabling, the remembered addresses and font names, the dates and days.
+#include "workspace/framefixture.h"
+
+#include "content/objectheadline.h"
+#include "core/commandids.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace tickora {
+namespace {
+
+class HeadlinePages : public FrameFixture
+{
+protected:
+    ObjectHeadline &Node(int row = 0)
+    {
+        return static_cast<ObjectHeadline &>(*Headline(row)->Node());
+    }
+
+    // The page of tab `tab` for headline `row`, freshly loaded.
+    ZelView *Page(int tab, int row = 0)
+    {
+        Click(Headline(row));
+        return OpenTab(tab);
+    }
+
+    bool Shown(ZelView *page, int id) { return !page->Control(id)->isHidden(); }
+};
+
+TEST_F(HeadlinePages, TypeDecidesWhichControlsShow)
+{
+    struct Case {
+        int type;
+        bool text, image, align, justify, colour;
+    };
+    const Case cases[] = {
+        {0, true, false, true, true, true},
+        {1, false, true, true, false, false},
+        {2, false, false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        Click(Root());
+        Node().type = c.type;
+        ZelView *page = Page(0);
+        for (int id : {2211, 2202, 2207})
+            EXPECT_EQ(Shown(page, id), c.text) << c.type << " " << id;
+        for (int id : {2212, 2209, 2210})
+            EXPECT_EQ(Shown(page, id), c.image) << c.type << " " << id;
+        for (int id : {2215, 2203, 2204, 2205})
+            EXPECT_EQ(Shown(page, id), c.align) << c.type << " " << id;
+        EXPECT_EQ(Shown(page, 2213), c.justify) << c.type;
+        for (int id : {2214, 2208})
+            EXPECT_EQ(Shown(page, id), c.colour) << c.type << " " << id;
+        EXPECT_TRUE(Shown(page, 2206));
+    }
+}
+
+TEST_F(HeadlinePages, JustifiedTextBecomesCentredImageAndLabelFollowsType)
+{
+    Node().alignment = 3;
+    ZelView *page = Page(0);
+    auto *type = ControlOf<QComboBox>(page, 2201);
+    EXPECT_TRUE(ControlOf<QAbstractButton>(page, 2213)->isChecked());
+
+    type->setCurrentIndex(1);
+    Q_EMIT type->activated(1);
+    EXPECT_TRUE(ControlOf<QAbstractButton>(page, 2204)->isChecked());
+    EXPECT_TRUE(page->Control(2213)->isHidden());
+    type->setCurrentIndex(0);
+    Q_EMIT type->activated(0);
+    EXPECT_FALSE(page->Control(2213)->isHidden());
+    EXPECT_TRUE(ControlOf<QAbstractButton>(page, 2204)->isChecked());
+
+    type->setCurrentIndex(1);
+    Q_EMIT type->activated(1);
+    ControlOf<QLineEdit>(page, 2209)->setText(
+        QStringLiteral("/very/long/folder/name/for/pictures/of/the/ticker/banner.gif"));
+    Click(Root());
+    EXPECT_EQ(Node().type, 1);
+    EXPECT_EQ(Node().alignment, 1);
+    EXPECT_EQ(Node().image, "/very/long/folder/name/for/pictures/of/the/ticker/banner.gif");
+    EXPECT_EQ(Node().name.rfind("Image: ", 0), 0u);
+    EXPECT_NE(Node().name.find("banner.gif"), std::string::npos);
+    EXPECT_EQ(Headline(0)->Label(), Node().name);
+
+    page = Page(0);
+    ControlOf<QComboBox>(page, 2201)->setCurrentIndex(2);
+    Click(Root());
+    EXPECT_EQ(Node().name, "Line");
+}
+
+TEST_F(HeadlinePages, LinkPageIsEnabledOnlyForABlockHeadline)
+{
+    Node().block = 0;
+    ZelView *page = Page(1);
+    for (int id : {1801, 1802, 1803})
+        EXPECT_FALSE(page->Control(id)->isEnabled()) << id;
+    Click(Root());
+    Node().block = 1;
+    page = Page(1);
+    for (int id : {1801, 1802, 1803})
+        EXPECT_TRUE(page->Control(id)->isEnabled()) << id;
+}
+
+TEST_F(HeadlinePages, TypedAddressesAndFontNamesAreOfferedAgain)
+{
+    const std::size_t addresses = app.linkAddresses.size();
+    ZelView *link = Page(1);
+    ControlOf<QComboBox>(link, 1801)->setEditText(QStringLiteral("https://news.example/today"));
+    ControlOf<QComboBox>(link, 1802)->setEditText(QStringLiteral("_blank"));
+    Click(Root());
+    EXPECT_EQ(Node().url, "https://news.example/today");
+    EXPECT_EQ(Node().target, "_blank");
+    ASSERT_EQ(app.linkAddresses.size(), addresses + 1);
+    EXPECT_EQ(app.linkAddresses.front(), "https://news.example/today");
+
+    // The same address in other letters is not added twice.
+    link = Page(1);
+    ControlOf<QComboBox>(link, 1801)->setEditText(QStringLiteral("HTTPS://NEWS.EXAMPLE/TODAY"));
+    Click(Root());
+    EXPECT_EQ(app.linkAddresses.size(), addresses + 1);
+    link = Page(1);
+    EXPECT_EQ(ControlOf<QComboBox>(link, 1801)->itemText(0),
+              QStringLiteral("https://news.example/today"));
+
+    ZelView *font = Page(2);
+    ControlOf<QComboBox>(font, 1701)->setEditText(QStringLiteral("Verdana"));
+    Click(Root());
+    EXPECT_EQ(Node().fontName, "Verdana");
+    EXPECT_EQ(app.fontNames.front(), "Verdana");
+    font = Page(2);
+    EXPECT_EQ(ControlOf<QComboBox>(font, 1701)->itemText(0), QStringLiteral("Verdana"));
+    ControlOf<QComboBox>(font, 1701)->setEditText(QStringLiteral("arial"));
+    Click(Root());
+    EXPECT_EQ(app.fontNames.size(), 4u);
+}
+
+TEST_F(HeadlinePages, DatesAndDaysWriteBack)
+{
+    Node().useExpiryDate = 0;
+    Node().expiryDate = OleDate{OleDate::Valid, 45000.75};   // 15 March 2023, 18:00
+    ZelView *page = Page(3);
+    auto *expiry = ControlOf<QDateEdit>(page, 1101);
+    EXPECT_FALSE(expiry->isEnabled());
+    EXPECT_EQ(expiry->date(), QDate(2023, 3, 15));
+
+    ControlOf<QCheckBox>(page, 1103)->click();
+    EXPECT_TRUE(expiry->isEnabled());
+    expiry->setDate(QDate(2023, 3, 20));
+    auto *days = ControlOf<QListWidget>(page, 1102);
+    ASSERT_EQ(days->count(), 7);
+    EXPECT_EQ(days->item(0)->text(), QStringLiteral("Sunday"));
+    days->item(0)->setCheckState(Qt::Unchecked);
+    Click(Root());
+
+    EXPECT_EQ(Node().useExpiryDate, 1);
+    EXPECT_EQ(Node().expiryDate.status, OleDate::Valid);
+    EXPECT_DOUBLE_EQ(Node().expiryDate.days, 45005.75);   // the time of day is kept
+    EXPECT_EQ(Node().days[0], 0);
+    EXPECT_EQ(Node().days[6], 1);
+    EXPECT_EQ(Node().useCommenceDate, 0);
+}
+
+TEST_F(HeadlinePages, DateMissingFromTheFileTakesTheShownDateOnlyWhenInUse)
+{
+    for (int use : {0, 1}) {
+        Click(Root());
+        doc.SetModifiedFlag(false);
+        Node().useExpiryDate = use;
+        Node().expiryDate = OleDate{OleDate::Null, 0.0};
+        ZelView *page = Page(3);
+        const QDate shown = ControlOf<QDateEdit>(page, 1101)->date();
+        Click(Root());
+
+        if (use) {
+            // What the page showed is what the headline now carries, and so the page generated.
+            EXPECT_EQ(Node().expiryDate.status, OleDate::Valid);
+            EXPECT_DOUBLE_EQ(Node().expiryDate.days, QDate(1899, 12, 30).daysTo(shown));
+            EXPECT_TRUE(doc.IsModified());
+        } else {
+            EXPECT_EQ(Node().expiryDate.status, OleDate::Null);
+            EXPECT_FALSE(doc.IsModified());
+        }
+    }
+}
+
+TEST_F(HeadlinePages, OnlyWhatTheUserChangedIsWrittenBack)
+{
+    // An alignment no button stands for (a foreign file) survives an untouched page.
+    Node().alignment = 9;
+    Node().text = "original";
+    ZelView *page = Page(0);
+    auto *text = ControlOf<QPlainTextEdit>(page, 2202);
+    auto *type = ControlOf<QComboBox>(page, 2201);
+
+    // Typed, read by a rule, then typed back: the original text is what stays.
+    text->setPlainText(QStringLiteral("changed"));
+    type->setCurrentIndex(2);
+    Q_EMIT type->activated(2);
+    text->setPlainText(QStringLiteral("original"));
+    type->setCurrentIndex(0);
+    Q_EMIT type->activated(0);
+    Click(Root());
+
+    EXPECT_EQ(Node().text, "original");
+    EXPECT_EQ(Node().alignment, 9);
+    EXPECT_EQ(Node().type, 0);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+} // namespace
+} // namespace tickora

@@ -1,0 +1,150 @@
+// What a user sees of the property pages: every visible control keeps a gap to the controls
+// above and below it, a labelled control sits beside its label, a label's Alt+key reaches its
+// control, and the "&Dynamic" button has room for its caption and its menu arrow. Each page is
+// checked in the states that show or hide groups of controls.
+#include "workspace/framefixture.h"
+
+#include "content/objectheadline.h"
+#include "content/objectproject.h"
+#include "workspace/pages/project/inputdetailsdialog.h"
+#include "workspace/dialogs/toolbardialog.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tickora {
+namespace {
+
+class PageLayout : public FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        // Tall enough that no page scrolls: the layout alone places the controls.
+        frame->resize(610, 900);
+        Settle();
+    }
+
+    static QString Name(const QWidget *w)
+    {
+        return QStringLiteral("%1 '%2'")
+            .arg(QLatin1String(w->metaObject()->className()), w->objectName());
+    }
+
+    // The page's own visible controls and labels (a radio group counts as one box).
+    static std::vector<QWidget *> Visible(ZelView *page)
+    {
+        std::vector<QWidget *> shown;
+        for (QWidget *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible())
+                shown.push_back(w);
+        }
+        return shown;
+    }
+
+    void ExpectTidy(ZelView *page, const std::string &where)
+    {
+        const std::vector<QWidget *> shown = Visible(page);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const QRect a = shown[i]->geometry(), b = shown[j]->geometry();
+                if (a.right() < b.left() || b.right() < a.left())
+                    continue;   // side by side
+                const int gap = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+                EXPECT_GE(gap, 2) << where << ": " << Name(shown[i]).toStdString() << " and "
+                                  << Name(shown[j]).toStdString() << " touch or overlap";
+            }
+        }
+        ExpectMnemonicsWork(page, where);
+        int widestLabel = 0;
+        for (QWidget *w : shown) {
+            if (auto *label = qobject_cast<QLabel *>(w))
+                widestLabel = std::max(widestLabel, label->sizeHint().width());
+        }
+        for (QWidget *w : shown) {
+            auto *label = qobject_cast<QLabel *>(w);
+            if (!label || !label->buddy() || !label->buddy()->isVisible())
+                continue;
+            const int distance = label->buddy()->x() - label->x();
+            EXPECT_LE(distance, widestLabel + 30)
+                << where << ": " << Name(label->buddy()).toStdString() << " is "
+                << distance << " px from its label \"" << label->text().toStdString() << "\"";
+        }
+    }
+
+    // A label shows an ampersand as Alt+key only when it names a control to go to.
+    static void ExpectMnemonicsWork(QWidget *window, const std::string &where)
+    {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text().contains(QLatin1Char('&')) && !label->text().contains("&&")) {
+                EXPECT_NE(label->buddy(), nullptr)
+                    << where << ": \"" << label->text().toStdString() << "\"";
+            }
+        }
+    }
+
+    ObjectProject &Project() { return static_cast<ObjectProject &>(*Root()->Node()); }
+};
+
+TEST_F(PageLayout, ProjectPagesInEveryDisplayState)
+{
+    struct State {
+        const char *what;
+        int displayStyle;
+        int showScrollButtons, highlight, borderAuto;
+    };
+    const State states[] = {
+        {"smooth scroll, scroll buttons, highlight", 0, 1, 1, 0},
+        {"fade page, automatic border", 2, 0, 0, 1},
+        {"typed single", 5, 0, 1, 0},
+        {"typed scroll fade in, scroll buttons", 9, 1, 0, 1},
+    };
+    for (const State &s : states) {
+        Click(Headline(0));
+        Project().displayStyle = s.displayStyle;
+        Project().showScrollButtons = s.showScrollButtons;
+        Project().highlight = s.highlight;
+        Project().borderAuto = s.borderAuto;
+        Click(Root());
+        for (int tab = 0; tab < Tabs()->Tabs()->count(); ++tab)
+            ExpectTidy(OpenTab(tab), std::string(s.what) + ", tab " + std::to_string(tab));
+    }
+}
+
+TEST_F(PageLayout, HeadlinePagesForEachType)
+{
+    for (int type : {0, 1, 2}) {
+        Click(Root());
+        static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = type;
+        Click(Headline(0));
+        for (int tab = 0; tab < Tabs()->Tabs()->count(); ++tab)
+            ExpectTidy(OpenTab(tab), "type " + std::to_string(type) + ", tab "
+                                         + std::to_string(tab));
+    }
+
+    // The menu button's arrow is drawn inside it, after the caption.
+    Click(Headline(0));
+    ZelView *page = OpenTab(0);
+    auto *dynamic = ControlOf<QToolButton>(page, 2207);
+    const int caption = dynamic->fontMetrics().horizontalAdvance(QStringLiteral("Dynamic"));
+    const int arrow = dynamic->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr,
+                                                    dynamic);
+    EXPECT_GE(dynamic->width(), caption + arrow);
+}
+
+TEST_F(PageLayout, DialogLabelsOfferTheirKeys)
+{
+    Click(Root());
+    PageContext context{app, doc, platform, frame->Help(), &frame->Tracker()};
+    InputDetailsDialog details(context, frame.get());
+    ExpectMnemonicsWork(&details, "Input Details");
+    ToolbarDialog toolbars(*frame);
+    ExpectMnemonicsWork(&toolbars, "Toolbars");
+}
+
+} // namespace
+} // namespace tickora

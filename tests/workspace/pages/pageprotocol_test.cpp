@@ -1,0 +1,238 @@
+// The page protocol as a user meets it: edits reach the node and the file, a refused value
+// keeps the selection and is reported once, tabs are remembered.
+#include "workspace/framefixture.h"
+
+#include "content/objectheadline.h"
+#include "content/objectproject.h"
+#include "core/commandids.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tickora {
+namespace {
+
+using PageProtocol = FrameFixture;
+
+ObjectHeadline &HeadlineNode(TreeItem *item)
+{
+    return static_cast<ObjectHeadline &>(*item->Node());
+}
+
+TEST_F(PageProtocol, RefusedValueKeepsSelectionAndIsReportedOnce)
+{
+    Click(Headline(0));
+    ZelView *font = OpenTab(2);
+    auto *size = ControlOf<QComboBox>(font, 1702);
+    ASSERT_NE(size, nullptr);
+    size->setFocus();
+    Settle();
+    size->setEditText(QStringLiteral("999"));
+
+    Click(Root());
+
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 4 and 255.");
+    EXPECT_EQ(doc.Tree().Selected(), Headline(0));
+    EXPECT_EQ(app.currentNode, Headline(0)->Node());
+    EXPECT_EQ(HeadlineNode(Headline(0)).fontSize, 11);
+    // The typed value stays for correction and the focus is back on it.
+    EXPECT_EQ(size->currentText(), QStringLiteral("999"));
+    EXPECT_TRUE(size->isAncestorOf(QApplication::focusWidget()) || size->hasFocus());
+    EXPECT_FALSE(doc.IsModified());
+
+    // Corrected, the same click goes through.
+    size->setEditText(QStringLiteral("24"));
+    Click(Root());
+    EXPECT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(doc.Tree().Selected(), Root());
+    EXPECT_EQ(HeadlineNode(Headline(0)).fontSize, 24);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(PageProtocol, RefusedValueOnAnotherTabBringsItsTabBack)
+{
+    // Typed and then left for another tab; or held by the project (a damaged file) while the
+    // user works on another tab and then picks a headline.
+    for (bool typed : {true, false}) {
+        Click(Headline(0));
+        static_cast<ObjectProject &>(*Root()->Node()).width = typed ? 468 : 5000;
+        TabProject::rememberedTab = typed ? 0 : 4;
+        Click(Root());
+        ZelView *page = Tabs()->Page(0);
+        QWidget *width = page->Control(2303);
+        const std::size_t before = platform.prompts.size();
+        if (typed) {
+            width->setFocus();
+            Settle();
+            width->findChild<QLineEdit *>()->setText(QStringLiteral("1"));
+            OpenTab(4);
+        } else {
+            Click(Headline(0));
+            EXPECT_EQ(doc.Tree().Selected(), Root());
+        }
+        EXPECT_EQ(platform.prompts.size(), before + 1) << typed;
+        EXPECT_EQ(Tabs()->Tabs()->currentIndex(), 0) << typed;
+        EXPECT_TRUE(width->isVisible()) << typed;
+        EXPECT_TRUE(width->hasFocus()) << typed;
+        EXPECT_EQ(frame->Tracker().ActivePage(), page) << typed;
+
+        // Corrected, the project lets go.
+        width->findChild<QLineEdit *>()->setText(QStringLiteral("300"));
+        Click(Headline(0));
+        EXPECT_EQ(doc.Tree().Selected(), Headline(0)) << typed;
+        EXPECT_EQ(static_cast<ObjectProject &>(*Root()->Node()).width, 300) << typed;
+    }
+}
+
+TEST_F(PageProtocol, HeadlineEditReachesNodeLabelAndSavedFile)
+{
+    Click(Headline(0));
+    ZelView *page = OpenTab(0);
+    auto *text = ControlOf<QPlainTextEdit>(page, 2202);
+    ASSERT_NE(text, nullptr);
+    text->setPlainText(QStringLiteral("Breaking\tnews\ntoday"));
+    EXPECT_FALSE(doc.IsModified());
+
+    Click(Root());
+
+    ObjectHeadline &node = HeadlineNode(Headline(0));
+    EXPECT_EQ(node.text, "Breaking\tnews\r\ntoday");
+    EXPECT_EQ(node.name, "Text: Breaking news  today");
+    EXPECT_EQ(Headline(0)->Label(), node.name);
+    EXPECT_TRUE(doc.IsModified());
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tickora_ws_edit.tkr").string();
+    std::remove(path.c_str());
+    platform.fileAnswers.push_back(path);
+    ASSERT_TRUE(frame->Flows().FileSaveAs());
+    EXPECT_FALSE(doc.IsModified());
+
+    FakePlatform otherPlatform;
+    MemorySettingsStore otherSettings;
+    App otherApp(otherPlatform, otherSettings);
+    otherApp.InitInstance();
+    Doc reread(otherApp);
+    std::string error;
+    ASSERT_TRUE(reread.OnOpenDocument(path, &error)) << error;
+    EXPECT_EQ(HeadlineNode(reread.Tree().RootItem()->Child(0)).text, "Breaking\tnews\r\ntoday");
+    std::remove(path.c_str());
+}
+
+TEST_F(PageProtocol, UntouchedPagesDoNotMarkTheProjectModified)
+{
+    // Text with lone line feeds and bytes that are not UTF-8 come back exactly as stored.
+    HeadlineNode(Headline(0)).text = std::string("caf\xE9\nline");
+    Click(Headline(0));
+    for (int tab = 0; tab < 4; ++tab)
+        OpenTab(tab);
+    Click(Root());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(HeadlineNode(Headline(0)).text, std::string("caf\xE9\nline"));
+}
+
+TEST_F(PageProtocol, ClickThatEntersAPageIsNotUndoneByItsReload)
+{
+    Click(Headline(0));   // the outline is the active view
+    ZelView *page = OpenTab(0);
+    QWidget *block = page->Control(2206);
+    QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(6, block->height() / 2));
+    Settle();
+    EXPECT_EQ(frame->Tracker().ActivePage(), page);
+    EXPECT_FALSE(qobject_cast<QAbstractButton *>(block)->isChecked());
+    Click(Root());
+    EXPECT_EQ(HeadlineNode(Headline(0)).block, 0);
+}
+
+TEST_F(PageProtocol, EventsNodeShowsNoPropertiesAndOnlyTopLabelsRefresh)
+{
+    std::string error;
+    ASSERT_TRUE(doc.OnOpenDocument(TICKORA_TEST_DATA "/project/sample.tkr", &error)) << error;
+    Settle();
+    TreeItem *events = Headline(3);
+    ASSERT_EQ(events->Node()->typeCode, KindProjectEvents);
+    TreeItem *action = events->Child(1)->Child(0);   // OnStart's first action
+
+    Click(Headline(0));
+    ZelView *page = OpenTab(0);
+    ControlOf<QPlainTextEdit>(page, 2202)->setPlainText(QStringLiteral("edited"));
+    frame->Outline()->expand(frame->Outline()->Model()->IndexOf(events));
+    Click(events);
+    EXPECT_EQ(HeadlineNode(Headline(0)).text, "edited");
+    EXPECT_EQ(Headline(0)->Label(), "Text: edited");
+    EXPECT_EQ(app.currentNode, nullptr);
+    EXPECT_EQ(frame->Properties()->CurrentView()->objectName(), QStringLiteral("blank"));
+
+    // A deeper node's new name does not reach its label on a selection change.
+    action->Node()->name = "Renamed";
+    Click(Root());
+    EXPECT_NE(action->Label(), "Renamed");
+}
+
+TEST_F(PageProtocol, TabIndexIsRememberedPerKindOfView)
+{
+    doc.OnCommand(ID_EDIT_NEW);   // a second headline, selected
+    Settle();
+    Click(Headline(0));
+    OpenTab(2);
+    Click(Headline(1));
+    EXPECT_EQ(Tabs()->Tabs()->currentIndex(), 2);
+
+    Click(Root());
+    EXPECT_EQ(Tabs()->Tabs()->currentIndex(), 0);
+    OpenTab(4);
+    Click(Headline(0));
+    EXPECT_EQ(Tabs()->Tabs()->currentIndex(), 2);
+    Click(Root());
+    EXPECT_EQ(Tabs()->Tabs()->currentIndex(), 4);
+    EXPECT_EQ(Tabs()->Tabs()->count(), 7);
+}
+
+TEST_F(PageProtocol, SelectingTheShownNodeAgainNeitherRebuildsNorCommits)
+{
+    Click(Headline(0));
+    QWidget *view = frame->Properties()->CurrentView();
+    ZelView *font = OpenTab(2);
+    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("2"));
+    EXPECT_TRUE(frame->Properties()->ShowNode(Headline(0)->Node()));
+    EXPECT_EQ(frame->Properties()->CurrentView(), view);
+    EXPECT_TRUE(platform.prompts.empty());
+}
+
+TEST_F(PageProtocol, ClearingTheProjectShowsNoPropertiesWithoutAskingThePages)
+{
+    Click(Headline(0));
+    ZelView *font = OpenTab(2);
+    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("1000"));
+    doc.DeleteContents();
+    EXPECT_EQ(app.currentNode, nullptr);
+    EXPECT_EQ(frame->Properties()->CurrentView()->objectName(), QStringLiteral("blank"));
+    EXPECT_TRUE(platform.prompts.empty());
+}
+
+TEST_F(PageProtocol, DeletingTheShownHeadlineLeavesNoPageBehind)
+{
+    doc.OnCommand(ID_EDIT_NEW);
+    Settle();
+    Click(Headline(1));
+    ZelView *page = OpenTab(0);
+    ControlOf<QPlainTextEdit>(page, 2202)->setPlainText(QStringLiteral("going"));
+    frame->Outline()->setFocus();
+    frame->OnCommand(ID_EDIT_DELETE);
+    Settle();
+    ASSERT_EQ(Root()->ChildCount(), 1);
+    // Whatever is shown now belongs to a node that exists.
+    EXPECT_TRUE(app.currentNode == nullptr || app.currentNode == Headline(0)->Node()
+                || app.currentNode == Root()->Node());
+    Click(Root());
+    EXPECT_EQ(app.currentNode, Root()->Node());
+}
+
+} // namespace
+} // namespace tickora

@@ -1,0 +1,577 @@
+// The project's seven pages and the Input Details dialog driven through their controls: ranges,
+// the rules that enable, show and hide, derived values, and what reaches the node and the page.
+#include "workspace/framefixture.h"
+
+#include "content/objectproject.h"
+#include "publish/pathutils.h"
+#include "resources/stringtable.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace tickora {
+namespace {
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+enum Tab { kProjectTab, kStyleTab, kBackgroundTab, kForegroundTab, kBorderTab, kScrollTab,
+           kOutputTab };
+
+class ProjectPages : public FrameFixture
+{
+protected:
+    ObjectProject &Project() { return static_cast<ObjectProject &>(*Root()->Node()); }
+
+    // Tests change the node before they show it, so the project starts out of view: a shown
+    // page would write its own values back over such changes.
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        Click(Headline(0));
+    }
+
+    ZelView *Open(int tab)
+    {
+        Click(Root());
+        return OpenTab(tab);
+    }
+
+    // The text box of an edit control, spin or not.
+    static QLineEdit *EditOf(ZelView *page, int id)
+    {
+        QWidget *w = page->Control(id);
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            return edit;
+        return w ? w->findChild<QLineEdit *>() : nullptr;
+    }
+
+    static void Type(ZelView *page, int id, const QString &text)
+    {
+        QLineEdit *edit = EditOf(page, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
+    }
+
+    // A click as the user makes it: the page's rules run.
+    static void Press(ZelView *page, int id)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(page->findChild<QWidget *>(
+            QString::number(id)));
+        ASSERT_NE(button, nullptr) << id;
+        button->click();
+    }
+
+    static void Choose(ZelView *page, int id, int index)
+    {
+        auto *combo = qobject_cast<QComboBox *>(page->Control(id));
+        ASSERT_NE(combo, nullptr) << id;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    static bool Shown(ZelView *page, int id) { return !page->Control(id)->isHidden(); }
+    static bool Enabled(ZelView *page, int id)
+    {
+        return page->findChild<QWidget *>(QString::number(id))->isEnabled();
+    }
+
+    // Runs `act` on the modal dialog that the next call opens.
+    void OnNextDialog(std::function<void(QDialog *)> act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+            dialogSeen = true;
+        });
+    }
+
+    bool dialogSeen = false;
+};
+
+TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
+{
+    ZelView *page = Open(kProjectTab);
+    struct Case {
+        const char *typed;
+        bool accepted;
+        int width;   // the node's width afterwards
+    };
+    const Case cases[] = {
+        {"2", true, 2}, {"1000", true, 1000}, {"1", false, 1000}, {"1001", false, 1000},
+        {"wide", false, 1000}, {" 640 ", true, 640},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform.prompts.clear();
+        Type(page, 2303, QString::fromLatin1(c.typed));
+        EXPECT_EQ(app.CommitPages(), c.accepted);
+        EXPECT_EQ(Project().width, c.width);
+        if (c.accepted) {
+            EXPECT_TRUE(platform.prompts.empty());
+        } else {
+            ASSERT_EQ(platform.prompts.size(), 1u);
+            EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 2 and 1000.");
+            EXPECT_TRUE(page->Control(2303)->isAncestorOf(QApplication::focusWidget())
+                        || page->Control(2303)->hasFocus());
+        }
+    }
+    // A refused commit keeps the project selected.
+    Type(page, 2303, QStringLiteral("1"));
+    Click(Headline(0));
+    EXPECT_EQ(app.currentNode, Root()->Node());
+    EXPECT_EQ(doc.Tree().Selected(), Root());
+}
+
+TEST_F(ProjectPages, EmptyIdentifierIsRefusedAndANewOneRenamesTheProject)
+{
+    ZelView *page = Open(kProjectTab);
+    Type(page, 2315, QString());
+    EXPECT_FALSE(app.CommitPages());
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text,
+              "You must specifiy a valid Project Identifier for this project!");
+    EXPECT_EQ(Project().identifier, "Tickora");
+    EXPECT_FALSE(doc.IsModified());
+
+    // A range error is reported on its own, before the identifier.
+    platform.prompts.clear();
+    Type(page, 2304, QStringLiteral("0"));
+    EXPECT_FALSE(app.CommitPages());
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 2 and 1000.");
+
+    Type(page, 2304, QStringLiteral("90"));
+    Type(page, 2315, QStringLiteral("Ticker"));
+    Click(Headline(0));
+    EXPECT_EQ(app.currentNode, Headline(0)->Node());
+    EXPECT_EQ(Project().identifier, "Ticker");
+    EXPECT_EQ(Project().height, 90);
+    EXPECT_EQ(Project().name, "Project: Ticker");
+    EXPECT_EQ(Root()->Label(), "Project: Ticker");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(ProjectPages, CheckBoxesGovernTheHighlightColourAndTheRandomCount)
+{
+    Project().highlight = 0;
+    Project().random = 1;
+    ZelView *page = Open(kProjectTab);
+    EXPECT_FALSE(Shown(page, 2302));
+    EXPECT_TRUE(Enabled(page, 2319));
+
+    Press(page, 2301);
+    Press(page, 2318);
+    EXPECT_TRUE(Shown(page, 2302));
+    EXPECT_FALSE(Enabled(page, 2319));
+
+    // A refused value read before the check box is reported and does not stop the rule.
+    Type(page, 2303, QStringLiteral("5000"));
+    Press(page, 2301);
+    EXPECT_EQ(platform.prompts.size(), 1u);
+    EXPECT_FALSE(Shown(page, 2302));
+    EXPECT_EQ(EditOf(page, 2303)->text(), QStringLiteral("5000"));
+}
+
+TEST_F(ProjectPages, StyleDecidesWhichTimingsApply)
+{
+    ZelView *page = Open(kStyleTab);
+    struct Case {
+        int style;
+        bool blockSpacing, linePause, typedPause, fadeShown, scrollEnabled;
+    };
+    const Case cases[] = {
+        {4, false, false, false, true, false},   // Fade Single
+        {0, true, true, false, false, true},     // Smooth Scroll
+        {2, true, false, false, true, false},    // Fade Page
+        {3, true, true, true, false, false},     // Typed Page
+        {5, false, true, true, false, false},    // Typed Single
+        {7, true, true, false, false, true},     // Smooth Scroll Fade In
+        {9, true, true, true, false, true},      // Typed Scroll Fade In
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        Choose(page, 2801, c.style);
+        EXPECT_EQ(Enabled(page, 2803), c.blockSpacing);
+        EXPECT_EQ(Enabled(page, 2805), c.linePause);
+        EXPECT_EQ(Enabled(page, 2807), c.typedPause);
+        EXPECT_EQ(Shown(page, 2816), c.fadeShown);
+        EXPECT_EQ(Shown(page, 2820), c.fadeShown);
+        EXPECT_EQ(Shown(page, 2804), !c.fadeShown);
+        EXPECT_EQ(Shown(page, 2821), !c.fadeShown);
+        if (c.fadeShown)
+            EXPECT_TRUE(Enabled(page, 2816));
+        else
+            EXPECT_EQ(Enabled(page, 2804), c.scrollEnabled);
+        for (int always : {2802, 2806, 2814})
+            EXPECT_TRUE(Enabled(page, always)) << always;
+    }
+
+    // Hidden and disabled timings keep their values and are written back.
+    Choose(page, 2801, 2);
+    Type(page, 2816, QStringLiteral("4000"));
+    Choose(page, 2801, 4);
+    Type(page, 2803, QStringLiteral("35"));
+    ASSERT_TRUE(app.CommitPages());
+    EXPECT_EQ(Project().displayStyle, 4);
+    EXPECT_EQ(Project().fadeRate, 4000);
+    EXPECT_EQ(Project().blockSpacing, 35);
+    EXPECT_EQ(Project().scrollRate, 20);
+}
+
+TEST_F(ProjectPages, ImageStyleRuleOnBothImagePages)
+{
+    struct Case {
+        int tab, tile, scale, normal;
+        std::vector<int> placement;   // alignment buttons and offsets
+    };
+    const Case cases[] = {
+        {kBackgroundTab, 2405, 2406, 2404, {2409, 2411, 2412, 2414, 2407, 2408}},
+        {kForegroundTab, 1905, 1906, 1904, {1907, 1909, 1910, 1912, 1913, 1914}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tab);
+        ZelView *page = Open(c.tab);
+        for (int style : {c.tile, c.scale, c.normal}) {
+            Press(page, style);
+            for (int id : c.placement)
+                EXPECT_EQ(Enabled(page, id), style == c.normal) << style << " " << id;
+        }
+        Press(page, c.scale);
+    }
+    ASSERT_TRUE(app.CommitPages());
+    EXPECT_EQ(Project().bgStyle, 2);
+    EXPECT_EQ(Project().fgStyle, 2);
+
+    // Loading runs the rule as well.
+    Click(Headline(0));
+    ZelView *page = Open(kForegroundTab);
+    EXPECT_FALSE(Enabled(page, 1913));
+}
+
+TEST_F(ProjectPages, OffsetsAcceptAnyIntegerWhileTheArrowsStopAtAHundred)
+{
+    ZelView *background = Open(kBackgroundTab);
+    Type(background, 2407, QStringLiteral("-500"));
+    ZelView *foreground = OpenTab(kForegroundTab);
+    Type(foreground, 1914, QStringLiteral("2500"));
+    ASSERT_TRUE(app.CommitPages());
+    EXPECT_TRUE(platform.prompts.empty());
+    EXPECT_EQ(Project().bgOffsetX, -500);
+    EXPECT_EQ(Project().fgOffsetY, 2500);
+
+    auto *spin = qobject_cast<QAbstractSpinBox *>(foreground->Control(1913));
+    ASSERT_NE(spin, nullptr);
+    Type(foreground, 1913, QStringLiteral("99"));
+    spin->stepUp();
+    spin->stepUp();
+    EXPECT_EQ(EditOf(foreground, 1913)->text(), QStringLiteral("100"));
+
+    // Words and numbers no 32-bit field holds are refused.
+    for (const char *typed : {"left", "3000000000", "-2147483649"}) {
+        SCOPED_TRACE(typed);
+        platform.prompts.clear();
+        Type(foreground, 1913, QString::fromLatin1(typed));
+        EXPECT_FALSE(app.CommitPages());
+        ASSERT_EQ(platform.prompts.size(), 1u);
+        EXPECT_EQ(platform.prompts[0].text, "Please enter an integer.");
+    }
+    Type(foreground, 1913, QStringLiteral("-2147483648"));
+    ASSERT_TRUE(app.CommitPages());
+    EXPECT_EQ(Project().fgOffsetX, INT32_MIN);
+}
+
+TEST_F(ProjectPages, ImageChooserStartsInTheProgramFolderAndTakesTheChosenFile)
+{
+    SetProgramFolder("/opt/tickora/");
+    Project().bgImage = "images/sky.gif";
+    ZelView *page = Open(kBackgroundTab);
+
+    platform.fileAnswers.push_back(std::nullopt);
+    Press(page, 2403);
+    EXPECT_EQ(EditOf(page, 2402)->text(), QStringLiteral("images/sky.gif"));
+
+    platform.fileAnswers.push_back(std::string("/home/user/pictures/sun.jpg"));
+    Press(page, 2403);
+    SetProgramFolder({});
+    ASSERT_EQ(platform.fileRequests.size(), 2u);
+    EXPECT_EQ(platform.fileRequests[1].filter,
+              "Image Files (*.jpg,*.gif)|*.jpg;*.jpeg;*.gif|All Files (*.*)|*.*||");
+    ASSERT_EQ(platform.fileInitialPaths.size(), 2u);
+    EXPECT_EQ(platform.fileInitialPaths[1], "/opt/tickora/images/sky.gif");
+    EXPECT_EQ(EditOf(page, 2402)->text(), QStringLiteral("/home/user/pictures/sun.jpg"));
+    ASSERT_TRUE(app.CommitPages());
+    EXPECT_EQ(Project().bgImage, "/home/user/pictures/sun.jpg");
+}
+
+TEST_F(ProjectPages, AutomaticBorderColoursComeFromTheStoredBackground)
+{
+    Project().bgColor = MakeColor(100, 150, 240);
+    Project().borderAuto = 0;
+    Project().borderTopColor = MakeColor(1, 2, 3);
+    ZelView *page = Open(kBorderTab);
+    for (int id : {1502, 1503, 1504, 1514, 1515, 1516})
+        EXPECT_TRUE(Shown(page, id)) << id;
+
+    Press(page, 1520);
+    for (int id : {1502, 1503, 1504, 1514, 1515, 1516})
+        EXPECT_FALSE(Shown(page, id)) << id;
+    ASSERT_TRUE(app.CommitPages());
+    EXPECT_EQ(Project().borderAuto, 1);
+    EXPECT_EQ(Project().borderTopColor, MakeColor(255, 255, 255));
+    EXPECT_EQ(Project().borderMidColor, MakeColor(100, 150, 240));
+    EXPECT_EQ(Project().borderBotColor, MakeColor(0, 0, 40));
+
+    Press(page, 1520);
+    EXPECT_TRUE(Shown(page, 1503));
+
+    // With a refused size before it, the click still hides the wells, and what the user typed
+    // after the refused value is not reset.
+    Type(page, 1511, QStringLiteral("99"));
+    Type(page, 1517, QStringLiteral("7"));
+    Press(page, 1520);
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 0 and 20.");
+    EXPECT_FALSE(Shown(page, 1503));
+    EXPECT_EQ(EditOf(page, 1511)->text(), QStringLiteral("99"));
+    EXPECT_EQ(EditOf(page, 1517)->text(), QStringLiteral("7"));
+}
+
+TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
+{
+    struct Case {
+        int style;
+        bool checkable;
+    };
+    const Case cases[] = {{0, true}, {2, false}, {3, false}, {4, false}, {5, false}, {6, true},
+                          {9, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        Click(Headline(0));
+        Project().displayStyle = c.style;
+        Project().showScrollButtons = 1;
+        Project().scrollPosition = 6;
+        ZelView *page = Open(kScrollTab);
+        auto *show = qobject_cast<QAbstractButton *>(page->Control(2912));
+        EXPECT_EQ(show->isEnabled(), c.checkable);
+        EXPECT_EQ(show->isChecked(), c.checkable);
+        for (int id : {2901, 2903, 2904, 2905, 2906, 2907})
+            EXPECT_EQ(Enabled(page, id), c.checkable) << id;
+        EXPECT_EQ(Shown(page, 2913), c.checkable);
+        ASSERT_TRUE(app.CommitPages());
+        EXPECT_EQ(Project().showScrollButtons, c.checkable ? 1 : 0);
+    }
+
+    // With a scrolling style, the coordinates are for "Other..." only.
+    ZelView *page = OpenTab(kScrollTab);
+    Choose(page, 2903, 5);
+    for (int id : {2904, 2905, 2906, 2907})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    EXPECT_TRUE(Enabled(page, 2901));
+    Choose(page, 2903, 6);
+    EXPECT_TRUE(Enabled(page, 2906));
+    Press(page, 2912);
+    for (int id : {2901, 2903, 2906})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    EXPECT_FALSE(Shown(page, 2913));
+}
+
+TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
+{
+    ZelView *page = Open(kOutputTab);
+    EXPECT_FALSE(Enabled(page, 2504));
+    Press(page, 2503);
+    EXPECT_TRUE(Enabled(page, 2504));
+
+    // Cancel drops what was typed.
+    OnNextDialog([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("1002"))->setText(QStringLiteral("x.txt"));
+        dialog->reject();
+    });
+    Press(page, 2504);
+    EXPECT_TRUE(dialogSeen);
+
+    // A negative interval is refused and the dialog stays open; OK then takes both values.
+    dialogSeen = false;
+    OnNextDialog([this](QDialog *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Details"));
+        EXPECT_EQ(frame->StatusText(), "Input Details");
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("1002"));
+        auto *interval = dialog->findChild<QWidget *>(QStringLiteral("1003"))
+                             ->findChild<QLineEdit *>();
+        EXPECT_EQ(file->text(), QStringLiteral("headline.txt"));
+        EXPECT_EQ(interval->text(), QStringLiteral("300"));
+        file->setText(QStringLiteral("news.txt"));
+        interval->setText(QStringLiteral("-1"));
+        dialog->findChild<QAbstractButton *>(QStringLiteral("1"))->click();
+        EXPECT_TRUE(dialog->isVisible());
+        ASSERT_EQ(platform.prompts.size(), 1u);
+        EXPECT_EQ(platform.prompts[0].text, "Please enter a positive integer.");
+        interval->setText(QStringLiteral("60"));
+        dialog->findChild<QAbstractButton *>(QStringLiteral("1"))->click();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    Press(page, 2504);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(Project().inputFile, "headline.txt");   // only the commit writes
+
+    Click(Headline(0));
+    EXPECT_EQ(Project().readFromFile, 1);
+    EXPECT_EQ(Project().inputFile, "news.txt");
+    EXPECT_EQ(Project().reloadInterval, 60);
+}
+
+TEST_F(ProjectPages, GenerateWritesTheInputFileAndKeepsTheDialogOpen)
+{
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tickora_pages_input.txt").string();
+    std::remove(path.c_str());
+    Project().readFromFile = 1;
+    ZelView *page = Open(kOutputTab);
+    // An edit still waiting in the page reaches the file.
+    Press(page, 2501);
+
+    OnNextDialog([&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("1002"))->setText(QStringLiteral("feed.dat"));
+        platform.fileAnswers.push_back(path);
+        dialog->findChild<QAbstractButton *>(QStringLiteral("1004"))->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    Press(page, 2504);
+    ASSERT_TRUE(dialogSeen);
+
+    ASSERT_EQ(platform.fileInitialPaths.size(), 1u);
+    EXPECT_EQ(platform.fileInitialPaths[0], "feed.dat");
+    EXPECT_EQ(platform.fileRequests[0].defaultExtension, "txt");
+    const std::string written = ReadFile(path);
+    EXPECT_EQ(written.rfind("Script0=+", 0), 0u) << written;
+    // The file was built after the page's edit reached the node.
+    EXPECT_EQ(Project().tokenize, 0);
+    std::string again = path + ".again";
+    ASSERT_TRUE(doc.SaveInputFile(again, false));
+    EXPECT_EQ(written, ReadFile(again));
+    // The dialog was cancelled: the name stays.
+    EXPECT_EQ(Project().inputFile, "headline.txt");
+    std::remove(path.c_str());
+    std::remove(again.c_str());
+}
+
+TEST_F(ProjectPages, GeneratedPageFollowsAnEdit)
+{
+    const std::string before = doc.WritePage(0);
+    ZelView *page = Open(kProjectTab);
+    Type(page, 2303, QStringLiteral("400"));
+    Type(page, 2316, QStringLiteral("10"));
+    ASSERT_TRUE(app.CommitPages());
+    const std::string after = doc.WritePage(0);
+    EXPECT_NE(before.find("WIDTH=250"), std::string::npos);
+    EXPECT_NE(after.find("WIDTH=400"), std::string::npos);
+    EXPECT_EQ(before.find("hMargin"), std::string::npos);
+    EXPECT_NE(after.find("hMargin"), std::string::npos);
+}
+
+TEST_F(ProjectPages, EveryControlAndPageHasItsHelp)
+{
+    Open(kProjectTab);
+    for (int tab = kProjectTab; tab <= kOutputTab; ++tab) {
+        ZelView *page = OpenTab(tab);
+        EXPECT_FALSE(LoadHelpString(page->PageId()).topic.empty()) << page->PageId();
+        int controls = 0;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            bool numbered = false;
+            const int id = w->objectName().toInt(&numbered);
+            if (!numbered || qobject_cast<QLabel *>(w))
+                continue;
+            ++controls;
+            const HelpString help = LoadHelpString(id);
+            EXPECT_FALSE(help.description.empty() || help.title.empty() || help.topic.empty())
+                << id;
+        }
+        EXPECT_GT(controls, 0) << tab;
+    }
+}
+
+TEST_F(ProjectPages, UntouchedPagesLeaveTheProjectUnmodified)
+{
+    struct Case {
+        const char *what;
+        std::function<void(ObjectProject &)> set;
+        std::function<bool(const ObjectProject &)> kept;
+    };
+    const Case cases[] = {
+        {"image name that is not UTF-8",
+         [](ObjectProject &p) { p.bgImage = std::string("caf\xE9.gif"); },
+         [](const ObjectProject &p) { return p.bgImage == std::string("caf\xE9.gif"); }},
+        {"scrolling style", [](ObjectProject &p) { p.displayStyle = 6; },
+         [](const ObjectProject &p) { return p.displayStyle == 6; }},
+        // Values a damaged or foreign file may hold, which no entry or button stands for.
+        {"unknown style", [](ObjectProject &p) { p.displayStyle = 12; },
+         [](const ObjectProject &p) { return p.displayStyle == 12; }},
+        {"unknown alignment and border",
+         [](ObjectProject &p) {
+             p.fgAlignY = 7;
+             p.borderStyle = -3;
+         },
+         [](const ObjectProject &p) { return p.fgAlignY == 7 && p.borderStyle == -3; }},
+        {"unknown position", [](ObjectProject &p) { p.scrollPosition = 40; },
+         [](const ObjectProject &p) { return p.scrollPosition == 40; }},
+        // Out of range where the page lets nobody correct them: they must not lock the user on
+        // the project.
+        {"out of range in disabled or hidden boxes",
+         [](ObjectProject &p) {
+             p.displayStyle = 3;
+             p.scrollSize = 1;
+             p.scrollUpX = 5000;
+             p.randomCount = 0;
+             p.fadeRate = -5;
+         },
+         [](const ObjectProject &p) {
+             return p.scrollSize == 1 && p.scrollUpX == 5000 && p.randomCount == 0
+                    && p.fadeRate == -5;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(Headline(0));
+        c.set(Project());
+        doc.SetModifiedFlag(false);
+        Open(kProjectTab);
+        for (int tab = kProjectTab; tab <= kOutputTab; ++tab)
+            OpenTab(tab);
+        Click(Headline(0));
+        EXPECT_EQ(app.currentNode, Headline(0)->Node());
+        EXPECT_TRUE(platform.prompts.empty());
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(c.kept(Project()));
+    }
+
+    // Once the user can reach such a box, its value is checked like any other.
+    Project().randomCount = 0;
+    ZelView *page = Open(kProjectTab);
+    Press(page, 2318);
+    EXPECT_FALSE(app.CommitPages());
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 1 and 1000.");
+}
+
+} // namespace
+} // namespace tickora

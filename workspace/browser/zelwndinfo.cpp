@@ -1,0 +1,116 @@
+#include "workspace/browser/zelwndinfo.h"
+
+#include "workspace/textcodec.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+namespace tickora {
+
+ZelWndInfo::ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent)
+    : QDockWidget(QStringLiteral("Info/Preview"), parent), pictureNumber(pictureNumber)
+{
+    setObjectName(QStringLiteral("10100"));
+    auto *holder = new QWidget(this);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *picture = new QLabel(holder);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setAutoFillBackground(true);
+    picture->setBackgroundRole(QPalette::Button);
+    if (pictureNumber >= 0) {
+        const QPixmap pixmap(QStringLiteral(":/bitmaps/%1.svg").arg(pictureNumber));
+        if (!pixmap.isNull())
+            picture->setPixmap(pixmap);
+    }
+    layout->addWidget(picture);
+    setWidget(holder);
+    // The browser module is loaded when the first page is shown; its presence is what decides
+    // whether this window has a browser.
+    browserAvailable
+        = wantBrowser && QLibrary::isLibrary(ModulePath()) && QFileInfo::exists(ModulePath());
+}
+
+#ifndef TICKORA_LIBDIR_FROM_BIN
+#define TICKORA_LIBDIR_FROM_BIN "../lib/tickora"
+#endif
+
+QString ZelWndInfo::ModulePath()
+{
+    // Beside the program in a build tree; in <prefix>/lib/tickora when installed.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString beside = folder + QStringLiteral("/tickora_browser.so");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(TICKORA_LIBDIR_FROM_BIN)
+                           + QStringLiteral("/tickora_browser.so"));
+}
+
+void ZelWndInfo::EnsureBrowser()
+{
+    if (browser || !browserAvailable)
+        return;
+    QLibrary module(ModulePath());
+    auto create
+        = reinterpret_cast<QWidget *(*)(QWidget *)>(module.resolve("tickora_browser_create"));
+    load = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(
+        module.resolve("tickora_browser_load"));
+    back = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_back"));
+    browser = create && load && back ? create(widget()) : nullptr;
+    if (!browser) {
+        // As without the component: no message, the picture stays and the pane goes away.
+        browserAvailable = false;
+        hide();
+        return;
+    }
+    browser->setObjectName(QStringLiteral("11304"));
+    widget()->layout()->addWidget(browser);
+    if (QWidget *picture = widget()->findChild<QWidget *>(QStringLiteral("picture")))
+        picture->hide();
+}
+
+void ZelWndInfo::StartBrowser()
+{
+    if (!held)
+        return;
+    held = false;
+    if (!lastAddress.empty())
+        Navigate(lastAddress);
+}
+
+void ZelWndInfo::Navigate(const std::string &address)
+{
+    lastAddress = address;
+    if (!browserAvailable || held)
+        return;
+    EnsureBrowser();
+    if (!browser)
+        return;
+    const QString text = ToQString(address);
+    QUrl url = text.contains(QLatin1String("://")) ? QUrl(text) : QUrl();
+    if (url.isEmpty()) {
+        // A file path, possibly with "#anchor".
+        const int hash = text.lastIndexOf(QLatin1Char('#'));
+        const QString path = hash >= 0 && !QFileInfo::exists(text) ? text.left(hash) : text;
+        url = QUrl::fromLocalFile(path);
+        if (path.size() != text.size())
+            url.setFragment(text.mid(path.size() + 1));
+    }
+    load(browser, &url);
+}
+
+void ZelWndInfo::GoBack()
+{
+    if (browser)
+        back(browser);
+}
+
+} // namespace tickora

@@ -1,0 +1,33 @@
+#include "workspace/frame/framemain.h"
+
+#include "core/app.h"
+#include "workspace/frame/activeviewtracker.h"
+#include "workspace/outline/zelviewoutline.h"
+#include "workspace/pages/zelwndproperties.h"
+
+namespace tickora {
+
+FrameMain::FrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptions &options)
+    : ZelFrameMain(app, doc, platform, options, 300)
+{
+    PageContext context{app, doc, platform, Help(), &Tracker()};
+    properties = new ZelWndProperties(context, this);
+    properties->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::BottomDockWidgetArea, properties);
+    resizeDocks({properties}, {200}, Qt::Vertical);
+    Outline()->SetProperties(properties);
+    // The default layout includes the Properties pane; the saved one may move it.
+    FinishCreation();
+    // Show the node the document selected before the pane existed (held back by the program
+    // until the window has been painted once).
+    if (!options.holdBrowser)
+        ShowSelectedNode();
+}
+
+void FrameMain::ShowSelectedNode()
+{
+    if (TreeItem *selected = doc.Tree().Selected())
+        Outline()->OnSelectionChanged(selected);
+}
+
+} // namespace tickora

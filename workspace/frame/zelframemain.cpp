@@ -1,0 +1,675 @@
+#include "workspace/frame/zelframemain.h"
+
+#include "core/app.h"
+#include "core/commandids.h"
+#include "core/platform.h"
+#include "core/settingsstore.h"
+#include "core/zeldoc.h"
+#include "resources/stringtable.h"
+#include "workspace/frame/activeviewtracker.h"
+#include "workspace/frame/commandrouter.h"
+#include "workspace/frame/documentflows.h"
+#include "workspace/help/helpsystem.h"
+#include "workspace/resources.h"
+#include "workspace/textcodec.h"
+#include "workspace/dialogs/toolbardialog.h"
+#include "workspace/pages/zelview.h"
+#include "workspace/outline/zelviewoutline.h"
+#include "workspace/browser/zelwndinfo.h"
+#include "workspace/pages/zelwndproperties.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QStatusBar>
+#include <QStyleOptionToolButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace tickora {
+
+namespace {
+
+struct CommandDef {
+    int id;
+    const char *text;
+    const char *icon;       // toolbar image, or nullptr
+    std::vector<QKeySequence> keys;
+};
+
+const std::vector<CommandDef> &Commands()
+{
+    static const std::vector<CommandDef> commands = {
+        {ID_FILE_NEW, "&New\tCtrl+N", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_FILE_OPEN, "&Open...\tCtrl+O", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {ID_FILE_SAVE, "&Save\tCtrl+S", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {ID_FILE_SAVE_AS, "Save &As...", nullptr, {}},
+        {ID_APP_EXIT, "E&xit", nullptr, {}},
+        {ID_EDIT_NEW, "&New", "new", {}},
+        {ID_EDIT_DELETE, "&Delete", "delete", {}},
+        {ID_EDIT_MOVE_UP, "Move &Up", "moveup", {}},
+        {ID_EDIT_MOVE_DOWN, "&Move Down", "movedown", {}},
+        {ID_EDIT_DUPLICATE, "Du&plicate", "duplicate", {}},
+        {ID_EDIT_COPY, "Copy", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {ID_EDIT_CUT, "Cut", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {ID_EDIT_PASTE, "Paste", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {ID_EDIT_UNDO, "Undo", nullptr,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_VIEW_TOOLBARS, "&Toolbars...", nullptr, {}},
+        {ID_VIEW_INFO, "&Info/Preview", nullptr, {}},
+        {ID_VIEW_PROPERTIES, "&Properties", nullptr, {}},
+        {ID_VIEW_OPTIONS, "&Options...", nullptr, {}},
+        {ID_PREVIEW, "Preview &Internally", "preview", {}},
+        {ID_PREVIEW_STOP, "&Stop Preview", "stoppreview", {}},
+        {ID_PREVIEW_EXTERNAL, "External &Browser Preview", "external", {}},
+        {ID_PUBLISH, "&Publish...", "publish", {}},
+        {ID_HELP_CONTENTS, "&Help Contents", "helpcontents", {}},
+        {ID_HELP_PREVIOUS, "&Previous Topic", "previoustopic", {}},
+        {ID_HELP_LOCK, "&Lock Topic", "locktopic", {}},
+        {ID_HELP_FAQ, "Online &FAQ sheet", nullptr, {}},
+        {ID_HELP_WEB, "Zelta on the &Web", nullptr, {}},
+        {ID_APP_ABOUT, "&About Tickora...", nullptr, {}},
+        {ID_HELP, "Help", nullptr, {QKeySequence(Qt::Key_F1)}},
+        {ID_CONTEXT_HELP, "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
+    };
+    return commands;
+}
+
+// The toolbars' buttons in order; both strips hold the images in the order of the commands
+// above that carry one.
+const int kEditButtons[] = {ID_EDIT_NEW, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN,
+                            ID_EDIT_DELETE};
+const int kProjectButtons[] = {ID_PREVIEW, ID_PREVIEW_STOP, ID_PUBLISH, ID_PREVIEW_EXTERNAL,
+                               ID_HELP_CONTENTS, ID_HELP_PREVIOUS, ID_HELP_LOCK};
+
+QIcon ToolIcon(const char *name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/small/%1.svg").arg(QLatin1String(name)), QSize(16, 15));
+    icon.addFile(QStringLiteral(":/icons/large/%1.svg").arg(QLatin1String(name)), QSize(40, 32));
+    return icon;
+}
+
+// Toolbar buttons hug their images, as the toolkit's do: with the style's usual padding the two
+// default toolbars of large buttons no longer fit side by side in the window's first width,
+// and the last buttons vanish behind the overflow arrow.
+class CompactToolButtonStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ToolButton) {
+            if (auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option))
+                result = result.boundedTo(button->iconSize + QSize(6, 6));
+        }
+        return result;
+    }
+};
+
+} // namespace
+
+ZelFrameMain::ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptions &options,
+                           int pictureNumber)
+    : app(app), doc(doc), platform(platform), options(options)
+{
+    InitWorkspaceResources();
+    setObjectName(QStringLiteral("mainframe"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    help = std::make_unique<HelpSystem>(app, *this, options.helpFolder);
+    tracker = new ActiveViewTracker(this);
+    flows = std::make_unique<DocumentFlows>(doc, platform, app.productName);
+    flows->changed = [this] {
+        UpdateTitle();
+        RebuildRecentMenu();
+        UpdateCommandUI();
+    };
+    router = std::make_unique<CommandRouter>(doc, *tracker);
+
+    CreateActions();
+    CreateToolbars();
+    statusBar()->setObjectName(QStringLiteral("59393"));
+    SetStatusText(LoadString(57345));
+    setDockNestingEnabled(true);
+    SetLargeButtons(true);
+
+    outline = new ZelViewOutline(app, doc, *help, this);
+    setCentralWidget(outline);
+    tracker->SetOutline(outline);
+    outline->SetTracker(tracker);
+
+    info = new ZelWndInfo(pictureNumber, options.browser, this);
+    if (options.holdBrowser)
+        info->HoldBrowser();
+    info->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::RightDockWidgetArea, info);
+    resizeDocks({info}, {160}, Qt::Horizontal);
+    CreateMenus();
+    RegisterCommands();
+
+    resize(610, 520);
+    setAcceptDrops(true);
+
+    // Menus refresh before they open; toolbars follow on idle, as the framework's do.
+    auto *idle = new QTimer(this);
+    idle->setInterval(200);
+    connect(idle, &QTimer::timeout, this, &ZelFrameMain::UpdateCommandUI);
+    idle->start();
+
+    RebuildRecentMenu();
+    UpdateTitle();
+}
+
+ZelFrameMain::~ZelFrameMain()
+{
+    // The outline goes first so no page outlives the tree it shows.
+    delete outline;
+    outline = nullptr;
+}
+
+void ZelFrameMain::FinishCreation()
+{
+    defaultLayout = saveState();
+    RestoreLayout();
+    if (!info->browserAvailable)
+        info->hide();
+    UpdateCommandUI();
+}
+
+// --- actions, menus, toolbars ----------------------------------------------------------------
+
+void ZelFrameMain::CreateActions()
+{
+    for (const CommandDef &def : Commands()) {
+        auto *action = new QAction(QString::fromLatin1(def.text), this);
+        action->setObjectName(QString::number(def.id));
+        action->setData(def.id);
+        if (def.icon)
+            action->setIcon(ToolIcon(def.icon));
+        if (!def.keys.empty()) {
+            action->setShortcuts(QList<QKeySequence>(def.keys.begin(), def.keys.end()));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        const HelpString h = LoadHelpString(def.id);
+        action->setStatusTip(ToQString(h.description));
+        const int id = def.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(action);
+        actions[id] = action;
+    }
+    actions[ID_VIEW_INFO]->setCheckable(true);
+    actions[ID_VIEW_PROPERTIES]->setCheckable(true);
+    actions[ID_HELP_LOCK]->setCheckable(true);
+    qApp->installEventFilter(this);
+}
+
+void ZelFrameMain::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+    fileMenu = bar->addMenu(QStringLiteral("&File"));
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
+        fileMenu->addAction(actions[id]);
+    fileMenu->addSeparator();
+    recentAnchor = fileMenu->addAction(QStringLiteral("Recent File"));
+    recentAnchor->setObjectName(QString::number(ID_FILE_MRU_FIRST));
+    recentAnchor->setEnabled(false);
+    fileMenu->addSeparator();
+    fileMenu->addAction(actions[ID_APP_EXIT]);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(actions[ID_EDIT_NEW]);
+    edit->addAction(actions[ID_EDIT_DELETE]);
+    edit->addSeparator();
+    edit->addAction(actions[ID_EDIT_MOVE_UP]);
+    edit->addAction(actions[ID_EDIT_MOVE_DOWN]);
+    edit->addSeparator();
+    edit->addAction(actions[ID_EDIT_DUPLICATE]);
+
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    view->addAction(actions[ID_VIEW_TOOLBARS]);
+    view->addSeparator();
+    view->addAction(actions[ID_VIEW_INFO]);
+    view->addAction(actions[ID_VIEW_PROPERTIES]);
+    view->addSeparator();
+    view->addAction(actions[ID_VIEW_OPTIONS]);
+
+    QMenu *generate = bar->addMenu(QStringLiteral("&Generate"));
+    generate->addAction(actions[ID_PREVIEW]);
+    generate->addAction(actions[ID_PREVIEW_STOP]);
+    generate->addSeparator();
+    generate->addAction(actions[ID_PREVIEW_EXTERNAL]);
+    generate->addSeparator();
+    generate->addAction(actions[ID_PUBLISH]);
+
+    QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(actions[ID_HELP_CONTENTS]);
+    helpMenu->addAction(actions[ID_HELP_PREVIOUS]);
+    helpMenu->addAction(actions[ID_HELP_LOCK]);
+    helpMenu->addSeparator();
+    helpMenu->addAction(actions[ID_HELP_FAQ]);
+    helpMenu->addSeparator();
+    helpMenu->addAction(actions[ID_HELP_WEB]);
+    helpMenu->addSeparator();
+    helpMenu->addAction(actions[ID_APP_ABOUT]);
+
+    for (QMenu *menu : {fileMenu, edit, view, generate, helpMenu}) {
+        connect(menu, &QMenu::aboutToShow, this, &ZelFrameMain::UpdateCommandUI);
+        connect(menu, &QMenu::aboutToHide, this, [this] { help->ShowIdleText(); });
+    }
+}
+
+void ZelFrameMain::CreateToolbars()
+{
+    editBar = new QToolBar(QStringLiteral("Edit"), this);
+    editBar->setObjectName(QStringLiteral("59397"));
+    for (int id : kEditButtons)
+        editBar->addAction(actions[id]);
+    projectBar = new QToolBar(QStringLiteral("Project"), this);
+    projectBar->setObjectName(QStringLiteral("59398"));
+    for (int id : kProjectButtons)
+        projectBar->addAction(actions[id]);
+    auto *buttonStyle = new CompactToolButtonStyle;
+    buttonStyle->setParent(this);
+    for (QToolBar *bar : {editBar, projectBar}) {
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        addToolBar(Qt::TopToolBarArea, bar);
+        for (QAction *action : bar->actions()) {
+            if (QWidget *button = bar->widgetForAction(action)) {
+                button->setStyle(buttonStyle);
+                button->setObjectName(QStringLiteral("button%1").arg(action->data().toInt()));
+                button->installEventFilter(this);
+            }
+        }
+    }
+}
+
+void ZelFrameMain::SetLargeButtons(bool large)
+{
+    largeButtons = large;
+    const QSize size = large ? QSize(40, 32) : QSize(16, 15);
+    editBar->setIconSize(size);
+    projectBar->setIconSize(size);
+}
+
+QAction *ZelFrameMain::Action(int id) const
+{
+    auto it = actions.find(id);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+void ZelFrameMain::RebuildRecentMenu()
+{
+    for (QAction *a : recentActions) {
+        fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions.clear();
+    const std::vector<std::string> &recentFiles = flows->RecentFiles();
+    recentAnchor->setVisible(recentFiles.empty());
+    for (std::size_t i = 0; i < recentFiles.size(); ++i) {
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(ToQString(recentFiles[i]));
+        auto *action = new QAction(text, fileMenu);
+        const int id = ID_FILE_MRU_FIRST + static_cast<int>(i);
+        action->setObjectName(QString::number(id));
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        fileMenu->insertAction(recentAnchor, action);
+        recentActions.push_back(action);
+    }
+}
+
+// --- command routing -------------------------------------------------------------------------
+
+void ZelFrameMain::RegisterCommands()
+{
+    CommandRouter &r = *router;
+    const auto browser = [this](bool *) { return info->browserAvailable; };
+    r.Add(ID_FILE_NEW, [this] { flows->FileNew(); });
+    r.Add(ID_FILE_OPEN, [this] { flows->FileOpen(); });
+    r.Add(ID_FILE_SAVE, [this] { flows->FileSave(); });
+    r.Add(ID_FILE_SAVE_AS, [this] { flows->FileSaveAs(); });
+    r.AddRange(
+        ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](int index) { flows->OpenRecent(index); },
+        [this](int index) { return index < static_cast<int>(flows->RecentFiles().size()); });
+    r.Add(ID_APP_EXIT, [this] { close(); });
+    r.Add(ID_VIEW_TOOLBARS, [this] {
+        ToolbarDialog dialog(*this);
+        dialog.exec();
+    });
+    r.Add(
+        ID_VIEW_INFO, [this] { info->setVisible(info->isHidden()); },
+        [this](bool *checked) {
+            if (checked)
+                *checked = !info->isHidden();
+            return info->browserAvailable;
+        });
+    r.Add(
+        ID_VIEW_PROPERTIES,
+        [this] {
+            if (Properties())
+                Properties()->setVisible(Properties()->isHidden());
+        },
+        [this](bool *checked) {
+            if (checked)
+                *checked = Properties() && !Properties()->isHidden();
+            return Properties() != nullptr;
+        });
+    r.Add(ID_PREVIEW_STOP, [this] { help->HelpIndex(); }, browser);
+    r.Add(ID_HELP_CONTENTS, [this] { help->HelpContents(); });
+    r.Add(ID_HELP_PREVIOUS, [this] { info->GoBack(); }, browser);
+    r.Add(
+        ID_HELP_LOCK, [this] { help->ToggleLock(); },
+        [this](bool *checked) {
+            if (checked)
+                *checked = app.helpLocked;
+            return info->browserAvailable;
+        });
+    r.Add(ID_HELP, [this] {
+        if (ZelView *page = tracker->ActivePage())
+            help->OnPageHelpKey(page->PageId());
+    });
+    r.Add(ID_CONTEXT_HELP, [this] { EnterContextHelp(); });
+    // Preview, publishing, options, About and the web commands are not built yet: nobody
+    // answers them, so they stay disabled.
+}
+
+bool ZelFrameMain::IsCommandEnabled(int id, bool *checked)
+{
+    return router->IsEnabled(id, checked);
+}
+
+void ZelFrameMain::UpdateCommandUI()
+{
+    for (auto &[id, action] : actions) {
+        // Paste has no menu item or button, and asking the clipboard several times a second
+        // can stall on a slow clipboard owner; the key stays live and the command checks itself.
+        if (id == ID_EDIT_PASTE) {
+            action->setEnabled(true);
+            continue;
+        }
+        bool checked = false;
+        action->setEnabled(IsCommandEnabled(id, &checked));
+        if (action->isCheckable())
+            action->setChecked(checked);
+    }
+}
+
+void ZelFrameMain::OnCommand(int id)
+{
+    if (contextHelpMode && id != ID_CONTEXT_HELP) {
+        // A command chosen in context-help mode shows its help instead of running.
+        contextHelpMode = false;
+        QApplication::restoreOverrideCursor();
+        help->ShowHelpForId(id, nullptr, false);
+        return;
+    }
+    if (!IsCommandEnabled(id)) {
+        UpdateCommandUI();
+        return;
+    }
+    // A page's clipboard command leaves the rest of the user interface as it is.
+    if (router->Run(id) != CommandRouter::Taker::Page)
+        UpdateCommandUI();
+}
+
+// --- context help (Shift+F1): the next click names the item to explain --------------------------
+
+void ZelFrameMain::EnterContextHelp()
+{
+    if (contextHelpMode)
+        return;
+    contextHelpMode = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+}
+
+bool ZelFrameMain::HandleContextHelpClick(QObject *watched)
+{
+    contextHelpMode = false;
+    QApplication::restoreOverrideCursor();
+    for (auto *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+        QString name = w->objectName();
+        if (name.startsWith(QLatin1String("button")))
+            name = name.mid(6);
+        bool ok = false;
+        const int id = name.toInt(&ok);
+        if (ok && id > 0 && help->ShowHelpForId(id, nullptr, false))
+            break;
+        if (w->isWindow())
+            break;
+    }
+    return true;
+}
+
+void ZelFrameMain::UpdateTitle()
+{
+    setWindowTitle(ToQString(flows->Title()));
+}
+
+// --- window placement and layout -------------------------------------------------------------
+
+void ZelFrameMain::ShowFirstTime(Qt::WindowState requested)
+{
+    const std::optional<WindowPlacement> saved = app.ReadWindowPlacement();
+    if (!saved) {
+        setWindowState(requested);
+        show();
+        return;
+    }
+    const WindowPlacement &p = *saved;
+    const int width = p.right - p.left, height = p.bottom - p.top;
+    // A placement that no screen could show is ignored rather than trusted.
+    if (width > 0 && height > 0 && width <= 32767 && height <= 32767)
+        setGeometry(p.left, p.top, width, height);
+    Qt::WindowState state = requested;
+    if (requested == Qt::WindowNoState) {
+        switch (p.showCmd) {
+        case 2: case 6: case 7: state = Qt::WindowMinimized; break;
+        case 3: state = Qt::WindowMaximized; break;
+        default: state = Qt::WindowNoState; break;
+        }
+    }
+    setWindowState(state);
+    show();
+}
+
+void ZelFrameMain::SavePlacementAndLayout()
+{
+    WindowPlacement p;
+    p.flags = isMaximized() ? 2u : 0u;
+    p.showCmd = isMaximized() ? 3u : isMinimized() ? 2u : 1u;
+    p.minX = p.minY = p.maxX = p.maxY = -1;
+    QRect r = normalGeometry();
+    if (!r.isValid())
+        r = geometry();
+    p.left = r.left();
+    p.top = r.top();
+    p.right = r.left() + r.width();
+    p.bottom = r.top() + r.height();
+    app.WriteWindowPlacement(p);
+
+    SettingsStore &settings = app.Settings();
+    settings.SetString("Toolbars", "State", saveState().toBase64().toStdString());
+    settings.SetInt("Toolbars", "LargeButtons", largeButtons ? 1 : 0);
+    settings.SetInt("Toolbars", "ShowTooltips", showTooltips ? 1 : 0);
+    settings.SetInt("Toolbars", "CoolLook", coolLook ? 1 : 0);
+}
+
+void ZelFrameMain::RestoreLayout()
+{
+    SettingsStore &settings = app.Settings();
+    if (auto v = settings.GetInt("Toolbars", "LargeButtons"))
+        SetLargeButtons(*v != 0);
+    if (auto v = settings.GetInt("Toolbars", "ShowTooltips"))
+        showTooltips = *v != 0;
+    if (auto v = settings.GetInt("Toolbars", "CoolLook"))
+        coolLook = *v != 0;
+    if (auto state = settings.GetString("Toolbars", "State")) {
+        // restoreState checks the stream and leaves the layout alone when it is damaged.
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
+    }
+}
+
+void ZelFrameMain::ResetToolbars()
+{
+    restoreState(defaultLayout);
+    editBar->show();
+    projectBar->show();
+    if (!info->browserAvailable)
+        info->hide();
+    SetLargeButtons(true);
+    showTooltips = true;
+    coolLook = true;
+}
+
+// --- closing and dropped files ---------------------------------------------------------------
+
+void ZelFrameMain::closeEvent(QCloseEvent *event)
+{
+    SavePlacementAndLayout();
+    tracker->Flush();
+    if (!flows->PrepareToClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void ZelFrameMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void ZelFrameMain::dropEvent(QDropEvent *event)
+{
+    if (OpenDroppedFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool ZelFrameMain::OpenDroppedFiles(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return false;
+    const std::string path = FromQString(urls.first().toLocalFile());
+    // Opened after the drop has finished, so the message boxes do not run inside it.
+    QTimer::singleShot(0, this, [this, path] {
+        activateWindow();
+        flows->OpenDropped(path);
+    });
+    return true;
+}
+
+bool ZelFrameMain::event(QEvent *event)
+{
+    // When the pointer leaves a menu item or a button the status line returns to its idle text.
+    if (event->type() == QEvent::StatusTip
+        && static_cast<QStatusTipEvent *>(event)->tip().isEmpty()) {
+        help->ShowIdleText();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool ZelFrameMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // F1 on a highlighted menu item explains that command; an open menu keeps the key from
+    // the Help shortcut, so it is taken here.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (menu && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            const QAction *item = menu->activeAction();
+            const int id = item ? item->data().toInt() : 0;
+            if (id > 0 && !LoadString(id).empty()) {
+                while (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
+                help->ShowHelpForId(id, nullptr, false);
+                return true;
+            }
+        }
+    }
+    if (contextHelpMode && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        swallowRelease = true;
+        return HandleContextHelpClick(watched);
+    }
+    if (swallowRelease && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+        swallowRelease = false;
+        return true;
+    }
+    if (contextHelpMode && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        contextHelpMode = false;
+        QApplication::restoreOverrideCursor();
+        return true;
+    }
+    if (auto *button = qobject_cast<QToolButton *>(watched);
+        button && button->objectName().startsWith(QLatin1String("button"))) {
+        if (event->type() == QEvent::ToolTip) {
+            const int id = button->objectName().mid(6).toInt();
+            std::string tip;
+            help->ShowHelpForId(id, &tip, true);
+            if (showTooltips && !tip.empty())
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), ToQString(tip),
+                                   button);
+            return true;
+        }
+        if (event->type() == QEvent::Leave)
+            help->ShowIdleText();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- help output -----------------------------------------------------------------------------
+
+void ZelFrameMain::SetStatusText(const std::string &text)
+{
+    statusBar()->showMessage(ToQString(text));
+}
+
+std::string ZelFrameMain::StatusText() const
+{
+    return FromQString(statusBar()->currentMessage());
+}
+
+bool ZelFrameMain::BrowserAvailable() const
+{
+    return info && info->browserAvailable;
+}
+
+bool ZelFrameMain::InfoVisible() const
+{
+    return info && !info->isHidden();
+}
+
+void ZelFrameMain::ShowInfo()
+{
+    info->show();
+    info->raise();
+}
+
+void ZelFrameMain::Navigate(const std::string &address)
+{
+    info->Navigate(address);
+}
+
+void ZelFrameMain::OpenExternal(const std::string &address)
+{
+    platform.OpenUrl(address);
+}
+
+} // namespace tickora

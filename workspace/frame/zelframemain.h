@@ -1,0 +1,140 @@
+#pragma once
+// The designer's main window: the outline in the middle, the Info/Preview pane at the right,
+// the two toolbars, the status line, the menus and accelerators. It wires these to the command
+// router (which command goes where, and whether it is enabled) and to the document flows (the
+// File commands). The frame also keeps the window placement and the toolbar layout, context
+// help, dropped files, and implements the help output.
+
+#include "workspace/help/helpoutput.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QLabel;
+
+namespace tickora {
+
+class ActiveViewTracker;
+class App;
+class CommandRouter;
+class DocumentFlows;
+class HelpSystem;
+class Platform;
+class ZelDoc;
+class ZelViewOutline;
+class ZelWndInfo;
+class ZelWndProperties;
+
+struct FrameOptions {
+    // False: behave as on a system without the embedded web-browser component.
+    bool browser = true;
+    // The program's start: the browser is made only when ZelWndInfo::StartBrowser() is called,
+    // and the selected node's properties wait for FrameMain::ShowSelectedNode(), so that
+    // neither delays the first sight of the window.
+    bool holdBrowser = false;
+    // The folder holding the help pages ("<program folder>/Help").
+    std::string helpFolder;
+};
+
+class ZelFrameMain : public QMainWindow, public HelpOutput
+{
+    Q_OBJECT
+public:
+    ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptions &options,
+                 int pictureNumber = -1);
+    ~ZelFrameMain() override;
+
+    // --- commands ---
+    QAction *Action(int id) const;
+    bool IsCommandEnabled(int id, bool *checked = nullptr);
+    void OnCommand(int id);
+    void UpdateCommandUI();
+
+    // --- document flows (the application's File commands) ---
+    DocumentFlows &Flows() const { return *flows; }
+    // A project file dropped on the window (the first of the dropped files) opens.
+    bool OpenDroppedFiles(const QList<QUrl> &urls);
+
+    // --- first display, with the placement saved under "Settings"/"WindowPos" ---
+    void ShowFirstTime(Qt::WindowState requested = Qt::WindowNoState);
+    void SavePlacementAndLayout();
+    void RestoreLayout();
+    void ResetToolbars();
+    void SetLargeButtons(bool large);
+    bool LargeButtons() const { return largeButtons; }
+    void SetShowTooltips(bool show) { showTooltips = show; }
+    bool ShowTooltips() const { return showTooltips; }
+    bool coolLook = true;
+
+    // --- panes ---
+    ZelWndInfo *Info() const { return info; }
+    virtual ZelWndProperties *Properties() const { return nullptr; }
+    ZelViewOutline *Outline() const { return outline; }
+    HelpSystem &Help() const { return *help; }
+    ActiveViewTracker &Tracker() const { return *tracker; }
+    QToolBar *EditBar() const { return editBar; }
+    QToolBar *ProjectBar() const { return projectBar; }
+    void UpdateTitle();
+
+    // --- HelpOutput ---
+    void SetStatusText(const std::string &text) override;
+    std::string StatusText() const;
+    bool BrowserAvailable() const override;
+    bool InfoVisible() const override;
+    void ShowInfo() override;
+    void Navigate(const std::string &address) override;
+    void OpenExternal(const std::string &address) override;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The last steps of creation, once every pane exists: keep the default layout for Reset,
+    // restore the saved one, and hide the Info/Preview pane when it has no browser.
+    void FinishCreation();
+    void EnterContextHelp();
+    bool HandleContextHelpClick(QObject *watched);
+
+    void CreateActions();
+    void RegisterCommands();
+    void CreateMenus();
+    void CreateToolbars();
+    void RebuildRecentMenu();
+
+    App &app;
+    ZelDoc &doc;
+    Platform &platform;
+    FrameOptions options;
+    std::unique_ptr<HelpSystem> help;
+    ActiveViewTracker *tracker = nullptr;
+    std::unique_ptr<DocumentFlows> flows;
+    std::unique_ptr<CommandRouter> router;
+    ZelViewOutline *outline = nullptr;
+    ZelWndInfo *info = nullptr;
+    QToolBar *editBar = nullptr;
+    QToolBar *projectBar = nullptr;
+    QMenu *fileMenu = nullptr;
+    QAction *recentAnchor = nullptr;
+    std::vector<QAction *> recentActions;
+    std::map<int, QAction *> actions;
+    QByteArray defaultLayout;
+    bool largeButtons = true;
+    bool showTooltips = true;
+    bool closing = false;
+    bool contextHelpMode = false;
+    bool swallowRelease = false;
+};
+
+} // namespace tickora

@@ -1,0 +1,142 @@
+#include "workspace/outline/outlinemodel.h"
+
+#include "core/zelobject.h"
+#include "workspace/textcodec.h"
+
+#include <QFile>
+
+namespace tickora {
+
+OutlineModel::OutlineModel(ItemTree &tree, QObject *parent) : QAbstractItemModel(parent), tree(tree)
+{
+    tree.AddObserver(this);
+}
+
+OutlineModel::~OutlineModel()
+{
+    tree.RemoveObserver(this);
+}
+
+TreeItem *OutlineModel::ItemOf(const QModelIndex &index)
+{
+    return index.isValid() ? static_cast<TreeItem *>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex OutlineModel::IndexOf(const TreeItem *item) const
+{
+    if (!item)
+        return {};
+    return createIndex(item->Row(), 0, const_cast<TreeItem *>(item));
+}
+
+QModelIndex OutlineModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (column != 0 || row < 0)
+        return {};
+    if (TreeItem *p = ItemOf(parent)) {
+        if (row >= p->ChildCount())
+            return {};
+        return createIndex(row, 0, p->Child(row));
+    }
+    if (row >= tree.TopLevelCount())
+        return {};
+    return createIndex(row, 0, tree.TopLevelItem(row));
+}
+
+QModelIndex OutlineModel::parent(const QModelIndex &child) const
+{
+    TreeItem *item = ItemOf(child);
+    return item ? IndexOf(item->Parent()) : QModelIndex();
+}
+
+int OutlineModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    TreeItem *p = ItemOf(parent);
+    return p ? p->ChildCount() : tree.TopLevelCount();
+}
+
+int OutlineModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+QIcon OutlineModel::IconFor(const TreeItem *item) const
+{
+    const ZelObject *node = item->Node();
+    if (!node || node->bitmapId < 0)
+        return {};
+    auto it = icons.find(node->bitmapId);
+    if (it == icons.end()) {
+        const QString path = QStringLiteral(":/bitmaps/%1.svg").arg(node->bitmapId);
+        it = icons.emplace(node->bitmapId, QFile::exists(path) ? QIcon(path) : QIcon()).first;
+    }
+    return it->second;
+}
+
+QVariant OutlineModel::data(const QModelIndex &index, int role) const
+{
+    TreeItem *item = ItemOf(index);
+    if (!item)
+        return {};
+    if (role == Qt::DisplayRole)
+        return ToQString(item->Label());
+    if (role == Qt::DecorationRole)
+        return IconFor(item);
+    return {};
+}
+
+void OutlineModel::ItemAboutToBeInserted(TreeItem *parent, int row)
+{
+    beginInsertRows(IndexOf(parent), row, row);
+}
+
+void OutlineModel::ItemInserted(TreeItem *)
+{
+    endInsertRows();
+}
+
+void OutlineModel::ItemAboutToBeRemoved(TreeItem *item)
+{
+    if (onAboutToRemove)
+        onAboutToRemove(item);
+    beginRemoveRows(IndexOf(item->Parent()), item->Row(), item->Row());
+}
+
+void OutlineModel::ItemRemoved(TreeItem *, int)
+{
+    endRemoveRows();
+}
+
+void OutlineModel::ItemChanged(TreeItem *item)
+{
+    const QModelIndex i = IndexOf(item);
+    Q_EMIT dataChanged(i, i);
+}
+
+void OutlineModel::ItemExpanded(TreeItem *item)
+{
+    if (onExpanded)
+        onExpanded(item);
+}
+
+void OutlineModel::SelectionChanged(TreeItem *item)
+{
+    if (onSelectionChanged)
+        onSelectionChanged(item);
+}
+
+void OutlineModel::AboutToClear()
+{
+    if (onAboutToClear)
+        onAboutToClear();
+    beginResetModel();
+}
+
+void OutlineModel::Cleared()
+{
+    endResetModel();
+}
+
+} // namespace tickora

@@ -1,0 +1,213 @@
+#include "workspace/outline/zelviewoutline.h"
+
+#include "core/commandids.h"
+#include "core/zelapp.h"
+#include "core/zelobject.h"
+#include "workspace/frame/activeviewtracker.h"
+#include "workspace/help/helpoutput.h"
+#include "workspace/help/helpsystem.h"
+#include "workspace/outline/outlinemodel.h"
+#include "workspace/textcodec.h"
+#include "workspace/pages/zelwndproperties.h"
+
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QToolTip>
+
+namespace tickora {
+
+namespace {
+
+// Clicks and keys do not select directly: they ask the item tree, whose selection change runs
+// the page protocol; the view then shows whatever the tree ended up selecting.
+class OutlineSelectionModel : public QItemSelectionModel
+{
+public:
+    OutlineSelectionModel(OutlineModel *model, ZelViewOutline *outline)
+        : QItemSelectionModel(model), outline(outline), model(model)
+    {
+    }
+    bool syncing = false;
+
+    void setCurrentIndex(const QModelIndex &index, SelectionFlags command) override
+    {
+        if (syncing || !index.isValid() || command == NoUpdate) {
+            QItemSelectionModel::setCurrentIndex(index, command);
+            return;
+        }
+        Request(index);
+    }
+    void select(const QModelIndex &index, SelectionFlags command) override
+    {
+        if (syncing || !index.isValid()) {
+            QItemSelectionModel::select(index, command);
+            return;
+        }
+        Request(index);
+    }
+    void select(const QItemSelection &selection, SelectionFlags command) override
+    {
+        if (syncing || selection.isEmpty() || selection.indexes().isEmpty()) {
+            QItemSelectionModel::select(selection, command);
+            return;
+        }
+        Request(selection.indexes().first());
+    }
+
+private:
+    void Request(const QModelIndex &index)
+    {
+        TreeItem *item = OutlineModel::ItemOf(index);
+        if (item && item != model->Tree().Selected())
+            model->Tree().Select(item);
+        outline->OnSelectionChanged(nullptr);   // only re-syncs the view
+    }
+
+    ZelViewOutline *outline;
+    OutlineModel *model;
+};
+
+} // namespace
+
+ZelViewOutline::ZelViewOutline(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidget *parent)
+    : QTreeView(parent), app(app), doc(doc), help(help), model(new OutlineModel(doc.Tree(), this))
+{
+    setObjectName(QStringLiteral("outline"));
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setUniformRowHeights(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setModel(model);
+    auto *old = selectionModel();
+    setSelectionModel(new OutlineSelectionModel(model, this));
+    delete old;
+    model->onSelectionChanged = [this](TreeItem *item) {
+        if (!syncing)
+            OnSelectionChanged(item);
+    };
+    model->onExpanded = [this](TreeItem *item) { expand(model->IndexOf(item)); };
+    model->onAboutToClear = [this] {
+        previous = nullptr;
+        if (properties)
+            properties->ShowNothing();
+    };
+    model->onAboutToRemove = [this](TreeItem *item) { OnAboutToRemove(item); };
+    doc.AddView(this);
+    // The document may have filled the tree before this view existed.
+    std::vector<TreeItem *> stack;
+    for (int i = 0; i < doc.Tree().TopLevelCount(); ++i)
+        stack.push_back(doc.Tree().TopLevelItem(i));
+    while (!stack.empty()) {
+        TreeItem *item = stack.back();
+        stack.pop_back();
+        if (item->IsExpanded())
+            expand(model->IndexOf(item));
+        for (TreeItem *c = item->FirstChild(); c; c = c->NextSibling())
+            stack.push_back(c);
+    }
+    SyncSelection();
+}
+
+ZelViewOutline::~ZelViewOutline()
+{
+    doc.RemoveView(this);
+}
+
+void ZelViewOutline::OnUpdate(int hint)
+{
+    if (hint != HINT_CLEAR)
+        return;
+    app.currentNode = nullptr;
+    previous = nullptr;
+    if (properties)
+        properties->ShowNothing();
+}
+
+void ZelViewOutline::OnAboutToRemove(TreeItem *item)
+{
+    if (previous) {
+        for (TreeItem *p = previous; p; p = p->Parent()) {
+            if (p == item) {
+                previous = nullptr;
+                break;
+            }
+        }
+    }
+    // A page must never outlive its node: when the shown node goes, its values are taken first
+    // (nothing can be kept for a node that is deleted) and the pane goes blank.
+    if (!app.currentNode || !properties)
+        return;
+    std::vector<TreeItem *> stack{item};
+    while (!stack.empty()) {
+        TreeItem *t = stack.back();
+        stack.pop_back();
+        if (t->Node() == app.currentNode) {
+            properties->ShowNothing();
+            return;
+        }
+        for (TreeItem *c = t->FirstChild(); c; c = c->NextSibling())
+            stack.push_back(c);
+    }
+}
+
+void ZelViewOutline::OnSelectionChanged(TreeItem *item)
+{
+    ItemTree &tree = doc.Tree();
+    if (item && item->Node()) {
+        if (properties && !properties->ShowNode(item->Node())) {
+            // The page has shown its message; the selection goes back where it was.
+            TreeItem *back = previous;
+            syncing = true;
+            tree.Select(back);
+            syncing = false;
+            SyncSelection();
+            return;
+        }
+        previous = item;
+        doc.RefreshLabels();
+        if (tracker)
+            tracker->SetActiveView(this);
+        setFocus(Qt::OtherFocusReason);
+    }
+    SyncSelection();
+}
+
+void ZelViewOutline::SyncSelection()
+{
+    auto *sm = static_cast<OutlineSelectionModel *>(selectionModel());
+    sm->syncing = true;
+    TreeItem *selected = doc.Tree().Selected();
+    if (selected) {
+        const QModelIndex index = model->IndexOf(selected);
+        sm->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        scrollTo(index);
+    } else {
+        sm->clearSelection();
+    }
+    sm->syncing = false;
+}
+
+bool ZelViewOutline::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *he = static_cast<QHelpEvent *>(event);
+        TreeItem *item = OutlineModel::ItemOf(indexAt(he->pos()));
+        std::string tip;
+        if (item && item->Node() && help.ShowHelpForId(item->Node()->GetHelpId(), &tip, true)
+            && !tip.empty()) {
+            QToolTip::showText(he->globalPos(), ToQString(tip), viewport());
+        } else {
+            if (!item || !item->Node())
+                help.Output().SetStatusText({});
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Leave)
+        help.ShowIdleText();
+    return QTreeView::viewportEvent(event);
+}
+
+} // namespace tickora

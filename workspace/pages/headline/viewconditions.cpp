@@ -1,0 +1,75 @@
+#include "workspace/pages/headline/viewconditions.h"
+
+#include "content/objectheadline.h"
+#include "resources/stringtable.h"
+
+#include <QGridLayout>
+
+namespace tickora {
+
+namespace {
+enum : int { kExpiryDate = 1101, kDays = 1102, kUseExpiry = 1103, kUseCommence = 1104,
+             kCommenceDate = 1105 };
+// The labels have no ids of their own; these only let the page arrange them.
+enum : int { kCommenceLabel = -1, kExpireLabel = -2, kDaysLabel = -3 };
+} // namespace
+
+ViewConditions::ViewConditions(const PageContext &context, QWidget *parent)
+    : ZelView(context, 1100, parent)
+{
+    const auto rule = [this] {
+        UpdateData(true);
+        ApplyRules();
+    };
+    // The list shows the fixed English day names, not the configurable ones of the applet.
+    std::vector<std::string> days;
+    for (int id : {503, 505, 507, 509, 511, 514, 516})
+        days.push_back(LoadString(id));
+    Add({kCommenceLabel, ControlKind::Label, "&Commence On:"});
+    Add(PageControl{kUseCommence, ControlKind::Check, "Use"}
+            .Bind(Field(&ObjectHeadline::useCommenceDate))
+            .OnChange(rule));
+    Add(PageControl{kCommenceDate, ControlKind::Date}.Bind(Field(&ObjectHeadline::commenceDate)));
+    Add({kExpireLabel, ControlKind::Label, "&Expire On:"});
+    Add(PageControl{kUseExpiry, ControlKind::Check, "Use"}
+            .Bind(Field(&ObjectHeadline::useExpiryDate))
+            .OnChange(rule));
+    Add(PageControl{kExpiryDate, ControlKind::Date}.Bind(Field(&ObjectHeadline::expiryDate)));
+    Add({kDaysLabel, ControlKind::Label, "&Days:"});
+    Add(PageControl{kDays, ControlKind::CheckList}.Items(days).Bind(Field(&ObjectHeadline::days)));
+    Build();
+
+    // Each date beside its "Use" box, the days in a column of their own.
+    const auto place = [this](int id, int row, int column, int rowSpan = 1) {
+        QWidget *w = Control(id);
+        grid->removeWidget(w);
+        grid->addWidget(w, row, column, rowSpan, 1);
+    };
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, 0);
+    place(kCommenceLabel, 0, 0);
+    place(kUseCommence, 0, 1);
+    place(kCommenceDate, 0, 2);
+    place(kExpireLabel, 1, 0);
+    place(kUseExpiry, 1, 1);
+    place(kExpiryDate, 1, 2);
+    place(kDaysLabel, 0, 3);
+    place(kDays, 1, 3, 3);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 0);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+std::vector<int> ViewConditions::WriteOrder() const
+{
+    return {kDays, kUseExpiry, kExpiryDate, kUseCommence, kCommenceDate};
+}
+
+void ViewConditions::ApplyRules()
+{
+    SetEnabled(kCommenceDate, Value<long long>(kUseCommence) != 0);
+    SetEnabled(kExpiryDate, Value<long long>(kUseExpiry) != 0);
+}
+
+} // namespace tickora

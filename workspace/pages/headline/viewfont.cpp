@@ -1,0 +1,60 @@
+#include "workspace/pages/headline/viewfont.h"
+
+#include "content/objectheadline.h"
+#include "core/app.h"
+#include "workspace/textcodec.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QToolButton>
+
+namespace tickora {
+
+namespace {
+enum : int { kName = 1701, kSize = 1702, kBold = 1703, kItalic = 1704 };
+} // namespace
+
+ViewFont::ViewFont(const PageContext &context, QWidget *parent) : ZelView(context, 1700, parent)
+{
+    Add({0, ControlKind::Label, "&Font:"});
+    Add(PageControl{kName, ControlKind::ComboText}.Bind(Field(&ObjectHeadline::fontName)));
+    Add({0, ControlKind::Label, "&Size:"});
+    Add(PageControl{kSize, ControlKind::ComboInt}
+            .Items({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
+                    "36", "48", "72"})
+            .Range(4, 255)
+            .Bind(Field(&ObjectHeadline::fontSize)));
+    Add(PageControl{kBold, ControlKind::PushCheck, "&Bold"}.Bind(Field(&ObjectHeadline::bold)));
+    Add(PageControl{kItalic, ControlKind::PushCheck, "&Italic"}
+            .Bind(Field(&ObjectHeadline::italic)));
+    Build();
+}
+
+void ViewFont::OnInitialUpdate()
+{
+    auto *combo = static_cast<QComboBox *>(Control(kName));
+    for (const std::string &name : ctx.app.fontNames) {
+        if (!name.empty())
+            combo->addItem(ToQString(name));
+    }
+    static_cast<QToolButton *>(Control(kBold))->setIcon(QIcon(QStringLiteral(":/icons/bold.svg")));
+    static_cast<QToolButton *>(Control(kItalic))
+        ->setIcon(QIcon(QStringLiteral(":/icons/italic.svg")));
+    ZelView::OnInitialUpdate();
+}
+
+ViewFont::~ViewFont()
+{
+    const std::string name = Value<std::string>(kName);
+    if (!Initialized() || name.empty())
+        return;
+    auto &list = ctx.app.fontNames;
+    const QString typed = ToQString(name);
+    for (const std::string &known : list) {
+        if (ToQString(known).compare(typed, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    list.insert(list.begin(), name);
+}
+
+} // namespace tickora

@@ -1,0 +1,62 @@
+#include "workspace/pages/headline/viewlink.h"
+
+#include "content/objectheadline.h"
+#include "core/app.h"
+#include "workspace/textcodec.h"
+
+#include <QComboBox>
+
+namespace tickora {
+
+namespace {
+enum : int { kUrl = 1801, kTarget = 1802, kStatus = 1803 };
+
+bool SameText(const std::string &a, const std::string &b)
+{
+    return ToQString(a).compare(ToQString(b), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+ViewLink::ViewLink(const PageContext &context, QWidget *parent) : ZelView(context, 1800, parent)
+{
+    Add({0, ControlKind::Label, "&URL:"});
+    Add(PageControl{kUrl, ControlKind::ComboText}.Bind(Field(&ObjectHeadline::url)));
+    Add({0, ControlKind::Label, "&Target (Frame):"});
+    Add(PageControl{kTarget, ControlKind::ComboText}
+            .Items({"_self", "_parent", "_top", "_blank"})
+            .Sorted()
+            .Bind(Field(&ObjectHeadline::target)));
+    Add({0, ControlKind::Label, "&Status Line:"});
+    Add(PageControl{kStatus, ControlKind::Edit}.Bind(Field(&ObjectHeadline::status)));
+    Build();
+}
+
+void ViewLink::BeforeFill()
+{
+    auto *combo = static_cast<QComboBox *>(Control(kUrl));
+    combo->clear();
+    for (const std::string &address : ctx.app.linkAddresses) {
+        if (!address.empty())
+            combo->addItem(ToQString(address));
+    }
+}
+
+void ViewLink::AfterTake()
+{
+    const std::string address = Value<std::string>(kUrl);
+    auto &list = ctx.app.linkAddresses;
+    for (const std::string &known : list) {
+        if (SameText(known, address))
+            return;
+    }
+    list.insert(list.begin(), address);
+}
+
+void ViewLink::ApplyRules()
+{
+    const bool block = node && static_cast<ObjectHeadline *>(node)->block != 0;
+    for (int id : {kUrl, kTarget, kStatus})
+        SetEnabled(id, block);
+}
+
+} // namespace tickora

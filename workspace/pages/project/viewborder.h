@@ -1,0 +1,19 @@
+#pragma once
+// The "Border" page of the project's tab view: border style, size, smoothing, the three border
+// colours (or colours derived from the background) and the frame.
+
+#include "workspace/pages/project/projectpage.h"
+
+namespace tickora {
+
+class ViewBorder : public ProjectPage
+{
+    Q_OBJECT
+public:
+    ViewBorder(const PageContext &context, QWidget *parent = nullptr);
+
+protected:
+    void ApplyRules() override;
+};
+
+} // namespace tickora

@@ -1,0 +1,101 @@
+#include "workspace/pages/project/viewproject.h"
+
+#include "content/objectproject.h"
+#include "core/itemtree.h"
+#include "core/app.h"
+#include "core/zeldoc.h"
+#include "resources/stringtable.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace tickora {
+
+namespace {
+enum : int {
+    kHighlight = 2301, kHighlightColor = 2302, kWidth = 2303, kHeight = 2304, kIdentifier = 2315,
+    kHMargin = 2316, kVMargin = 2317, kRandom = 2318, kRandomCount = 2319,
+};
+constexpr int kMsgNoIdentifier = 610;
+} // namespace
+
+ViewProject::ViewProject(const PageContext &context, QWidget *parent)
+    : ProjectPage(context, 2300, parent)
+{
+    Add({0, ControlKind::Label, "Project &Identifier:"});
+    Add(PageControl{kIdentifier, ControlKind::Edit}.Bind(Field(&ObjectProject::identifier)));
+    Add({0, ControlKind::Label, "&Width:"});
+    Add(PageControl{kWidth, ControlKind::IntEdit}
+            .Bind(Field(&ObjectProject::width)).Range(2, 1000).Spin());
+    Add({0, ControlKind::Label, "H&eight:"});
+    Add(PageControl{kHeight, ControlKind::IntEdit}
+            .Bind(Field(&ObjectProject::height)).Range(2, 1000).Spin());
+    Add(PageControl{kHighlight, ControlKind::Check, "High&light"}
+            .Bind(Field(&ObjectProject::highlight))
+            .OnChange([this] { RunRules(kHighlight); }));
+    Add(PageControl{kHighlightColor, ControlKind::Color}
+            .Bind(Field(&ObjectProject::highlightColor)));
+    Add(PageControl{kRandom, ControlKind::Check, "&Random"}
+            .Bind(Field(&ObjectProject::random))
+            .OnChange([this] { RunRules(kRandom); }));
+    Add(PageControl{kRandomCount, ControlKind::IntEdit}
+            .Bind(Field(&ObjectProject::randomCount)).Range(1, 1000).Spin());
+    Add({0, ControlKind::Label, "&Horizontal Margin:"});
+    Add(PageControl{kHMargin, ControlKind::IntEdit}
+            .Bind(Field(&ObjectProject::hMargin)).Range(0, 100).Spin());
+    Add({0, ControlKind::Label, "&Vertical Margin:"});
+    Add(PageControl{kVMargin, ControlKind::IntEdit}
+            .Bind(Field(&ObjectProject::vMargin)).Range(0, 100).Spin());
+    Build();
+
+    // The colour well and the count sit beside the check boxes that govern them.
+    for (auto [check, dependent] : {std::pair{kHighlight, kHighlightColor},
+                                    std::pair{kRandom, kRandomCount}}) {
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(Control(check)), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(Control(check));
+        grid->removeWidget(Control(dependent));
+        grid->addWidget(Control(check), row, 0);
+        grid->addWidget(Control(dependent), row, 1, Qt::AlignLeft);
+    }
+}
+
+bool ViewProject::SaveToNode()
+{
+    if (!node)
+        return true;
+    // The identifier is checked once every value has passed the engine's own checks; the
+    // engine then reads the same controls again, which cannot fail a second time.
+    if (!UpdateData(true)) {
+        ctx.app.pagesValid = false;
+        return false;
+    }
+    if (Value<std::string>(kIdentifier).empty()) {
+        Fail(kIdentifier, LoadString(kMsgNoIdentifier));
+        ctx.app.pagesValid = false;
+        return false;
+    }
+    return ProjectPage::SaveToNode();
+}
+
+void ViewProject::ApplyRules()
+{
+    SetShown(kHighlightColor, Value<long long>(kHighlight) != 0);
+    SetEnabled(kRandomCount, Value<long long>(kRandom) != 0);
+}
+
+void ViewProject::DeriveValues()
+{
+    const std::string label = ObjectProject::LabelFor(Value<std::string>(kIdentifier));
+    if (node->name == label)
+        return;
+    node->name = label;
+    // The outline shows the new name at once rather than the next time the project is opened.
+    ItemTree &tree = ctx.doc.Tree();
+    for (int i = 0; i < tree.TopLevelCount(); ++i) {
+        if (TreeItem *item = tree.TopLevelItem(i); item->Node() == node)
+            tree.SetLabel(item, label);
+    }
+}
+
+} // namespace tickora

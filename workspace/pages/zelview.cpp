@@ -1,0 +1,185 @@
+#include "workspace/pages/zelview.h"
+
+#include "core/app.h"
+#include "core/commandids.h"
+#include "core/zelobject.h"
+#include "workspace/help/helpsystem.h"
+#include "workspace/resources.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace tickora {
+
+namespace {
+
+// The edit box that holds the focus: a number box and a combo box's edit field keep the focus
+// on themselves, but their text is an edit box's like any other. A date control is none.
+QLineEdit *FocusedLineEdit(QWidget *w)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line;
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->lineEdit();
+    if (qobject_cast<QSpinBox *>(w))
+        return w->findChild<QLineEdit *>();
+    return nullptr;
+}
+
+bool IsEditBox(QWidget *w)
+{
+    return FocusedLineEdit(w) || qobject_cast<QPlainTextEdit *>(w);
+}
+
+} // namespace
+
+ZelView::ZelView(const PageContext &context, int pageId, QWidget *parent)
+    : PageEngine(context, parent), pageId(pageId)
+{
+    InitWorkspaceResources();
+    node = ctx.app.currentNode;
+    ctx.doc.AddView(this);
+}
+
+ZelView::~ZelView()
+{
+    ctx.doc.RemoveView(this);
+}
+
+std::vector<int> ZelView::WriteOrder() const
+{
+    std::vector<int> order;
+    for (const ControlSlot &slot : Controls()) {
+        if (slot.control.get && slot.control.set)
+            order.push_back(slot.control.id);
+    }
+    return order;
+}
+
+// --- page protocol ---------------------------------------------------------------------------
+
+bool ZelView::SaveToNode()
+{
+    if (!node)
+        return true;
+    const bool ok = UpdateData(true);
+    if (!ok)
+        ctx.app.pagesValid = false;
+    if (!ctx.app.pagesValid)
+        return false;
+    DeriveValues();
+    for (int id : WriteOrder()) {
+        const PageControl *c = Descriptor(id);
+        if (!c || !c->get || !c->set)
+            continue;
+        const PageValue &member = Member(id);
+        if (std::holds_alternative<std::monostate>(member))
+            continue;
+        if (member != c->get(*node)) {
+            ctx.doc.SetModifiedFlag(true);
+            c->set(*node, member);
+        }
+    }
+    return true;
+}
+
+void ZelView::LoadFromNode()
+{
+    if (!node)
+        return;
+    for (const ControlSlot &slot : Controls()) {
+        if (slot.control.get)
+            Member(slot.control.id) = slot.control.get(*node);
+    }
+    UpdateData(false);
+    ApplyRules();
+}
+
+void ZelView::OnInitialUpdate()
+{
+    UpdateData(false);
+    initialized = true;
+    LoadFromNode();
+}
+
+void ZelView::OnUpdate(int hint)
+{
+    if (hint == HINT_COMMIT)
+        lastSaveFailed = !SaveToNode();
+    else if (hint == HINT_REFRESH)
+        LoadFromNode();
+}
+
+void ZelView::OnActivateView(bool activate)
+{
+    if (activate) {
+        // A page that refused its values keeps them in its controls for correction.
+        if (initialized && !lastSaveFailed)
+            LoadFromNode();
+        ctx.help.ShowHelpForId(pageId, nullptr, true);
+    } else if (initialized) {
+        ctx.app.pagesValid = true;
+        lastSaveFailed = !SaveToNode();
+    }
+}
+
+// --- clipboard commands ----------------------------------------------------------------------
+
+bool ZelView::HandlesCommand(int id)
+{
+    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
+}
+
+bool ZelView::IsCommandEnabled(int id) const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || !IsEditBox(focus))
+        return false;
+    QLineEdit *line = FocusedLineEdit(focus);
+    auto *plain = qobject_cast<QPlainTextEdit *>(focus);
+    switch (id) {
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+        return line ? line->hasSelectedText() : plain->textCursor().hasSelection();
+    case ID_EDIT_PASTE: {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        return data && data->hasText();
+    }
+    case ID_EDIT_UNDO:
+        return line ? line->isUndoAvailable() : plain->document()->isUndoAvailable();
+    default:
+        return false;
+    }
+}
+
+void ZelView::OnCommand(int id)
+{
+    if (!IsCommandEnabled(id))
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    QLineEdit *line = FocusedLineEdit(focus);
+    auto *plain = qobject_cast<QPlainTextEdit *>(focus);
+    switch (id) {
+    case ID_EDIT_COPY:
+        line ? line->copy() : plain->copy();
+        break;
+    case ID_EDIT_CUT:
+        line ? line->cut() : plain->cut();
+        break;
+    case ID_EDIT_PASTE:
+        line ? line->paste() : plain->paste();
+        break;
+    case ID_EDIT_UNDO:
+        line ? line->undo() : plain->undo();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace tickora

@@ -1,0 +1,102 @@
+#include "workspace/pages/zelwndproperties.h"
+
+#include "core/app.h"
+#include "workspace/frame/activeviewtracker.h"
+#include "workspace/pages/headline/tabheadline.h"
+#include "workspace/pages/project/tabproject.h"
+#include "workspace/pages/zelview.h"
+#include "workspace/pages/zelviewblank.h"
+
+#include <QVBoxLayout>
+
+namespace tickora {
+
+namespace {
+std::map<ViewClass, ZelWndProperties::ViewFactory> &Factories()
+{
+    static std::map<ViewClass, ZelWndProperties::ViewFactory> factories;
+    return factories;
+}
+} // namespace
+
+void ZelWndProperties::RegisterView(ViewClass viewClass, ViewFactory factory)
+{
+    Factories()[viewClass] = std::move(factory);
+}
+
+ZelWndProperties::ZelWndProperties(const PageContext &context, QWidget *parent)
+    : QDockWidget(QStringLiteral("Properties"), parent), ctx(context)
+{
+    setObjectName(QStringLiteral("904"));
+    auto *holder = new QWidget(this);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(2, 2, 2, 2);
+    setWidget(holder);
+    holder->setMinimumHeight(20);
+    ReplacePaneView(ViewClass::None);
+}
+
+bool ZelWndProperties::ShowNode(ZelObject *node)
+{
+    if (node && node == ctx.app.currentNode)
+        return true;
+    if (!ctx.app.CommitPages())
+        return false;
+    const ViewClass viewClass = node ? node->GetViewClass() : ViewClass::None;
+    ctx.app.currentNode = viewClass != ViewClass::None ? node : nullptr;
+    ReplacePaneView(viewClass);
+    ctx.app.RefreshPages();
+    return true;
+}
+
+void ZelWndProperties::ShowNothing()
+{
+    ctx.app.currentNode = nullptr;
+    ReplacePaneView(ViewClass::None);
+}
+
+void ZelWndProperties::ReplacePaneView(ViewClass viewClass)
+{
+    QWidget *holder = widget();
+    // Pages unregister from the document as they are destroyed.
+    delete view.data();
+    QWidget *next = nullptr;
+    ZfcViewTab *tab = nullptr;
+    switch (viewClass) {
+    case ViewClass::TabProject:
+        next = tab = new TabProject(ctx, holder);
+        break;
+    case ViewClass::TabHeadline:
+        next = tab = new TabHeadline(ctx, holder);
+        break;
+    case ViewClass::None:
+        break;
+    default: {
+        auto it = Factories().find(viewClass);
+        if (it != Factories().end())
+            next = it->second(ctx);
+        break;
+    }
+    }
+    if (!next) {
+        next = new ZelViewBlank(holder);
+        if (viewClass != ViewClass::None)
+            ctx.app.currentNode = nullptr;
+    }
+    next->setParent(holder);
+    holder->layout()->addWidget(next);
+    view = next;
+    if (tab)
+        tab->OnInitialUpdate();
+    else if (auto *page = qobject_cast<ZelView *>(next))
+        page->OnInitialUpdate();
+    next->show();
+    if (ctx.tracker) {
+        if (tab)
+            ctx.tracker->SetActiveView(tab->CurrentPage());
+        else if (auto *page = qobject_cast<ZelView *>(next))
+            ctx.tracker->SetActiveView(page);
+    }
+}
+
+} // namespace tickora
