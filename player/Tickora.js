@@ -1566,11 +1566,8 @@
         var height = parseInt(applet.getAttribute('height'), 10) || 150;
         this.model = readModel(appletParams(applet), { width: width, height: height },
             pageRepair());
-        if (this.model.skipped.length && root.console) {
-            var first = this.model.skipped[0];
-            root.console.warn('Tickora: skipped ' + this.model.skipped.length +
-                ' statement(s) it could not read, first "' + first.text + '" (' + first.why + ')');
-        }
+        if (this.model.skipped.length && root.console)
+            root.console.warn('Tickora: ' + skippedText(this.model.skipped));
         this.name = this.model.name;
         this.p = this.model.project;
         this.userPaused = false;
@@ -2349,12 +2346,19 @@
             return;
         }
         var model = parse(code, this.player.model.tokens);
-        model.skipped.forEach(function (s) {
-            this.warn('skipped "' + s.text + '" in the script for "' + target + '" (' + s.why +
-                ')');
-        }, this);
+        if (model.skipped.length)
+            this.warn(skippedText(model.skipped) + ', in the script for "' + target + '"');
         other.behaviour.interp.run(model.statements);
     };
+
+    // One warning for a script's unreadable statements, naming each of the first few.
+    function skippedText(list) {
+        var named = list.slice(0, 5).map(function (s) {
+            return '"' + s.text + '" (' + s.why + ')';
+        }).join(', ');
+        return 'skipped ' + list.length + ' statement(s) it could not read: ' + named +
+            (list.length > 5 ? ' and ' + (list.length - 5) + ' more' : '');
+    }
 
     function findPlayer(name) {
         var exact = api.get(name);
@@ -2438,9 +2442,8 @@
     // that no frame shows an empty ticker.
     Player.prototype.reload = function (params, reset) {
         var fresh = readModel(params, { width: this.model.width, height: this.model.height });
-        fresh.skipped.forEach(function (s) {
-            this.behaviour.warn('skipped "' + s.text + '" in the input file (' + s.why + ')');
-        }, this);
+        if (fresh.skipped.length)
+            this.behaviour.warn(skippedText(fresh.skipped) + ', in the input file');
         var m = this.model, b = this.behaviour;
         if (reset) {
             m.project = fresh.project;

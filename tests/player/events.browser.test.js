@@ -256,13 +256,16 @@ test("OnType counts each character a typed style shows", async () => {
 
 test("bad input: unknown events and actions warn once each, the ticker runs on", async () => {
     const p = await open({ script: F.headlines("one", "two") +
-        "Set OnStrange={Output 1 'x'; }Set OnStart={Jump 3; Audio Play 7; Output 1 'ran'; }" });
+        "Set OnStrange={Output 1 'x'; }Set OnStart={Jump 3; Audio Play 7; Fly 2; " +
+        "Output 1 'ran'; }" });
+    await advance(p, 200);
     await advance(p, 200);
     assert.deepStrictEqual(await logs(p), ["ran"]);
-    const w = (await warnings(p)).join("\n");
-    assert.match(w, /"OnStrange" is not one the ticker fires/);
-    assert.match(w, /no sound number 7/);
-    assert.match(w, /Jump/);
+    const w = await warnings(p);
+    assert.strictEqual(w.length, 3, w.join("\n"));
+    assert.match(w[0], /skipped 2 statement\(s\).*"Jump 3;".*"Fly 2;"/);
+    assert.match(w[1], /"OnStrange" is not one the ticker fires/);
+    assert.match(w[2], /no sound number 7/);
     assert.ok(await p.eval("Tickora.players[0].running()"));
 });
 
@@ -315,11 +318,43 @@ test("the read-from-file page reads at start, re-reads at its interval, keeps on
         assert.deepStrictEqual(await logs(p), ["init from file"]);
     });
 
+test("Read False adds the file's headlines and events to what is shown", async () => {
+    server.put("/more.txt", F.inputFile({ script: F.headlines("added") + "Set scrollRate=5 ;" +
+        "Set OnMouseUp={Output 1 'from more'; }" }));
+    const p = await open({ script: F.headlines("own") + "Set OnMouseDown={Read 'more.txt' " +
+        "False; }Set OnKeyDown={Output 1 'own key'; }" });
+    const b = await boxAt(p);
+    await click(p, b.x + 5, b.y + 5);
+    await p.eval("Tickora.players[0].behaviour.lastRead");
+    assert.deepStrictEqual(await p.eval("Tickora.players[0].lines.map((l) => l.text)"),
+        ["own", "added"]);
+    assert.strictEqual(await p.eval("Tickora.players[0].p.scrollRate"), 5);
+    await click(p, b.x + 5, b.y + 5);
+    await p.eval("Tickora.players[0].behaviour.lastRead");
+    await p.eval("Tickora.players[0].pauseButton.focus()");
+    await p.key("k", "KeyK", 75);
+    assert.deepStrictEqual(await logs(p), ["from more", "own key"]);
+    assert.strictEqual(await p.eval("Tickora.players[0].lines.length"), 3);
+});
+
+// A WAV file of 8-bit PCM samples, which the browser decodes itself.
+function wav(samples) {
+    const b = Buffer.alloc(44 + samples.length);
+    b.write("RIFF", 0); b.writeUInt32LE(36 + samples.length, 4); b.write("WAVEfmt ", 8);
+    b.writeUInt32LE(16, 16); b.writeUInt16LE(1, 20); b.writeUInt16LE(1, 22);
+    b.writeUInt32LE(8000, 24); b.writeUInt32LE(8000, 28); b.writeUInt16LE(1, 32);
+    b.writeUInt16LE(8, 34); b.write("data", 36); b.writeUInt32LE(samples.length, 40);
+    Buffer.from(samples).copy(b, 44);
+    return b;
+}
+
 test(".au files decode in the page; sound waits for the first interaction", async () => {
     server.put("/beep.au", F.au({ samples: [0xff, 0x80, 0x00, 0xef] }));
     server.put("/stereo.au", F.au({ channels: 2, samples: [1, 2] }));
+    server.put("/tone.wav", wav(Array.from({ length: 800 }, (_, i) => 128 + (i % 16) * 4)));
     const p = await open({ script: F.headlines("one") + "Set OnInitialize={Audio Loop 0; " +
-        "Audio Play 'stereo.au'; }Set OnMouseDown={Audio Play 1; Audio Play 'missing.au'; }",
+        "Audio Play 'stereo.au'; }Set OnMouseDown={Audio Play 1; Audio Play 'missing.au'; " +
+        "Audio Play 'tone.wav'; }",
     audio: ["beep.au", "stereo.au"] });
     assert.strictEqual(await p.eval("Tickora.audio.unlocked"), false);
     assert.strictEqual(await p.eval("Tickora.audio.context"), null);
@@ -333,7 +368,8 @@ test(".au files decode in the page; sound waits for the first interaction", asyn
     assert.deepStrictEqual(decoded, [8000, 1, [0, 32124, -32124, 132]]);
     await p.eval(`Promise.all(Object.values(Tickora.audio.buffers))`);
     assert.deepStrictEqual(await p.eval(`Tickora.audio.playing.map((e) =>
-        [e.url.replace(/^.*\\//, ''), e.source.loop])`), [["beep.au", true]]);
+        [e.url.replace(/^.*\\//, ''), e.source.loop]).sort()`),
+    [["beep.au", true], ["tone.wav", false]]);
     const w = (await warnings(p)).join("\n");
     assert.match(w, /stereo.au: 2 channels instead of one/);
     assert.match(w, /missing.au: the server answered 404/);
