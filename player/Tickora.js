@@ -2068,6 +2068,9 @@
     function Behaviour(player) {
         this.player = player;
         this.interp = new Interpreter(this, player.clock);
+        // The pointer's place reads 0, 0 until it first comes over the ticker.
+        this.interp.set('mouseX', 0);
+        this.interp.set('mouseY', 0);
         this.ready = false;
         this.started = false;
         this.reading = false;

@@ -5,6 +5,7 @@
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
+const path = require("node:path");
 const { Browser } = require("./chromium.js");
 const { clockScript, player } = require("./browserfixture.js");
 const { TestServer } = require("./testserver.js");
@@ -37,6 +38,10 @@ let current = null;
 async function open(...tickers) {
     const name = `/p${++pageNumber}.html`;
     server.put(name, F.page(...tickers));
+    return openUrl(name);
+}
+
+async function openUrl(name) {
     if (current) await current.close();   // one tab at a time: a tab behind others is throttled
     const p = current = await browser.newPage({ beforeLoad: CLOCK });
     await p.goto(server.url(name));
@@ -316,6 +321,33 @@ test("the read-from-file page reads at start, re-reads at its interval, keeps on
         assert.notStrictEqual((await texts())[0], first);
         assert.strictEqual(server.count("/headline.txt"), 5);
         assert.deepStrictEqual(await logs(p), ["init from file"]);
+    });
+
+// The designer's own output: a golden page with the player's line added after the applet.
+function golden(name) {
+    const file = path.join(__dirname, "..", "data", "golden", name);
+    return fs.readFileSync(file, "latin1")
+        .replace("</APPLET>\r\n", "</APPLET>\r\n<SCRIPT SRC=\"../Tickora.js\"></SCRIPT>\r\n");
+}
+
+test("the designer's pages: a read-from-file page and its input file, an events page",
+    async () => {
+        server.put("/golden/inputfile.html", golden("inputfile.page.html"));
+        server.put("/golden/news.txt", fs.readFileSync(path.join(__dirname, "..", "data",
+            "golden", "inputfile.input.txt")));
+        let p = await openUrl("/golden/inputfile.html");
+        await p.eval("Tickora.players[0].behaviour.lastRead");
+        assert.deepStrictEqual(await p.eval(`Tickora.players[0].lines.map((l) =>
+            [l.text, l.el.querySelector("img") && l.el.querySelector("img").src])`),
+        [["Path C:\\temp\\file.txt &#65;", null], ["", server.url("/golden/a.gif")]]);
+        assert.deepStrictEqual(await warnings(p), []);
+
+        server.put("/golden/events.html", golden("events.page.html"));
+        p = await openUrl("/golden/events.html");
+        await advance(p, 100);
+        assert.deepStrictEqual(await p.eval(`["x", "y", "z"].map((v) =>
+            Tickora.players[0].variable(v))`), [0, 1, -2]);
+        assert.deepStrictEqual(await warnings(p), []);
     });
 
 test("Read False adds the file's headlines and events to what is shown", async () => {
