@@ -2132,11 +2132,14 @@
                 self.interp.warnOnce('event:' + ev.name, 'the event "' + ev.name + '" is not ' +
                     'one the ticker fires; it runs only when the page calls fire()');
         });
+        // The file's own statements run as the page's do, but a Read there would read for ever.
         model.statements.forEach(function (st) {
-            if (fromFile && st.kind === 'action' && st.verb !== 'Read')
-                self.interp.run([st]);
-            else if (fromFile && st.kind === 'action')
+            if (!fromFile)
+                return;
+            if (st.kind === 'action' && st.verb === 'Read')
                 self.interp.warnOnce('fileread', 'a Read in the input file itself is skipped');
+            else if (st.kind === 'action' || (st.kind === 'set' && !isSetting(st.name)))
+                self.interp.run([st]);
         });
     };
 
@@ -2203,6 +2206,10 @@
             if (block) interp.run(block);
         });
         root.addEventListener('pagehide', function () { self.moving(false); });
+        // Back from the browser's page cache: running again.
+        root.addEventListener('pageshow', function (e) {
+            if (e.persisted) self.moving(self.player.running());
+        });
     };
 
     Behaviour.prototype.headlineAt = function (node) {

@@ -352,9 +352,10 @@ test("the designer's pages: a read-from-file page and its input file, an events 
 
 test("Read False adds the file's headlines and events to what is shown", async () => {
     server.put("/more.txt", F.inputFile({ script: F.headlines("added") + "Set scrollRate=5 ;" +
-        "Set OnMouseUp={Output 1 'from more'; }" }));
-    const p = await open({ script: F.headlines("own") + "Set OnMouseDown={Read 'more.txt' " +
-        "False; }Set OnKeyDown={Output 1 'own key'; }" });
+        "Set OnMouseUp={Output 1 'from more ${reads}'; }Set reads=(Add reads 1); " +
+        "Read 'more.txt' False; " }));
+    const p = await open({ script: F.headlines("own") + "Set reads=0; Set OnMouseDown={Read " +
+        "'more.txt' False; }Set OnKeyDown={Output 1 'own key'; }" });
     const b = await boxAt(p);
     await click(p, b.x + 5, b.y + 5);
     await p.eval("Tickora.players[0].behaviour.lastRead");
@@ -365,8 +366,12 @@ test("Read False adds the file's headlines and events to what is shown", async (
     await p.eval("Tickora.players[0].behaviour.lastRead");
     await p.eval("Tickora.players[0].pauseButton.focus()");
     await p.key("k", "KeyK", 75);
-    assert.deepStrictEqual(await logs(p), ["from more", "own key"]);
+    // The second mouse-up came while the second read was under way.
+    assert.deepStrictEqual(await logs(p), ["from more 1", "own key"]);
+    assert.strictEqual(await p.eval("Tickora.players[0].variable('reads')"), 2);
     assert.strictEqual(await p.eval("Tickora.players[0].lines.length"), 3);
+    assert.deepStrictEqual(await warnings(p), ["Tickora: \"first\": a Read in the input file " +
+        "itself is skipped"]);
 });
 
 // A WAV file of 8-bit PCM samples, which the browser decodes itself.
