@@ -175,7 +175,9 @@
 
     /* ---------------------------------------------------------------- parser ---------- */
 
-    var WORD_STOP = /[\s;={}()']/;
+    var SPACE = /\s*/y;
+    var WORD = /[^\s;={}()']*/y;
+    var NAME = /[^\s=;{}]*/y;
 
     // Escapes of quoted items: \n a line break, \x22 a double quote, \' a single quote.
     function unescapeText(text) {
@@ -207,9 +209,9 @@
 
     Parser.prototype = {
         ws: function () {
-            var s = this.s;
-            while (this.i < s.length && /\s/.test(s.charAt(this.i)))
-                ++this.i;
+            SPACE.lastIndex = this.i;
+            SPACE.test(this.s);
+            this.i = SPACE.lastIndex;
         },
         peek: function () {
             this.ws();
@@ -224,10 +226,11 @@
         },
         word: function () {
             this.ws();
-            var start = this.i, s = this.s;
-            while (this.i < s.length && !WORD_STOP.test(s.charAt(this.i)))
-                ++this.i;
-            return s.slice(start, this.i);
+            var start = this.i;
+            WORD.lastIndex = start;
+            WORD.test(this.s);
+            this.i = WORD.lastIndex;
+            return this.s.slice(start, this.i);
         },
         // A word's token: a number stands for itself; a keyword is looked up in the page's
         // token list first, then in the built-in table; anything else has none.
@@ -262,9 +265,7 @@
             if (!this.eat("'"))
                 throw new Error('quote expected');
             var s = this.s, start = this.i, end = -1, first = -1;
-            for (var j = start; j < s.length; ++j) {
-                if (s.charAt(j) !== "'")
-                    continue;
+            for (var j = s.indexOf("'", start); j >= 0; j = s.indexOf("'", j + 1)) {
                 if (escaped && s.charAt(j - 1) === '\\' && j > start)
                     continue;
                 if (first < 0)
@@ -376,10 +377,11 @@
         },
         setStatement: function () {
             this.ws();
-            var s = this.s, start = this.i;
-            while (this.i < s.length && !/[\s=;{}]/.test(s.charAt(this.i)))
-                ++this.i;
-            var name = s.slice(start, this.i);
+            var start = this.i;
+            NAME.lastIndex = start;
+            NAME.test(this.s);
+            this.i = NAME.lastIndex;
+            var name = this.s.slice(start, this.i);
             if (!name)
                 throw new Error('name expected');
             if (!this.eat('='))
@@ -726,6 +728,17 @@
     }
 
     ScrollStyle.prototype = {
+        // New sizes (lines measured since): the motion goes on from where it is.
+        relayout: function (layout) {
+            var lines = layout.lines, maxH = 0;
+            lines.forEach(function (l) { maxH = Math.max(maxH, l.h); });
+            this.layout = layout;
+            this.L = Math.max(layout.total + this.p.blockSpacing, this.view + maxH, 1);
+            this.stops = lines.map(function (l, i) {
+                return { u: (this.view + l.y) % this.L, line: i };
+            }, this).sort(function (a, b) { return a.u - b.u; });
+            this.u %= this.L;
+        },
         pauseOf: function (i) {
             return this.layout.lines[i].block ? this.p.blockPause : this.p.linePause;
         },
@@ -858,38 +871,45 @@
     function PageStyle(layout, view, p, mode, lengths) {
         this.p = p;
         this.mode = mode;
-        this.layout = layout;
-        this.lengths = lengths || [];
+        this.view = view;
         this.fade = mode === MODE.FADE_PAGE || mode === MODE.FADE_SINGLE;
-        var single = mode === MODE.FADE_SINGLE || mode === MODE.TYPED_SINGLE;
-        var blocks = [];
-        layout.lines.forEach(function (l, i) {
-            if (l.block || !blocks.length)
-                blocks.push([]);
-            blocks[blocks.length - 1].push(i);
-        });
-        var pages = [], page = null, used = 0;
-        blocks.forEach(function (b) {
-            var first = layout.lines[b[0]], last = layout.lines[b[b.length - 1]];
-            var h = last.y + last.h - first.y;
-            if (!page || single || used + p.blockSpacing + h > view) {
-                page = [];
-                pages.push(page);
-                used = h;
-            } else {
-                used += p.blockSpacing + h;
-            }
-            Array.prototype.push.apply(page, b);
-        });
-        this.pages = pages;
-        this.hold = single ? p.blockPause : p.pagePause;
+        this.single = mode === MODE.FADE_SINGLE || mode === MODE.TYPED_SINGLE;
+        this.hold = this.single ? p.blockPause : p.pagePause;
         this.page = 0;
         this.t = 0;        // ms into the current page
         this.cycle = 0;
-        this.plan();
+        this.relayout(layout, lengths);
     }
 
     PageStyle.prototype = {
+        // Pages of whole blocks; new sizes keep the page shown and the time into it.
+        relayout: function (layout, lengths) {
+            this.layout = layout;
+            this.lengths = lengths || this.lengths || [];
+            var p = this.p, view = this.view, single = this.single;
+            var blocks = [];
+            layout.lines.forEach(function (l, i) {
+                if (l.block || !blocks.length)
+                    blocks.push([]);
+                blocks[blocks.length - 1].push(i);
+            });
+            var pages = [], page = null, used = 0;
+            blocks.forEach(function (b) {
+                var first = layout.lines[b[0]], last = layout.lines[b[b.length - 1]];
+                var h = last.y + last.h - first.y;
+                if (!page || single || used + p.blockSpacing + h > view) {
+                    page = [];
+                    pages.push(page);
+                    used = h;
+                } else {
+                    used += p.blockSpacing + h;
+                }
+                Array.prototype.push.apply(page, b);
+            });
+            this.pages = pages;
+            this.page = Math.min(this.page, Math.max(pages.length - 1, 0));
+            this.plan();
+        },
         // The phases of the current page: how long it takes in, holds and goes out.
         plan: function () {
             var lines = this.pages[this.page] || [];
@@ -1458,7 +1478,7 @@
         '.tickora-ring{position:absolute;border-style:solid;border-width:1px;pointer-events:none}',
         '.tickora-view{position:absolute;overflow:hidden}',
         '.tickora-line{position:absolute;left:0;top:0;width:100%;margin:0;white-space:pre-wrap;' +
-            'overflow-wrap:break-word;will-change:transform,opacity;line-height:1.2}',
+            'overflow-wrap:break-word;line-height:1.2}',
         '.tickora-line[hidden]{display:block;visibility:hidden}',
         'a.tickora-line{text-decoration:none;cursor:pointer}',
         'a.tickora-line:focus-visible{outline:2px solid currentColor;outline-offset:-2px}',
@@ -1756,41 +1776,97 @@
             var content = this.content;
             while (content.firstChild)
                 content.removeChild(content.firstChild);
-            this.lines = this.shown.map(function (h) {
-                var el = this.element(h);
-                el.style.transform = 'translateY(-10000px)';
-                content.appendChild(el);
-                return { h: h, el: el, text: h.type === 0 ? el.textContent : '', typed: -1,
-                    shown: false, y: null, o: null };
-            }, this);
-            this.measure();
-            var self = this;
-            this.lines.forEach(function (l) {
-                if (self.sizes)
-                    self.sizes.observe(l.el);
-                var img = l.el.querySelector('img');
-                if (img && !img.complete)
-                    img.addEventListener('load', function () { self.measure(); });
+            // A line's element is made when it is first measured: a page of a thousand
+            // headlines lays out its first screens at once and the rest when the browser is
+            // idle, in reading order.
+            this.lines = this.shown.map(function (h, index) {
+                return { h: h, el: null, index: index, text: '', typed: -1, shown: false,
+                    y: null, o: null, height: 0, measured: false };
             });
+            this.measured = 0;
+            this.measure();
         },
-        // Measures every line once (fonts and images ready or not; called again when they
-        // change) and restarts the display style on the new sizes.
-        measure: function () {
-            var heights = this.lines.map(function (l) { return l.el.offsetHeight; });
+        materialize: function (l) {
+            var el = this.element(l.h), self = this;
+            el.style.transform = 'translateY(-10000px)';
+            el.setAttribute('data-line', l.index);
+            el.setAttribute('hidden', '');
+            el.setAttribute('aria-hidden', 'true');
+            l.text = l.h.type === 0 ? el.textContent : '';
+            var img = el.querySelector('img');
+            if (img && !img.complete)
+                img.addEventListener('load', function () { self.measure(); });
+            this.content.appendChild(el);
+            l.el = el;
+        },
+        // Lays out and measures the lines up to `end` that are not measured yet.
+        measureUpTo: function (end) {
+            end = Math.min(end, this.lines.length);
+            var k, fresh = this.lines.slice(this.measured, end);
+            for (k = 0; k < fresh.length; ++k)
+                this.materialize(fresh[k]);
+            for (k = 0; k < fresh.length; ++k) {
+                fresh[k].height = fresh[k].el.offsetHeight;
+                fresh[k].measured = true;
+                if (this.sizes)
+                    this.sizes.observe(fresh[k].el);
+            }
+            this.measured = Math.max(this.measured, end);
+        },
+        // The arrangement of the lines: measured heights, and for the rest the measured average.
+        layoutNow: function () {
+            var sum = 0, n = 0;
+            this.lines.forEach(function (l) {
+                if (l.measured) {
+                    sum += l.height;
+                    ++n;
+                }
+            });
+            var guess = n ? sum / n : 16;
+            var heights = this.lines.map(function (l) { return l.measured ? l.height : guess; });
             var starts = this.lines.map(function (l) { return l.h.block; });
-            this.heights = heights;
-            var layout = arrange(heights, starts, this.p);
+            return arrange(heights, starts, this.p);
+        },
+        // Measures the lines (again: fonts and images ready, sizes changed) and restarts the
+        // display style on the new sizes: the first screens now, the rest when idle.
+        measure: function () {
+            var lines = this.lines, k, used = 0, first = 0;
+            for (k = 0; k < this.measured; ++k)
+                lines[k].height = lines[k].el.offsetHeight;
+            while (first < lines.length && (used < 3 * this.viewHeight || first < 20)) {
+                if (first >= this.measured)
+                    this.measureUpTo(Math.min(lines.length, first + 10));
+                used += lines[first].height;
+                ++first;
+            }
             var lengths = this.lines.map(function (l) {
-                return l.h.type === 0 ? Array.from(l.text).length : 1;
+                return l.h.type === 0 ? Array.from(l.el ? l.text : l.h.text).length : 1;
             });
             this.lengths = lengths;
             var mode = this.calm ? MODE.FADE_SINGLE : this.p.mode;
             var params = this.calm ? calmParams(this.p) : this.p;
             var keep = this.style ? this.style.current() : -1;
-            this.style = createStyle(mode, layout, this.viewHeight, params, lengths);
+            this.style = createStyle(mode, this.layoutNow(), this.viewHeight, params, lengths);
             if (keep > 0)
                 this.seek(keep);
             this.draw(true);
+            this.measureLater();
+        },
+        measureLater: function () {
+            if (this.measured >= this.lines.length || this.idlePending)
+                return;
+            var self = this;
+            var next = function () {
+                self.idlePending = false;
+                self.measureUpTo(self.measured + 25);
+                self.style.relayout(self.layoutNow(), self.lengths);
+                self.measureLater();
+            };
+            this.idlePending = true;
+            if (root.requestIdleCallback)
+                root.requestIdleCallback(next, { timeout: 1000 });
+            else
+                root.setTimeout(next, 50);
         },
         seek: function (line) {
             for (var k = 0; k < this.lines.length && this.style.current() !== line; ++k)
@@ -1798,10 +1874,20 @@
         },
         draw: function (force) {
             var placed = this.style.frame(this.lengths), seen = {};
+            var last = -1;
+            placed.forEach(function (pl) { last = Math.max(last, pl.line); });
+            if (last >= this.measured) {
+                // Stepped ahead of the measuring: measure what shows now.
+                this.measureUpTo(last + 1);
+                this.style.relayout(this.layoutNow(), this.lengths);
+                placed = this.style.frame(this.lengths);
+            }
             for (var k = 0; k < placed.length; ++k) {
                 var pl = placed[k], l = this.lines[pl.line];
                 seen[pl.line] = true;
                 if (!l.shown || force) {
+                    if (l.stale)
+                        this.retext(l);
                     l.el.removeAttribute('hidden');
                     l.el.removeAttribute('aria-hidden');
                     l.shown = true;
@@ -1817,9 +1903,9 @@
                 }
                 this.type(l, pl.chars);
             }
-            for (var i = 0; i < this.lines.length; ++i) {
+            for (var i = 0; i < this.measured; ++i) {
                 var off = this.lines[i];
-                if (!seen[i] && (off.shown || force)) {
+                if (!seen[i] && (off.shown || (force && off.el))) {
                     // Out of view: kept in reading order but not announced or reachable.
                     off.el.setAttribute('hidden', '');
                     off.el.setAttribute('aria-hidden', 'true');
@@ -1837,7 +1923,7 @@
             if (l.h.type !== 0 || l.typed === chars)
                 return;
             var el = l.el;
-            if (chars < 0 || chars >= this.lengths[this.lines.indexOf(l)]) {
+            if (chars < 0 || chars >= this.lengths[l.index]) {
                 if (l.typed !== -1) {
                     el.textContent = l.text;
                     el.removeAttribute('aria-label');
@@ -1904,24 +1990,31 @@
             this.last = now;
             this.schedule();
         },
+        retext: function (l) {
+            l.stale = false;
+            var text = this.text(l.h);
+            if (text === l.text)
+                return false;
+            l.text = text;
+            l.typed = -1;
+            l.el.textContent = text;
+            l.el.removeAttribute('aria-label');
+            return true;
+        },
+        // Dynamic text: lines in view now, the others when they come into view.
         refreshDynamic: function () {
-            var changed = false;
+            var changed = [];
             this.lines.forEach(function (l) {
-                if (l.h.type === 0 && hasDynamicText(l.h.text)) {
-                    var text = this.text(l.h);
-                    if (text !== l.text) {
-                        l.text = text;
-                        l.typed = -1;
-                        l.el.textContent = text;
-                        changed = true;
-                    }
-                }
+                if (l.h.type !== 0 || !hasDynamicText(l.h.text) || !l.el)
+                    return;
+                if (!l.shown)
+                    l.stale = true;
+                else if (this.retext(l))
+                    changed.push(l);
             }, this);
-            if (changed && this.lines.some(function (l, i) {
-                return l.el.offsetHeight !== this.heights[i];
-            }, this))
+            if (changed.some(function (l) { return l.el.offsetHeight !== l.height; }))
                 this.measure();
-            else if (changed)
+            else if (changed.length)
                 this.draw(true);
         },
         watch: function () {
@@ -1955,13 +2048,18 @@
                 }).observe(box);
             }
             if (root.ResizeObserver) {
-                var sizes = new root.ResizeObserver(function () {
-                    if (self.lines.some(function (l, i) {
-                        return l.el.offsetHeight !== self.heights[i];
+                var sizes = new root.ResizeObserver(function (entries) {
+                    if (entries.some(function (e) {
+                        var l = self.lines[+e.target.getAttribute('data-line')];
+                        return l && l.el === e.target && l.measured &&
+                            e.target.offsetHeight !== l.height;
                     }))
                         self.measure();
                 });
-                this.lines.forEach(function (l) { sizes.observe(l.el); });
+                this.lines.forEach(function (l) {
+                    if (l.measured)
+                        sizes.observe(l.el);
+                });
                 this.sizes = sizes;
             }
             if (document.fonts && document.fonts.ready)
