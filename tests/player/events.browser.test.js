@@ -92,6 +92,14 @@ test("life cycle: OnInitialize before the first frame, OnStart and OnStop as it 
     await mouse(p, "mouseMoved", box.x + 5, box.y + 5);     // hovering pauses the ticker
     await mouse(p, "mouseMoved", box.x + box.w + 50, box.y + 5);
     assert.deepStrictEqual(await logs(p), ["init", "start", "stop", "start", "stop", "start"]);
+    // Scrolled out of view and back (the observer reports at the next frames).
+    const frames = "new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))";
+    await p.eval("document.body.style.height = '5000px'; window.scrollTo(0, 3000); " + frames);
+    await p.eval("window.scrollTo(0, 0); " + frames);
+    // The page left, and back from the browser's page cache.
+    await p.eval("dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true })); " +
+        "dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true }))");
+    assert.deepStrictEqual((await logs(p)).slice(6), ["stop", "start", "stop", "start"]);
     assert.deepStrictEqual(await warnings(p), []);
 });
 
