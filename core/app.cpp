@@ -29,6 +29,8 @@ const char *const kDefaultMonths[12] = {"January", "February", "March", "April",
                                         "May", "June", "July", "August",
                                         "September", "October", "November", "December"};
 const char *const kDefaultMeridiems[2] = {"AM", "PM"};
+const char *const kDefaultWebAddress = "https://www.zelta.example/";
+const char *const kDefaultFaqAddress = "https://www.zelta.example/%s/faq.html";
 
 std::string NumberedName(const char *stem, std::size_t index)
 {
@@ -125,6 +127,19 @@ void App::ReadSettings()
     for (std::size_t i = 0; i < meridiemNames.size(); ++i)
         meridiemNames[i] = readString(NumberedName("Meridiem", i), kDefaultMeridiems[i]);
     scriptPlayer = settings.GetInt(kOptions, "ScriptPlayer").value_or(1);
+    webAddress = readString("WebAddress", kDefaultWebAddress);
+    faqAddressPattern = readString("FaqAddress", kDefaultFaqAddress);
+}
+
+std::string App::FaqAddress() const
+{
+    // Only the placeholder is replaced: the pattern is never used as a format, so a stray
+    // "%" in a stored address cannot read past the arguments.
+    std::string address = faqAddressPattern;
+    const std::size_t at = address.find("%s");
+    if (at != std::string::npos)
+        address.replace(at, 2, appletName);
+    return address;
 }
 
 void App::WriteSettings()

@@ -42,6 +42,11 @@ public:
     const std::string appletName = "Tickora";
     const std::string programVersion = "1.10";
     const std::string programBuild = "68";
+    // The About box's texts.
+    const std::string makerName = "Zelta";
+    const std::string productDescription = "Designer for scrolling news-headline tickers";
+    const std::string noticeLine1 = "Copyright (C) Zelta. All rights reserved.";
+    const std::string noticeLine2 = "Tickora is a trademark of Zelta.";
 
     // Settings ("Options").
     std::string browserPath;
@@ -54,6 +59,13 @@ public:
     // 1: pages load the script player (Tickora.js) after the applet element and the resource
     // list leads with it; 0: pages and resource lists stay exactly as for the Java applet.
     int scriptPlayer = 1;
+
+    // The maker's pages of the Help menu, read from "Options" and never written, so a later
+    // build's addresses reach everyone who did not set their own: the home page ("WebAddress")
+    // and the online FAQ ("FaqAddress"), whose first "%s" takes the applet's name.
+    std::string webAddress;
+    std::string faqAddressPattern;
+    std::string FaqAddress() const;
 
     // Kept in memory only.
     std::vector<std::string> linkAddresses;

@@ -134,12 +134,16 @@ int RunDesigner(int argc, char **argv)
 
     // The help index once the window has been painted: the browser is made then, so it never
     // holds back the first sight of the window.
-    RunAfterFirstPaint(frame, [&frame] {
+    // A start without a project file then offers the New/Open Project dialog.
+    const bool offerProjects = projectFile.isEmpty();
+    RunAfterFirstPaint(frame, [&frame, offerProjects] {
         frame.ShowSelectedNode();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frame.Info()->StartBrowser();
         frame.Help().HelpIndex();
         QApplication::restoreOverrideCursor();
+        if (offerProjects)
+            frame.OfferStartupProjects();
     });
 
     const int result = application.exec();

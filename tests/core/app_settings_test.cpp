@@ -125,6 +125,37 @@ TEST_F(AppSettingsTest, StoredValuesAreReadAndWrittenBack)
     EXPECT_EQ(again.scriptPlayer, 0);
 }
 
+TEST_F(AppSettingsTest, MakersAddressesAreSettingsThatExitLeavesAlone)
+{
+    app.ReadSettings();
+    EXPECT_EQ(app.webAddress, "https://www.zelta.example/");
+    EXPECT_EQ(app.FaqAddress(), "https://www.zelta.example/Tickora/faq.html");
+
+    struct Case {
+        const char *pattern;
+        const char *address;
+    };
+    const Case cases[] = {
+        {"https://faq.example/%s/", "https://faq.example/Tickora/"},
+        {"https://faq.example/%s/%s?%d%n", "https://faq.example/Tickora/%s?%d%n"},
+        {"https://faq.example/all", "https://faq.example/all"},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        MemorySettingsStore s;
+        s.values["Options"]["faqaddress"] = c.pattern;
+        s.values["Options"]["WEBADDRESS"] = "https://home.example/";
+        App a(platform, s);
+        a.ReadSettings();
+        EXPECT_EQ(a.FaqAddress(), c.address);
+        EXPECT_EQ(a.webAddress, "https://home.example/");
+        a.WriteSettings();
+        EXPECT_EQ(s.values["Options"].count("FaqAddress"), 0u);
+        EXPECT_EQ(s.values["Options"].count("WebAddress"), 0u);
+    }
+}
+
 TEST_F(AppSettingsTest, UnreadableNumbersTakeTheirDefault)
 {
     for (const char *text : {"", "yes", "1x", "99999999999", " "}) {

@@ -6,10 +6,15 @@
 #include "core/settingsstore.h"
 #include "core/zeldoc.h"
 #include "resources/stringtable.h"
+#include "workspace/dialogs/aboutdialog.h"
+#include "workspace/dialogs/options/optionssheet.h"
+#include "workspace/dialogs/startupdialog.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/commandrouter.h"
 #include "workspace/frame/documentflows.h"
+#include "workspace/frame/toolbarmanager.h"
 #include "workspace/help/helpsystem.h"
+#include "workspace/pagecontext.h"
 #include "workspace/resources.h"
 #include "workspace/textcodec.h"
 #include "workspace/dialogs/toolbardialog.h"
@@ -32,6 +37,7 @@
 #include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QStyleOptionToolButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,6 +46,8 @@
 namespace tickora {
 
 namespace {
+
+constexpr int kBrowserFailed = 10602;
 
 struct CommandDef {
     int id;
@@ -88,13 +96,6 @@ const std::vector<CommandDef> &Commands()
     };
     return commands;
 }
-
-// The toolbars' buttons in order; both strips hold the images in the order of the commands
-// above that carry one.
-const int kEditButtons[] = {ID_EDIT_NEW, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN,
-                            ID_EDIT_DELETE};
-const int kProjectButtons[] = {ID_PREVIEW, ID_PREVIEW_STOP, ID_PUBLISH, ID_PREVIEW_EXTERNAL,
-                               ID_HELP_CONTENTS, ID_HELP_PREVIOUS, ID_HELP_LOCK};
 
 QIcon ToolIcon(const char *name)
 {
@@ -275,35 +276,70 @@ void ZelFrameMain::CreateMenus()
 
 void ZelFrameMain::CreateToolbars()
 {
-    editBar = new QToolBar(QStringLiteral("Edit"), this);
-    editBar->setObjectName(QStringLiteral("59397"));
-    for (int id : kEditButtons)
-        editBar->addAction(actions[id]);
-    projectBar = new QToolBar(QStringLiteral("Project"), this);
-    projectBar->setObjectName(QStringLiteral("59398"));
-    for (int id : kProjectButtons)
-        projectBar->addAction(actions[id]);
     auto *buttonStyle = new CompactToolButtonStyle;
     buttonStyle->setParent(this);
-    for (QToolBar *bar : {editBar, projectBar}) {
-        bar->setAllowedAreas(Qt::AllToolBarAreas);
-        addToolBar(Qt::TopToolBarArea, bar);
-        for (QAction *action : bar->actions()) {
-            if (QWidget *button = bar->widgetForAction(action)) {
-                button->setStyle(buttonStyle);
-                button->setObjectName(QStringLiteral("button%1").arg(action->data().toInt()));
-                button->installEventFilter(this);
-            }
-        }
-    }
+    toolbars = new ToolbarManager(
+        *this, [this](int id) { return Action(id); },
+        [this, buttonStyle](QToolButton *button, int id) {
+            button->setStyle(buttonStyle);
+            button->setObjectName(QStringLiteral("button%1").arg(id));
+            button->installEventFilter(this);
+        });
+    toolbars->CreateDefaultBars();
+    editBar = toolbars->Bar(QStringLiteral("59397"));
+    projectBar = toolbars->Bar(QStringLiteral("59398"));
 }
 
 void ZelFrameMain::SetLargeButtons(bool large)
 {
-    largeButtons = large;
-    const QSize size = large ? QSize(40, 32) : QSize(16, 15);
-    editBar->setIconSize(size);
-    projectBar->setIconSize(size);
+    toolbars->SetLargeButtons(large);
+}
+
+bool ZelFrameMain::LargeButtons() const
+{
+    return toolbars->LargeButtons();
+}
+
+void ZelFrameMain::SetShowTooltips(bool show)
+{
+    toolbars->showTooltips = show;
+}
+
+bool ZelFrameMain::ShowTooltips() const
+{
+    return toolbars->showTooltips;
+}
+
+void ZelFrameMain::ApplyToolbars(const ToolbarLayout &layout)
+{
+    toolbars->Apply(layout);
+    if (layout.resetPlaces) {
+        // The default layout of toolbars and panes, as the window was first made.
+        restoreState(defaultLayout);
+        if (!info->browserAvailable)
+            info->hide();
+        for (const ToolbarSpec &spec : layout.bars)
+            if (QToolBar *bar = toolbars->Bar(spec.name))
+                bar->setVisible(spec.visible);
+    }
+    UpdateCommandUI();
+}
+
+void ZelFrameMain::RunToolbarDialog()
+{
+    ToolbarDialog dialog(*this);
+    const int result = dialog.exec();
+    if (result == ToolbarDialog::Customize)
+        RunOptions(0);
+}
+
+void ZelFrameMain::RunOptions(int page)
+{
+    PageContext context{app, doc, platform, *help, nullptr};
+    OptionsSheet sheet(context, toolbars->Layout(), [this](int id) { return Action(id); }, this);
+    sheet.Tabs()->setCurrentIndex(page);
+    if (sheet.exec() == QDialog::Accepted)
+        ApplyToolbars(sheet.toolbars);
 }
 
 QAction *ZelFrameMain::Action(int id) const
@@ -347,10 +383,8 @@ void ZelFrameMain::RegisterCommands()
         ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](int index) { flows->OpenRecent(index); },
         [this](int index) { return index < static_cast<int>(flows->RecentFiles().size()); });
     r.Add(ID_APP_EXIT, [this] { close(); });
-    r.Add(ID_VIEW_TOOLBARS, [this] {
-        ToolbarDialog dialog(*this);
-        dialog.exec();
-    });
+    r.Add(ID_VIEW_TOOLBARS, [this] { RunToolbarDialog(); });
+    r.Add(ID_VIEW_OPTIONS, [this] { RunOptions(); });
     r.Add(
         ID_VIEW_INFO, [this] { info->setVisible(info->isHidden()); },
         [this](bool *checked) {
@@ -384,8 +418,19 @@ void ZelFrameMain::RegisterCommands()
             help->OnPageHelpKey(page->PageId());
     });
     r.Add(ID_CONTEXT_HELP, [this] { EnterContextHelp(); });
-    // Preview, publishing, options, About and the web commands are not built yet: nobody
-    // answers them, so they stay disabled.
+    r.Add(ID_HELP_FAQ, [this] {
+        // A locked topic would keep the FAQ from showing at all: the lock is let go for it,
+        // and the FAQ then holds the window as a locked topic.
+        app.helpLocked = false;
+        help->ShowHelp(app.FaqAddress(), std::string(), false, true);
+        app.helpLocked = true;
+    });
+    r.Add(ID_HELP_WEB, [this] { OpenInBrowser(app.webAddress); });
+    r.Add(ID_APP_ABOUT, [this] {
+        AboutDialog about(app, *help, this);
+        about.exec();
+    });
+    // Preview and publishing are not built yet: nobody answers them, so they stay disabled.
 }
 
 bool ZelFrameMain::IsCommandEnabled(int id, bool *checked)
@@ -425,6 +470,28 @@ void ZelFrameMain::OnCommand(int id)
     // A page's clipboard command leaves the rest of the user interface as it is.
     if (router->Run(id) != CommandRouter::Taker::Page)
         UpdateCommandUI();
+}
+
+void ZelFrameMain::OpenInBrowser(const std::string &address)
+{
+    // The configured browser is started directly with the address as its one argument; no
+    // shell sees either.
+    const bool started = app.browserPath.empty()
+                             ? platform.OpenUrl(address)
+                             : platform.StartProcess(app.browserPath, {address});
+    if (!started)
+        platform.MessageBox(LoadString(kBrowserFailed), MsgButtons::Ok, MsgIcon::Error);
+}
+
+void ZelFrameMain::OfferStartupProjects()
+{
+    StartupDialog dialog(flows->RecentFiles(), *help, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.choice != StartupDialog::Open)
+        return;
+    if (dialog.MoreFiles())
+        OnCommand(ID_FILE_OPEN);
+    else if (!dialog.selected.empty())
+        flows->OpenDocumentFile(dialog.selected);
 }
 
 // --- context help (Shift+F1): the next click names the item to explain --------------------------
@@ -504,20 +571,14 @@ void ZelFrameMain::SavePlacementAndLayout()
 
     SettingsStore &settings = app.Settings();
     settings.SetString("Toolbars", "State", saveState().toBase64().toStdString());
-    settings.SetInt("Toolbars", "LargeButtons", largeButtons ? 1 : 0);
-    settings.SetInt("Toolbars", "ShowTooltips", showTooltips ? 1 : 0);
-    settings.SetInt("Toolbars", "CoolLook", coolLook ? 1 : 0);
+    toolbars->Save(settings);
 }
 
 void ZelFrameMain::RestoreLayout()
 {
     SettingsStore &settings = app.Settings();
-    if (auto v = settings.GetInt("Toolbars", "LargeButtons"))
-        SetLargeButtons(*v != 0);
-    if (auto v = settings.GetInt("Toolbars", "ShowTooltips"))
-        showTooltips = *v != 0;
-    if (auto v = settings.GetInt("Toolbars", "CoolLook"))
-        coolLook = *v != 0;
+    // The toolbars the user made exist before the saved state places them.
+    toolbars->Restore(settings);
     if (auto state = settings.GetString("Toolbars", "State")) {
         // restoreState checks the stream and leaves the layout alone when it is damaged.
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
@@ -526,14 +587,13 @@ void ZelFrameMain::RestoreLayout()
 
 void ZelFrameMain::ResetToolbars()
 {
-    restoreState(defaultLayout);
-    editBar->show();
-    projectBar->show();
-    if (!info->browserAvailable)
-        info->hide();
-    SetLargeButtons(true);
-    showTooltips = true;
-    coolLook = true;
+    ToolbarLayout layout = ToolbarManager::DefaultLayout();
+    // Toolbars the user made stay, as the toolbar dialog's Reset leaves them.
+    for (const ToolbarSpec &bar : toolbars->Layout().bars)
+        if (!bar.builtIn)
+            layout.bars.push_back(bar);
+    layout.resetPlaces = true;
+    ApplyToolbars(layout);
 }
 
 // --- closing and dropped files ---------------------------------------------------------------
@@ -623,7 +683,7 @@ bool ZelFrameMain::eventFilter(QObject *watched, QEvent *event)
             const int id = button->objectName().mid(6).toInt();
             std::string tip;
             help->ShowHelpForId(id, &tip, true);
-            if (showTooltips && !tip.empty())
+            if (toolbars->showTooltips && !tip.empty())
                 QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), ToQString(tip),
                                    button);
             return true;

@@ -24,6 +24,8 @@ class QLabel;
 namespace tickora {
 
 class ActiveViewTracker;
+class ToolbarManager;
+struct ToolbarLayout;
 class App;
 class CommandRouter;
 class DocumentFlows;
@@ -63,6 +65,10 @@ public:
     DocumentFlows &Flows() const { return *flows; }
     // A project file dropped on the window (the first of the dropped files) opens.
     bool OpenDroppedFiles(const QList<QUrl> &urls);
+    // The New/Open Project dialog of a start without a project file, and what it asks for.
+    void OfferStartupProjects();
+    // An address in the configured external browser, or the system's default one.
+    void OpenInBrowser(const std::string &address);
 
     // --- first display, with the placement saved under "Settings"/"WindowPos" ---
     void ShowFirstTime(Qt::WindowState requested = Qt::WindowNoState);
@@ -70,10 +76,17 @@ public:
     void RestoreLayout();
     void ResetToolbars();
     void SetLargeButtons(bool large);
-    bool LargeButtons() const { return largeButtons; }
-    void SetShowTooltips(bool show) { showTooltips = show; }
-    bool ShowTooltips() const { return showTooltips; }
-    bool coolLook = true;
+    bool LargeButtons() const;
+    void SetShowTooltips(bool show);
+    bool ShowTooltips() const;
+    ToolbarManager &Toolbars() const { return *toolbars; }
+    // Makes the toolbars what the toolbar dialog or the Options sheet chose.
+    void ApplyToolbars(const ToolbarLayout &layout);
+
+    // --- dialogs of the View menu ---
+    void RunToolbarDialog();
+    // The Options sheet, starting on tab `page`.
+    void RunOptions(int page = 0);
 
     // --- panes ---
     ZelWndInfo *Info() const { return info; }
@@ -123,6 +136,7 @@ protected:
     std::unique_ptr<CommandRouter> router;
     ZelViewOutline *outline = nullptr;
     ZelWndInfo *info = nullptr;
+    ToolbarManager *toolbars = nullptr;
     QToolBar *editBar = nullptr;
     QToolBar *projectBar = nullptr;
     QMenu *fileMenu = nullptr;
@@ -130,8 +144,6 @@ protected:
     std::vector<QAction *> recentActions;
     std::map<int, QAction *> actions;
     QByteArray defaultLayout;
-    bool largeButtons = true;
-    bool showTooltips = true;
     bool closing = false;
     bool contextHelpMode = false;
     bool swallowRelease = false;

@@ -71,11 +71,11 @@ TEST_F(Commands, BrowserCommandsAndUnbuiltFeaturesAreDisabled)
 {
     frame->UpdateCommandUI();
     for (int id : {ID_VIEW_INFO, ID_PREVIEW_STOP, ID_HELP_PREVIOUS, ID_HELP_LOCK, ID_PREVIEW,
-                   ID_PREVIEW_EXTERNAL, ID_PUBLISH, ID_VIEW_OPTIONS, ID_APP_ABOUT, ID_HELP_FAQ,
-                   ID_HELP_WEB})
+                   ID_PREVIEW_EXTERNAL, ID_PUBLISH})
         EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_VIEW_TOOLBARS,
-                   ID_VIEW_PROPERTIES, ID_HELP_CONTENTS})
+                   ID_VIEW_PROPERTIES, ID_HELP_CONTENTS, ID_APP_ABOUT, ID_HELP_FAQ, ID_HELP_WEB,
+                   ID_VIEW_OPTIONS})
         EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
     EXPECT_TRUE(frame->Info()->isHidden());
     EXPECT_TRUE(frame->Action(ID_VIEW_PROPERTIES)->isChecked());

@@ -6,8 +6,11 @@
 
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "workspace/pages/project/inputdetailsdialog.h"
+#include "workspace/dialogs/options/optionssheet.h"
+#include "workspace/dialogs/startupdialog.h"
 #include "workspace/dialogs/toolbardialog.h"
+#include "workspace/frame/toolbarmanager.h"
+#include "workspace/pages/project/inputdetailsdialog.h"
 
 #include <QLabel>
 #include <QStyle>
@@ -144,6 +147,11 @@ TEST_F(PageLayout, DialogLabelsOfferTheirKeys)
     ExpectMnemonicsWork(&details, "Input Details");
     ToolbarDialog toolbars(*frame);
     ExpectMnemonicsWork(&toolbars, "Toolbars");
+    OptionsSheet options(context, frame->Toolbars().Layout(),
+                         [this](int id) { return frame->Action(id); }, frame.get());
+    ExpectMnemonicsWork(&options, "Options");
+    StartupDialog startup({}, frame->Help(), frame.get());
+    ExpectMnemonicsWork(&startup, "New/Open Project");
 }
 
 } // namespace

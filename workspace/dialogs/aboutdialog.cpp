@@ -1,0 +1,89 @@
+#include "workspace/dialogs/aboutdialog.h"
+
+#include "core/app.h"
+#include "workspace/dialogs/picturepanel.h"
+#include "workspace/help/helpsystem.h"
+#include "workspace/textcodec.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tickora {
+
+namespace {
+enum : int {
+    kDialog = 1300,
+    kProduct = 1301,
+    kVersion = 1302,
+    kBuild = 1303,
+    kDescription = 1304,
+    kNotice1 = 1305,
+    kNotice2 = 1308,
+};
+} // namespace
+
+AboutDialog::AboutDialog(const App &app, HelpSystem &help, QWidget *parent)
+    : QDialog(parent), help(help)
+{
+    setObjectName(QString::number(kDialog));
+    setWindowTitle(QStringLiteral("About Tickora"));
+
+    auto *texts = new QGridLayout;
+    int row = 0;
+    const auto field = [this, texts, &row](int id, const char *caption, const std::string &text) {
+        auto *value = new QLabel(ToQString(text), this);
+        value->setObjectName(QString::number(id));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (caption) {
+            texts->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+            texts->addWidget(value, row, 1);
+        } else {
+            texts->addWidget(value, row, 0, 1, 2);
+        }
+        ++row;
+        return value;
+    };
+    QLabel *product = field(kProduct, nullptr, app.productName);
+    QFont big = product->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    product->setFont(big);
+    field(kVersion, "Version:", app.programVersion);
+    field(kBuild, "Build:", app.programBuild);
+    field(kDescription, nullptr, app.productDescription);
+    texts->setRowMinimumHeight(row++, 8);
+    field(kNotice1, nullptr, app.noticeLine1);
+    field(kNotice2, nullptr, app.noticeLine2);
+    texts->setColumnStretch(1, 1);
+    texts->setRowStretch(row, 1);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(texts, 1);
+    right->addWidget(line);
+    right->addWidget(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(new PicturePanel(300, this));
+    layout->addLayout(right, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int AboutDialog::exec()
+{
+    // No help string 1300 exists; the call keeps the dialog in step with the others.
+    help.ShowHelpForId(kDialog, nullptr, true);
+    return QDialog::exec();
+}
+
+} // namespace tickora

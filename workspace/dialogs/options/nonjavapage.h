@@ -1,0 +1,22 @@
+#pragma once
+// NonJavaPage: the Options sheet's "Non Java Browsers" tab: the message a page shows where the
+// Java applet cannot run (empty: no message), and whether pages also load the script player
+// that shows the ticker in today's browsers.
+
+#include "workspace/pages/pageengine.h"
+
+namespace tickora {
+
+class App;
+
+class NonJavaPage : public PageEngine
+{
+    Q_OBJECT
+public:
+    explicit NonJavaPage(const PageContext &context, QWidget *parent = nullptr);
+
+    void Load(const App &app);
+    bool Store(App &app);
+};
+
+} // namespace tickora

@@ -1,0 +1,95 @@
+#include "workspace/dialogs/options/optionssheet.h"
+
+#include "core/app.h"
+#include "resources/stringtable.h"
+#include "workspace/dialogs/options/browserpage.h"
+#include "workspace/dialogs/options/commandspage.h"
+#include "workspace/dialogs/options/configtextpage.h"
+#include "workspace/dialogs/options/nonjavapage.h"
+#include "workspace/dialogs/options/toolbarspage.h"
+#include "workspace/help/helpsystem.h"
+#include "workspace/textcodec.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace tickora {
+
+namespace {
+constexpr int kCommandsCaption = 10400;
+} // namespace
+
+OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayout,
+                           std::function<QAction *(int)> actionFor, QWidget *parent)
+    : QDialog(parent), toolbars(std::move(toolbarLayout)), ctx(context),
+      tabs(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("optionssheet"));
+    setWindowTitle(QStringLiteral("Options"));
+    tabs->setObjectName(QStringLiteral("tabs"));
+
+    toolbarsPage = new ToolbarsPage(toolbars, tabs);
+    commandsPage = new CommandsPage(toolbars, std::move(actionFor), tabs);
+    configText = new ConfigTextPage(ctx, tabs);
+    nonJava = new NonJavaPage(ctx, tabs);
+    browser = new BrowserPage(ctx, tabs);
+    tabs->addTab(toolbarsPage, QStringLiteral("Toolbars"));
+    tabs->addTab(commandsPage, ToQString(LoadString(kCommandsCaption)));
+    tabs->addTab(configText, QStringLiteral("Configurable Text"));
+    tabs->addTab(nonJava, QStringLiteral("Non Java Browsers"));
+    tabs->addTab(browser, QStringLiteral("External Browser"));
+    // Toolbars made or reset on one tab are the ones the other offers.
+    connect(toolbarsPage, &ToolbarsPage::barsChanged, commandsPage, &CommandsPage::Load);
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs->widget(index) == commandsPage) {
+            toolbarsPage->Take();
+            commandsPage->Load();
+        } else if (tabs->widget(index) == toolbarsPage) {
+            toolbarsPage->Load();
+        }
+    });
+
+    // OK and Cancel only: the sheet has no Apply, and its help is the F1 key.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &OptionsSheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &OptionsSheet::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addWidget(buttons);
+    resize(520, 460);
+
+    configText->Load(ctx.app);
+    nonJava->Load(ctx.app);
+    browser->Load(ctx.app);
+}
+
+int OptionsSheet::exec()
+{
+    return QDialog::exec();
+}
+
+void OptionsSheet::accept()
+{
+    // A refused value on any tab leaves every setting as it was.
+    App &app = ctx.app;
+    const auto before = std::make_tuple(app.dayNames, app.monthNames, app.meridiemNames,
+                                       app.nonJavaMessage, app.scriptPlayer, app.browserPath,
+                                       app.browserLocal, app.browserClassPath);
+    if (!configText->Store(app) || !nonJava->Store(app) || !browser->Store(app)) {
+        std::tie(app.dayNames, app.monthNames, app.meridiemNames, app.nonJavaMessage,
+                 app.scriptPlayer, app.browserPath, app.browserLocal, app.browserClassPath)
+            = before;
+        return;
+    }
+    toolbarsPage->Take();
+    QDialog::accept();
+}
+
+} // namespace tickora
