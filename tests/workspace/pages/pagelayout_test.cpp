@@ -13,6 +13,8 @@
 #include "workspace/pages/project/inputdetailsdialog.h"
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyle>
 #include <QToolButton>
 
@@ -39,7 +41,7 @@ protected:
     }
 
     // The page's own visible controls and labels (a radio group counts as one box).
-    static std::vector<QWidget *> Visible(ZelView *page)
+    static std::vector<QWidget *> Visible(QWidget *page)
     {
         std::vector<QWidget *> shown;
         for (QWidget *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -49,7 +51,7 @@ protected:
         return shown;
     }
 
-    void ExpectTidy(ZelView *page, const std::string &where)
+    void ExpectTidy(QWidget *page, const std::string &where)
     {
         const std::vector<QWidget *> shown = Visible(page);
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -116,6 +118,23 @@ TEST_F(PageLayout, ProjectPagesInEveryDisplayState)
         for (int tab = 0; tab < Tabs()->Tabs()->count(); ++tab)
             ExpectTidy(OpenTab(tab), std::string(s.what) + ", tab " + std::to_string(tab));
     }
+}
+
+TEST_F(PageLayout, OptionsSheetTabs)
+{
+    PageContext context{app, doc, platform, frame->Help(), &frame->Tracker()};
+    OptionsSheet sheet(context, frame->Toolbars().Layout(),
+                       [this](int id) { return frame->Action(id); }, frame.get());
+    sheet.show();
+    for (int tab = 0; tab < sheet.Tabs()->count(); ++tab) {
+        sheet.Tabs()->setCurrentIndex(tab);
+        Settle();
+        ExpectTidy(sheet.Tabs()->widget(tab), sheet.Tabs()->tabText(tab).toStdString());
+    }
+    // Every tab's caption in view, none behind the tab bar's scroll arrows.
+    const QRect last = sheet.Tabs()->tabBar()->tabRect(sheet.Tabs()->count() - 1);
+    EXPECT_LE(last.right(), sheet.Tabs()->tabBar()->width());
+    sheet.reject();
 }
 
 TEST_F(PageLayout, HeadlinePagesForEachType)

@@ -47,6 +47,7 @@ BrowserPage::BrowserPage(const PageContext &context, QWidget *parent) : PageEngi
     auto *select = static_cast<QPushButton *>(Control(kSelect));
     select->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     select->setAutoDefault(false);
+    select->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     int row = 0;
     for (QWidget *w : order) {
         auto *label = qobject_cast<QLabel *>(w);

@@ -22,14 +22,18 @@ NonJavaPage::NonJavaPage(const PageContext &context, QWidget *parent)
     Add(PageControl{kScriptPlayer, ControlKind::Check,
                     "Add the script player for today's browsers"});
     Build();
-    // The explanation stands above the message, across the page.
-    if (auto *explanation = qobject_cast<QLabel *>(LabelFor(kMessage))) {
-        explanation->setWordWrap(true);
-        Grid()->removeWidget(explanation);
-        Grid()->removeWidget(Control(kMessage));
-        Grid()->addWidget(explanation, 0, 0, 1, 2);
-        Grid()->addWidget(Control(kMessage), 1, 0, 1, 2);
-    }
+    // The explanation above the message, both across the page, the player's box below.
+    QGridLayout *g = Grid();
+    QWidget *explanation = LabelFor(kMessage);
+    while (g->count() > 0)
+        delete g->takeAt(0);
+    if (auto *label = qobject_cast<QLabel *>(explanation))
+        label->setWordWrap(true);
+    g->addWidget(explanation, 0, 0, 1, 2);
+    g->addWidget(Control(kMessage), 1, 0, 1, 2);
+    g->addWidget(Control(kScriptPlayer), 2, 0, 1, 2);
+    for (int r = 0; r < g->rowCount(); ++r)
+        g->setRowStretch(r, r == 1 ? 1 : 0);
 }
 
 void NonJavaPage::Load(const App &app)

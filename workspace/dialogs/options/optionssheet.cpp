@@ -12,9 +12,11 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace tickora {
@@ -63,7 +65,8 @@ OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayo
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
-    resize(520, 460);
+    // Wide enough for every tab's caption to show, so no tab hides behind scroll arrows.
+    resize(std::max(520, tabs->tabBar()->sizeHint().width() + 40), 460);
 
     configText->Load(ctx.app);
     nonJava->Load(ctx.app);
