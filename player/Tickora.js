@@ -1493,7 +1493,7 @@
         '.tickora-btn svg{display:block;width:100%;height:100%}',
         '.tickora-btn:focus-visible,.tickora-pause:focus-visible{outline:2px solid #fff;' +
             'box-shadow:0 0 0 3px #000}',
-        '.tickora-pause{position:absolute;right:2px;top:2px;z-index:3;font:12px/1 sans-serif;' +
+        '.tickora-pause{position:absolute;z-index:3;font:12px/1 sans-serif;' +
             'padding:3px 6px;border:1px solid #fff;border-radius:3px;background:rgba(0,0,0,.7);' +
             'color:#fff;cursor:pointer;opacity:0}',
         '.tickora:hover .tickora-pause,.tickora:focus-within .tickora-pause{opacity:1}',
@@ -1704,6 +1704,11 @@
                     self.pause();
             });
             box.appendChild(pause);
+            // Inside the border, on the side away from the scroll buttons.
+            var buttonsRight = p.scrollButtons &&
+                Math.min(p.scrollUpX, p.scrollDownX) + p.scrollSize / 2 > m.width / 2;
+            pause.style.top = (inset + 2) + 'px';
+            pause.style[buttonsRight ? 'left' : 'right'] = (inset + 2) + 'px';
             this.pauseButton = pause;
             this.box = box;
             // The applet element stays (a page's own script may look for it); its message
