@@ -701,7 +701,7 @@
     // Scroll styles. Content moves up one pixel per scroll-rate milliseconds; when a line's
     // top reaches the top of the view the motion waits the line pause (the block pause for a
     // block's first line). `u` is the distance scrolled within the current cycle of length L.
-    function ScrollStyle(layout, view, p, mode) {
+    function ScrollStyle(layout, view, p, mode, fromBottom) {
         this.p = p;
         this.mode = mode;
         this.view = view;
@@ -718,9 +718,13 @@
         this.carry = 0;      // ms towards the next pixel
         this.entered = [];   // time each line entered the view, for typing
         this.cycle = 0;
-        // Start with the first line at the top, in its pause.
-        this.u = lines.length ? this.stops.filter(function (s) { return s.line === 0; })[0].u : 0;
-        this.wait = lines.length ? this.pauseOf(0) : 0;
+        this.travelled = 0;  // pixels moved in all, for lines of a cycle gone before
+        // Start with the first line at the top, in its pause; or, following a cycle of other
+        // headlines, with it entering at the bottom and nothing above it.
+        this.fresh = !!fromBottom;
+        this.u = lines.length && !fromBottom ?
+            this.stops.filter(function (s) { return s.line === 0; })[0].u : 0;
+        this.wait = lines.length && !fromBottom ? this.pauseOf(0) : 0;
         for (var i = 0; i < lines.length; ++i) {
             if (this.topOf(i) < view)
                 this.entered[i] = -1e9;   // shown whole from the start
@@ -744,7 +748,7 @@
         },
         topOf: function (i) {
             var t = this.view + this.layout.lines[i].y - this.u;
-            if (t > this.view)
+            if (t > this.view && !this.fresh)
                 t -= this.L;   // the copy of the previous cycle
             return t;
         },
@@ -760,10 +764,12 @@
         move: function (px) {
             var before = this.u;
             this.u += px;
+            this.travelled += px;
             if (this.u >= this.L) {
                 this.u -= this.L;
                 this.cycle++;
                 this.entered = [];
+                this.fresh = false;
             }
             for (var i = 0; i < this.layout.lines.length; ++i) {
                 if (this.entered[i] === undefined && this.topOf(i) < this.view &&
@@ -990,11 +996,12 @@
         wrapped: function () { return this.cycle; }
     };
 
-    function createStyle(mode, layout, view, p, lengths) {
+    function createStyle(mode, layout, view, p, lengths, fromBottom) {
         if (mode === MODE.FADE_PAGE || mode === MODE.TYPED_PAGE || mode === MODE.FADE_SINGLE ||
             mode === MODE.TYPED_SINGLE)
             return new PageStyle(layout, view, p, mode, lengths);
-        return new ScrollStyle(layout, view, p, (mode >= 0 && mode <= 9) ? mode : MODE.SMOOTH);
+        return new ScrollStyle(layout, view, p, (mode >= 0 && mode <= 9) ? mode : MODE.SMOOTH,
+            fromBottom);
     }
 
     // Reduced motion: one block at a time, a short cross-fade, the visitor steps.
@@ -1774,13 +1781,33 @@
                 : h.text;
         },
         // Chooses this cycle's headlines, builds their elements and measures them.
-        refill: function () {
+        refill: function (continuing) {
             var p = this.p;
             var count = p.random > 0 ? p.random : 0;
             this.shown = chooseHeadlines(this.model.headlines, this.clock.date(), count);
             var content = this.content;
-            while (content.firstChild)
-                content.removeChild(content.firstChild);
+            // Between two cycles of a scroll style the lines still in view go on up as they
+            // were, and the new cycle follows them in from the bottom.
+            var ghosts = [];
+            if (continuing && this.style && this.style.travelled !== undefined && this.lines) {
+                this.lines.forEach(function (l) {
+                    if (l.shown && l.el && l.y !== null) {
+                        l.el.removeAttribute('data-line');
+                        ghosts.push({ el: l.el, y: l.y, h: l.height });
+                    }
+                });
+            }
+            (this.ghosts || []).forEach(function (g) { ghosts.push(g); });
+            var keep = ghosts.map(function (g) { return g.el; });
+            for (var c = content.firstChild; c;) {
+                var nextChild = c.nextSibling;
+                if (keep.indexOf(c) < 0)
+                    content.removeChild(c);
+                c = nextChild;
+            }
+            this.ghosts = ghosts;
+            this.fromBottom = ghosts.length > 0;
+            this.style = null;
             // A line's element is made when it is first measured: a page of a thousand
             // headlines lays out its first screens at once and the rest when the browser is
             // idle, in reading order.
@@ -1851,7 +1878,10 @@
             var mode = this.calm ? MODE.FADE_SINGLE : this.p.mode;
             var params = this.calm ? calmParams(this.p) : this.p;
             var keep = this.style ? this.style.current() : -1;
-            this.style = createStyle(mode, this.layoutNow(), this.viewHeight, params, lengths);
+            this.style = createStyle(mode, this.layoutNow(), this.viewHeight, params, lengths,
+                this.fromBottom && !this.calm);
+            this.fromBottom = false;
+            this.ghostBase = this.style.travelled || 0;
             if (keep > 0)
                 this.seek(keep);
             this.draw(true);
@@ -1988,12 +2018,28 @@
                 // A new cycle takes a fresh random choice and what a refresh asked for.
                 if (this.style.wrapped() !== cycle && (this.stale || this.p.random > 0)) {
                     this.stale = false;
-                    this.refill();
+                    this.refill(true);
                 }
+                this.moveGhosts();
                 this.draw(false);
             }
             this.last = now;
             this.schedule();
+        },
+        moveGhosts: function () {
+            if (!this.ghosts || !this.ghosts.length)
+                return;
+            var moved = (this.style.travelled || 0) - this.ghostBase;
+            this.ghosts = this.ghosts.filter(function (g) {
+                var y = Math.round(g.y - moved);
+                if (y + g.h <= 0 || moved < 0) {
+                    if (g.el.parentNode)
+                        g.el.parentNode.removeChild(g.el);
+                    return false;
+                }
+                g.el.style.transform = 'translateY(' + y + 'px)';
+                return true;
+            });
         },
         retext: function (l) {
             l.stale = false;

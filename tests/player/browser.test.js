@@ -164,6 +164,33 @@ test('each display style shows the expected headline at chosen times', async () 
     await p.close();
 });
 
+test('random headlines: a new choice each cycle, following the last one in', async () => {
+    const p = await open({ height: 40, script: quiet + 'Set random=2 ;Set scrollRate=10 ;' +
+        'Set linePause=0 ;Set blockPause=0 ;Set blockSpacing=0 ;' + rules(5) + 'Update;' });
+    const sample = () => p.eval(`Array.from(document.querySelectorAll('.tickora-line'))
+        .filter((e) => !e.hasAttribute('hidden'))
+        .map((e) => [e, +/-?\\d+/.exec(e.style.transform)[0]])`.replace('[e,', '[e.__id ||' +
+        ' (e.__id = Math.random()),'));
+    let before = await sample();
+    const chosen = new Set();
+    for (let i = 0; i < 200; ++i) {
+        await advance(p, 16);
+        const now = await sample();
+        for (const [id, y] of now) {
+            const was = before.find((b) => b[0] === id);
+            if (was)
+                assert.ok(Math.abs(was[1] - y) <= 2, `a line jumped from ${was[1]} to ${y}`);
+            else
+                assert.ok(y >= 40 - 12, `a new line appeared at ${y}, not at the bottom`);
+        }
+        (await p.eval('Tickora.players[0].shown.map((h) => h.color)')).forEach((c) =>
+            chosen.add(c));
+        before = now;
+    }
+    assert.ok(chosen.size > 2, 'different headlines chosen over the cycles');
+    await p.close();
+});
+
 test('schedule: midnight, commence and expiry dates, day masks', async () => {
     // Saturday 12 December 2026, ten seconds before midnight.
     const script = quiet + 'Set mode=FadeSingle ;Set fadeRate=0 ;' +
