@@ -2136,7 +2136,8 @@
             if (dynamic)
                 clk.timeout(second, 1000);
             var midnight = function () {
-                self.refill();
+                // The day's headlines take over at once; what is in view moves on up.
+                self.refill(true);
                 clk.timeout(midnight, msToMidnight(clk.date()) + 50);
             };
             clk.timeout(midnight, msToMidnight(clk.date()) + 50);
