@@ -7,6 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build=${TICKORA_BUILD_DIR:-$here/build}
 runs=${1:-7}
+bash "$here/scripts/deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target tickora tickora_empty_window tickora_make_project bench_selection -j2 >/dev/null
 
@@ -22,12 +23,13 @@ set -euo pipefail
 measure() {   # the median of $runs start-up times of the given command
     local times=()
     for _ in \$(seq $runs); do
-        t=\$(TICKORA_STARTUP_T0=\$(date +%s%N) "\$@" 2>/dev/null | awk '/^startup-ms/ {print \$2}')
+        t=\$(TICKORA_STARTUP_T0=\$(date +%s%N) timeout 60 "\$@" 2>/dev/null | awk '/^startup-ms/ {print \$2}')
         times+=("\$t")
     done
     printf '%s\\n' "\${times[@]}" | sort -n | awk '{a[NR]=\$1} END {print a[int((NR+1)/2)]}'
 }
-"$build/workspace/tickora_empty_window" >/dev/null 2>&1 || true   # warm the caches
+# Warm the caches; the probe closes the window once it is shown.
+TICKORA_STARTUP_T0=\$(date +%s%N) timeout 60 "$build/workspace/tickora_empty_window" >/dev/null 2>&1 || true
 empty=\$(measure "$build/workspace/tickora_empty_window")
 designer=\$(measure "$build/workspace/tickora" "$work/big.tkr")
 echo "empty QMainWindow:            \${empty} ms (median of $runs)"

@@ -282,9 +282,12 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
         DeleteContents();
         return false;
     };
+    // The user reads one plain sentence; what the reader found follows for whoever looks
+    // into the file.
     auto failReading = [&](const char *what, const Archive &ar) {
         const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
-        return fail(std::string("Reading ") + what + ": " + why + ".");
+        return fail(std::string("The file is damaged or is not a Tickora project. Details: reading ")
+                    + what + ": " + why + ".");
     };
     if (bytes.empty())
         return fail("The file is empty.");

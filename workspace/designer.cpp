@@ -10,6 +10,7 @@
 #include "workspace/help/helpsystem.h"
 #include "workspace/qtplatform.h"
 #include "workspace/resources.h"
+#include "workspace/frame/splashwindow.h"
 #include "workspace/startupprobe.h"
 #include "workspace/textcodec.h"
 #include "workspace/browser/zelwndinfo.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QSplashScreen>
 #include <QTimer>
 
 #include <functional>
@@ -89,12 +89,11 @@ int RunDesigner(int argc, char **argv)
     if (!qEnvironmentVariableIsEmpty("TICKORA_STARTUP_T0"))
         splash = false;
 
-    std::unique_ptr<QSplashScreen> splashScreen;
+    std::unique_ptr<SplashWindow> splashWindow;
     if (splash) {
-        splashScreen
-            = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/bitmaps/301.svg")));
-        splashScreen->show();
-        QTimer::singleShot(kSplashMilliseconds, splashScreen.get(), &QWidget::close);
+        splashWindow = std::make_unique<SplashWindow>(
+            QPixmap(QStringLiteral(":/bitmaps/301.svg")), kSplashMilliseconds);
+        splashWindow->ShowNow();
     }
 
     QtPlatform platform;
@@ -131,6 +130,8 @@ int RunDesigner(int argc, char **argv)
     }
     InstallStartupProbe(frame);
     frame.ShowFirstTime();
+    if (splashWindow)
+        splashWindow->StayAbove();
 
     // The help index once the window has been painted: the browser is made then, so it never
     // holds back the first sight of the window.

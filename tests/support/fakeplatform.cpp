@@ -5,6 +5,8 @@ namespace tickora {
 MsgResult FakePlatform::MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon)
 {
     prompts.push_back({text, buttons, icon});
+    if (showMessagesWith)
+        return showMessagesWith->MessageBox(text, buttons, icon);
     if (!messageAnswers.empty()) {
         const MsgResult answer = messageAnswers.front();
         messageAnswers.pop_front();

@@ -59,6 +59,10 @@ public:
     std::string programFolder = "/nonexistent-tickora-program/";
     bool urlOpens = true;
     bool processStarts = true;
+
+    // When set, message boxes are recorded and then shown by this platform (a real one), so a
+    // test meets them as a user does.
+    Platform *showMessagesWith = nullptr;
 };
 
 } // namespace tickora

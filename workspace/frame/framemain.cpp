@@ -5,6 +5,11 @@
 #include "workspace/outline/zelviewoutline.h"
 #include "workspace/pages/zelwndproperties.h"
 
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <algorithm>
+
 namespace tickora {
 
 FrameMain::FrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptions &options)
@@ -22,6 +27,28 @@ FrameMain::FrameMain(App &app, ZelDoc &doc, Platform &platform, const FrameOptio
     // until the window has been painted once).
     if (!options.holdBrowser)
         ShowSelectedNode();
+}
+
+void FrameMain::resizeEvent(QResizeEvent *event)
+{
+    ZelFrameMain::resizeEvent(event);
+    // A window made taller gives the pane what its page needs; the outline takes the rest.
+    if (event->oldSize().isValid() && event->size().height() > event->oldSize().height())
+        QTimer::singleShot(0, this, &FrameMain::FitProperties);
+}
+
+void FrameMain::FitProperties()
+{
+    if (!properties || properties->isHidden() || properties->isFloating())
+        return;
+    const Qt::DockWidgetArea area = dockWidgetArea(properties);
+    if (area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea)
+        return;
+    constexpr int kOutlineKeeps = 120;
+    const int room = properties->height() + centralWidget()->height() - kOutlineKeeps;
+    const int target = std::min(properties->HeightWanted(), room);
+    if (target > properties->height())
+        resizeDocks({properties}, {target}, Qt::Vertical);
 }
 
 void FrameMain::ShowSelectedNode()

@@ -13,6 +13,12 @@ public:
 
     ZelWndProperties *Properties() const override { return properties; }
     void ShowSelectedNode();
+    // Gives the Properties pane the height its page needs, as far as the window has room
+    // beside a usable outline; never makes the pane lower.
+    void FitProperties();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     ZelWndProperties *properties = nullptr;

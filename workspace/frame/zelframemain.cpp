@@ -550,8 +550,14 @@ void ZelFrameMain::ShowFirstTime(Qt::WindowState requested)
         default: state = Qt::WindowNoState; break;
         }
     }
-    setWindowState(state);
-    show();
+    // The normal rectangle is set first and the window manager then maximizes or minimizes
+    // the window itself: so the state is its own (its maximize button restores) and restoring
+    // gives back the saved normal placement rather than the screen's size.
+    switch (state) {
+    case Qt::WindowMaximized: showMaximized(); break;
+    case Qt::WindowMinimized: showMinimized(); break;
+    default: showNormal(); break;
+    }
 }
 
 void ZelFrameMain::SavePlacementAndLayout()

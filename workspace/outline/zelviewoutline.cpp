@@ -12,6 +12,8 @@
 
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QToolTip>
 
 namespace tickora {
@@ -59,12 +61,43 @@ private:
     {
         TreeItem *item = OutlineModel::ItemOf(index);
         if (item && item != model->Tree().Selected())
-            model->Tree().Select(item);
+            outline->RequestSelection(item);
         outline->OnSelectionChanged(nullptr);   // only re-syncs the view
     }
 
     ZelViewOutline *outline;
     OutlineModel *model;
+};
+
+// The tree's connecting lines: the platform's style here draws only the expand arrows, so the
+// lines are drawn first, dotted, and the style's arrow goes on top of them.
+class OutlineLineStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorBranch) {
+            const QRect r = option->rect;
+            const int x = r.left() + r.width() / 2, y = r.top() + r.height() / 2;
+            painter->save();
+            QPen pen(option->palette.color(QPalette::Mid));
+            pen.setStyle(Qt::DotLine);
+            painter->setPen(pen);
+            if (option->state & State_Item) {
+                // This row's own item: down to it from above, then across to it.
+                painter->drawLine(x, r.top(), x, y);
+                painter->drawLine(x, y, r.right(), y);
+                if (option->state & State_Sibling)
+                    painter->drawLine(x, y, x, r.bottom());
+            } else if (option->state & State_Sibling) {
+                // An ancestor's later sibling: the line passes through this row.
+                painter->drawLine(x, r.top(), x, r.bottom());
+            }
+            painter->restore();
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 };
 
 } // namespace
@@ -79,6 +112,9 @@ ZelViewOutline::ZelViewOutline(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidg
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
+    auto *lines = new OutlineLineStyle;
+    lines->setParent(this);
+    setStyle(lines);
     setModel(model);
     auto *old = selectionModel();
     setSelectionModel(new OutlineSelectionModel(model, this));
@@ -152,11 +188,24 @@ void ZelViewOutline::OnAboutToRemove(TreeItem *item)
     }
 }
 
+void ZelViewOutline::RequestSelection(TreeItem *item)
+{
+    // The open pages give up their values before the tree's selection moves: while a refusal
+    // is being reported the tree, and every command's state, still follow the node that stays.
+    if (item->Node() && properties && !properties->ShowNode(item->Node())) {
+        SyncSelection();
+        return;
+    }
+    shownAhead = item;
+    doc.Tree().Select(item);
+    shownAhead = nullptr;
+}
+
 void ZelViewOutline::OnSelectionChanged(TreeItem *item)
 {
     ItemTree &tree = doc.Tree();
     if (item && item->Node()) {
-        if (properties && !properties->ShowNode(item->Node())) {
+        if (item != shownAhead && properties && !properties->ShowNode(item->Node())) {
             // The page has shown its message; the selection goes back where it was.
             TreeItem *back = previous;
             syncing = true;

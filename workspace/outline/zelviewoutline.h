@@ -29,6 +29,9 @@ public:
     void OnUpdate(int hint) override;
     // The tree's selection moved to `item` (by a click, a key or the document).
     void OnSelectionChanged(TreeItem *item);
+    // The user asks for `item` (a click or a key): its node is shown first, and the tree's
+    // selection moves only when the open pages let go of theirs.
+    void RequestSelection(TreeItem *item);
 
 protected:
     bool viewportEvent(QEvent *event) override;
@@ -44,6 +47,7 @@ private:
     ZelWndProperties *properties = nullptr;
     ActiveViewTracker *tracker = nullptr;
     TreeItem *previous = nullptr;
+    TreeItem *shownAhead = nullptr;
     bool syncing = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// ColorWell: a button that shows its colour and picks a new one with the colour dialog.
+// ColorWell: a button that shows its colour exactly, as a swatch inside the button, and picks a
+// new one with the colour dialog.
 
 #include "core/types.h"
 
@@ -18,6 +19,9 @@ public:
     Color CurrentColor() const { return color; }
     // Called after the user picked a colour.
     std::function<void()> changed;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Color color = 0;

@@ -206,12 +206,14 @@ bool PageEngine::eventFilter(QObject *watched, QEvent *event)
         const PageControl *c = ok ? Descriptor(id) : nullptr;
         const int helpId = c && c->helpId >= 0 ? c->helpId : (ok ? id : 0);
         std::string tip;
-        if (helpId != 0 && ctx.help.ShowHelpForId(helpId, &tip, true) && !tip.empty()) {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), ToQString(tip), w);
-        } else {
+        // A control without an id clears the status line; one whose id has no help string
+        // leaves it as it is.
+        if (helpId == 0)
             ctx.help.Output().SetStatusText({});
+        if (helpId != 0 && ctx.help.ShowHelpForId(helpId, &tip, true) && !tip.empty())
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), ToQString(tip), w);
+        else
             QToolTip::hideText();
-        }
         return true;
     }
     if (event->type() == QEvent::Leave)

@@ -107,24 +107,39 @@ void ZelView::OnInitialUpdate()
     LoadFromNode();
 }
 
+bool ZelView::Commit()
+{
+    // A refusal's message box runs a nested event loop, in which the same page may be asked
+    // again (its deactivation by the click that led to the commit): that would be a second
+    // message for the same value. The pass in progress answers for both.
+    committing = true;
+    lastSaveFailed = !SaveToNode();
+    committing = false;
+    return !lastSaveFailed;
+}
+
 void ZelView::OnUpdate(int hint)
 {
-    if (hint == HINT_COMMIT)
-        lastSaveFailed = !SaveToNode();
-    else if (hint == HINT_REFRESH)
+    if (hint == HINT_COMMIT) {
+        if (committing)
+            ctx.app.pagesValid = false;
+        else
+            Commit();
+    } else if (hint == HINT_REFRESH) {
         LoadFromNode();
+    }
 }
 
 void ZelView::OnActivateView(bool activate)
 {
     if (activate) {
         // A page that refused its values keeps them in its controls for correction.
-        if (initialized && !lastSaveFailed)
+        if (initialized && !lastSaveFailed && !committing)
             LoadFromNode();
         ctx.help.ShowHelpForId(pageId, nullptr, true);
-    } else if (initialized) {
+    } else if (initialized && !committing) {
         ctx.app.pagesValid = true;
-        lastSaveFailed = !SaveToNode();
+        Commit();
     }
 }
 

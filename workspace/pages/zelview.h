@@ -58,9 +58,12 @@ protected:
     ZelObject *node = nullptr;
 
 private:
+    bool Commit();
+
     int pageId;
     bool initialized = false;
     bool lastSaveFailed = false;
+    bool committing = false;
 };
 
 } // namespace tickora

@@ -2,12 +2,17 @@
 
 #include "core/app.h"
 #include "workspace/frame/activeviewtracker.h"
+#include "workspace/help/helpsystem.h"
 #include "workspace/pages/headline/tabheadline.h"
 #include "workspace/pages/project/tabproject.h"
 #include "workspace/pages/zelview.h"
 #include "workspace/pages/zelviewblank.h"
 
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tickora {
 
@@ -49,6 +54,18 @@ bool ZelWndProperties::ShowNode(ZelObject *node)
     return true;
 }
 
+int ZelWndProperties::HeightWanted() const
+{
+    int extra = 0;
+    if (auto *tab = qobject_cast<ZfcViewTab *>(view.data())) {
+        if (ZelView *page = tab->CurrentPage()) {
+            if (auto *scroller = qobject_cast<QScrollArea *>(tab->Tabs()->currentWidget()))
+                extra = page->sizeHint().height() - scroller->viewport()->height();
+        }
+    }
+    return height() + std::max(0, extra);
+}
+
 void ZelWndProperties::ShowNothing()
 {
     ctx.app.currentNode = nullptr;
@@ -82,6 +99,8 @@ void ZelWndProperties::ReplacePaneView(ViewClass viewClass)
         next = new ZelViewBlank(holder);
         if (viewClass != ViewClass::None)
             ctx.app.currentNode = nullptr;
+        // No page speaks for the pane now: the previous page's description would be stale.
+        ctx.help.ShowIdleText();
     }
     next->setParent(holder);
     holder->layout()->addWidget(next);

@@ -33,6 +33,9 @@ public:
     void ShowNothing();
 
     QWidget *CurrentView() const { return view; }
+    // The pane's height at which the shown page needs no scrolling (its present height when
+    // it needs no more).
+    int HeightWanted() const;
 
 private:
     void ReplacePaneView(ViewClass viewClass);

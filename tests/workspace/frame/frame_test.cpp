@@ -113,7 +113,11 @@ TEST_F(Frame, CloseCanBeCancelledAndOpenFailureLeavesABlankProject)
     platform.messageAnswers = {MsgResult::No};
     EXPECT_FALSE(frame->Flows().OpenDocumentFile(bad));
     ASSERT_EQ(platform.prompts.size(), 2u);   // save changes?, then the failure
-    EXPECT_NE(platform.prompts[1].text.find("Unexpected file format."), std::string::npos);
+    // The reason comes first in words a user reads; what the reader found comes after.
+    EXPECT_EQ(platform.prompts[1].text.rfind("Unexpected file format. The file is damaged or is "
+                                             "not a Tickora project. Details: ", 0),
+              0u)
+        << platform.prompts[1].text;
     ASSERT_NE(Root(), nullptr);
     EXPECT_EQ(Root()->ChildCount(), 1);
     EXPECT_TRUE(frame->Flows().RecentFiles().empty());
@@ -154,6 +158,18 @@ TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
     EXPECT_FALSE(frame->LargeButtons());
     frame->ShowFirstTime();
     EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    frame.reset();
+
+    // Maximized over a saved normal placement: restoring gives that placement back.
+    settings.SetString("Settings", "WindowPos", "2,3,-1,-1,-1,-1,100,80,700,500");
+    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    frame->ShowFirstTime();
+    Settle();
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->normalGeometry(), QRect(100, 80, 600, 420));
+    frame->showNormal();
+    Settle();
+    EXPECT_EQ(frame->geometry(), QRect(100, 80, 600, 420));
 
     // A damaged layout or placement is ignored, not trusted.
     frame.reset();

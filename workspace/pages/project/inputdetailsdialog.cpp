@@ -95,10 +95,9 @@ void InputDetailsDialog::OnGenerate()
 {
     if (!TakeValues())
         return;
-    // The file is built from the node, so values still waiting in the open pages (the Output
-    // page's tokenize switch, say) go in first.
-    if (!ctx.app.CommitPages())
-        return;
+    // The file holds the values the project holds. The open pages are not asked first: a value
+    // they would refuse (on the page behind this dialog, out of the user's reach while it is
+    // open) must not stop the file being written.
     // The name picked in the save dialog is not taken into the dialog.
     std::string path = inputFile;
     ctx.doc.SaveInputFile(path, true);

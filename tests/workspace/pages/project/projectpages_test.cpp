@@ -446,8 +446,8 @@ TEST_F(ProjectPages, GenerateWritesTheInputFileAndKeepsTheDialogOpen)
     std::remove(path.c_str());
     Project().readFromFile = 1;
     ZelView *page = Open(kOutputTab);
-    // An edit still waiting in the page reaches the file.
-    Press(page, 2501);
+    // A value the page would refuse does not stop the file, which holds the project's values.
+    Type(page, 2502, QStringLiteral("5000"));
 
     OnNextDialog([&](QDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("1002"))->setText(QStringLiteral("feed.dat"));
@@ -464,8 +464,7 @@ TEST_F(ProjectPages, GenerateWritesTheInputFileAndKeepsTheDialogOpen)
     EXPECT_EQ(platform.fileRequests[0].defaultExtension, "txt");
     const std::string written = ReadFile(path);
     EXPECT_EQ(written.rfind("Script0=+", 0), 0u) << written;
-    // The file was built after the page's edit reached the node.
-    EXPECT_EQ(Project().tokenize, 0);
+    EXPECT_TRUE(platform.prompts.empty());
     std::string again = path + ".again";
     ASSERT_TRUE(doc.SaveInputFile(again, false));
     EXPECT_EQ(written, ReadFile(again));
