@@ -12,8 +12,8 @@ namespace tickora {
 
 namespace {
 enum : int { kPage = 1400, kDays = 1401, kMonths = 1402, kAm = 1403, kPm = 1404 };
-// The name as the settings hold it, beside the text shown, so an unchanged name keeps its bytes.
-constexpr int kStoredRole = Qt::UserRole;
+// The last name the row accepted, which an edit that empties it returns to.
+constexpr int kAcceptedRole = Qt::UserRole;
 } // namespace
 
 ConfigTextPage::ConfigTextPage(const PageContext &context, QWidget *parent)
@@ -87,9 +87,9 @@ QTreeWidget *ConfigTextPage::MakeList(int id, const char *numberColumn)
         if (column != 0)
             return;
         if (item->text(0).trimmed().isEmpty())
-            item->setText(0, item->data(0, kStoredRole + 1).toString());
+            item->setText(0, item->data(0, kAcceptedRole).toString());
         else
-            item->setData(0, kStoredRole + 1, item->text(0));
+            item->setData(0, kAcceptedRole, item->text(0));
     });
     return list;
 }
@@ -101,7 +101,7 @@ void ConfigTextPage::Fill(QTreeWidget *list, const std::vector<std::string> &nam
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto *item = new QTreeWidgetItem(list);
         item->setText(0, ToQString(names[i]));
-        item->setData(0, kStoredRole + 1, item->text(0));
+        item->setData(0, kAcceptedRole, item->text(0));
         item->setText(1, QString::number(i + 1));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }

@@ -73,11 +73,6 @@ OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayo
     browser->Load(ctx.app);
 }
 
-int OptionsSheet::exec()
-{
-    return QDialog::exec();
-}
-
 void OptionsSheet::accept()
 {
     // A refused value on any tab leaves every setting as it was.

@@ -30,7 +30,6 @@ public:
     OptionsSheet(const PageContext &context, ToolbarLayout toolbars,
                  std::function<QAction *(int id)> actionFor, QWidget *parent = nullptr);
 
-    int exec() override;
     void accept() override;
 
     QTabWidget *Tabs() const { return tabs; }
