@@ -3,7 +3,7 @@
 // flat from 10,000 to 100,000 headlines; the page text's throughput is reported as bytes/s.
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "core/headlesssession.h"
+#include "content/headlesssession.h"
 #include "core/oledate.h"
 
 #include <benchmark/benchmark.h>

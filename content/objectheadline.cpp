@@ -77,11 +77,6 @@ TreeItem *ObjectHeadline::InsertIntoTree(ZelDoc *document, bool, TreeItem *paren
     return document->InsertNode(this, parentItem, afterItem);
 }
 
-ViewClass ObjectHeadline::GetViewClass() const
-{
-    return ViewClass::TabHeadline;
-}
-
 int ObjectHeadline::GetHelpId() const
 {
     return 2200;

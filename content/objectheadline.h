@@ -22,7 +22,6 @@ public:
     std::int32_t GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const override;
     TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
-    ViewClass GetViewClass() const override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
     std::string GetChildScript(const ZelObject *child, bool tokenize) override;

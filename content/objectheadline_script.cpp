@@ -3,7 +3,7 @@
 // string instead of joining temporaries.
 #include "content/objectheadline.h"
 
-#include "content/keywordtable.h"
+#include "core/keywordtable.h"
 #include "core/oledate.h"
 #include "core/paramemitter.h"
 #include "core/zelapp.h"

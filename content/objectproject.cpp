@@ -112,11 +112,6 @@ std::unique_ptr<ZelObject> ObjectProject::CreateChild()
     return std::make_unique<ObjectHeadline>(Document(), this);
 }
 
-ViewClass ObjectProject::GetViewClass() const
-{
-    return ViewClass::TabProject;
-}
-
 int ObjectProject::GetHelpId() const
 {
     return 2300;

@@ -20,7 +20,6 @@ public:
     TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
     std::unique_ptr<ZelObject> CreateChild() override;
-    ViewClass GetViewClass() const override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
     int GetHelpId() const override;

@@ -2,11 +2,11 @@
 // so a project at its defaults adds only its children's text and the closing update statement.
 #include "content/objectproject.h"
 
-#include "content/keywordtable.h"
+#include "core/keywordtable.h"
 #include "core/paramemitter.h"
 #include "core/zelapp.h"
 #include "core/zeldoc.h"
-#include "publish/colorutils.h"
+#include "core/colorutils.h"
 
 namespace tickora {
 

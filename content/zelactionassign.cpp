@@ -1,16 +1,12 @@
 #include "content/zelactionassign.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
 ZelActionAssign::ZelActionAssign(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Assign", 10309)
+    : ZelAction(document, parent, KindAssign)
 {
-    typeCode = KindAssign;
-    SetActionFlags(*this);
 }
 
 void ZelActionAssign::Serialize(Archive &ar)
@@ -22,15 +18,17 @@ void ZelActionAssign::Serialize(Archive &ar)
     ar.String("operand2", operand2);
 }
 
-TreeItem *ZelActionAssign::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                          TreeItem *afterItem)
+std::string ZelActionAssign::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionAssign::GetViewClass() const
-{
-    return ViewClass::ZelViewAssign;
+    if (variable.empty() || operand1.empty())
+        return {};
+    const std::string set = Word("Set", tokenize);
+    if (operation == 0)
+        return set + ' ' + variable + '=' + operand1 + "; ";
+    if ((operation != 1 && operation != 2) || operand2.empty())
+        return {};
+    const std::string verb = Word(operation == 1 ? "Add" : "Sub", tokenize);
+    return set + ' ' + variable + "=(" + verb + ' ' + operand1 + ' ' + operand2 + "); ";
 }
 
 } // namespace tickora

@@ -1,16 +1,14 @@
 #include "content/zelactionaudio.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
 #include "core/zeldoc.h"
+#include "publish/pathutils.h"
 
 namespace tickora {
 
 ZelActionAudio::ZelActionAudio(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Audio", 10300)
+    : ZelAction(document, parent, KindAudio)
 {
-    typeCode = KindAudio;
-    SetActionFlags(*this);
 }
 
 void ZelActionAudio::Serialize(Archive &ar)
@@ -20,15 +18,17 @@ void ZelActionAudio::Serialize(Archive &ar)
     ar.Int("mode", mode);
 }
 
-TreeItem *ZelActionAudio::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                         TreeItem *afterItem)
+std::string ZelActionAudio::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionAudio::GetViewClass() const
-{
-    return ViewClass::ZelViewAudio;
+    static const char *const modeWords[] = {"Play", "Loop", "Stop"};
+    // A mode the editor cannot produce (a damaged file) has no word the applet would accept.
+    if (file.empty() || mode < 0 || mode > 2)
+        return {};
+    const std::string head =
+        Word("Audio", tokenize) + ' ' + Word(modeWords[mode], tokenize) + ' ';
+    if (ClassifyPath(file) == 2)
+        return head + '\'' + file + "'; ";
+    return head + Number(Document()->AddAudio(file)) + "; ";
 }
 
 } // namespace tickora

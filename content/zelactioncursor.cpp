@@ -1,16 +1,12 @@
 #include "content/zelactioncursor.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
 ZelActionCursor::ZelActionCursor(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Cursor", 10302)
+    : ZelAction(document, parent, KindCursor)
 {
-    typeCode = KindCursor;
-    SetActionFlags(*this);
 }
 
 void ZelActionCursor::Serialize(Archive &ar)
@@ -19,15 +15,9 @@ void ZelActionCursor::Serialize(Archive &ar)
     ar.Int("cursor", cursor);
 }
 
-TreeItem *ZelActionCursor::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                          TreeItem *afterItem)
+std::string ZelActionCursor::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionCursor::GetViewClass() const
-{
-    return ViewClass::ZelViewCursor;
+    return Word("Cursor", tokenize) + ' ' + Number(cursor) + "; ";
 }
 
 } // namespace tickora

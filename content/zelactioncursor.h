@@ -1,22 +1,19 @@
 #pragma once
 // The Cursor action: changes the mouse cursor.
 
-#include "core/zelobject.h"
+#include "content/zelaction.h"
 
 #include <cstdint>
 #include <string>
 
 namespace tickora {
 
-class ZelActionCursor : public ZelObject
+class ZelActionCursor : public ZelAction
 {
 public:
     ZelActionCursor(ZelDoc *document, ZelObject *parent);
 
     void Serialize(Archive &ar) override;
-    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
-                             TreeItem *afterItem) override;
-    ViewClass GetViewClass() const override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
 

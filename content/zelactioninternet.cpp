@@ -1,16 +1,12 @@
 #include "content/zelactioninternet.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
 ZelActionInternet::ZelActionInternet(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Internet", 10304)
+    : ZelAction(document, parent, KindInternet)
 {
-    typeCode = KindInternet;
-    SetActionFlags(*this);
 }
 
 void ZelActionInternet::Serialize(Archive &ar)
@@ -20,15 +16,13 @@ void ZelActionInternet::Serialize(Archive &ar)
     ar.String("target", target);
 }
 
-TreeItem *ZelActionInternet::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                            TreeItem *afterItem)
+std::string ZelActionInternet::GetScript(const std::string &, const std::string &,
+                                         bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionInternet::GetViewClass() const
-{
-    return ViewClass::ZelViewInternet;
+    if (url.empty())
+        return {};
+    return Word("Internet", tokenize) + " '" + url + "' '"
+        + (target.empty() ? std::string("_self") : target) + "'; ";
 }
 
 } // namespace tickora

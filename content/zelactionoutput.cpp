@@ -1,16 +1,12 @@
 #include "content/zelactionoutput.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
 ZelActionOutput::ZelActionOutput(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Output", 10303)
+    : ZelAction(document, parent, KindOutput)
 {
-    typeCode = KindOutput;
-    SetActionFlags(*this);
 }
 
 void ZelActionOutput::Serialize(Archive &ar)
@@ -20,15 +16,9 @@ void ZelActionOutput::Serialize(Archive &ar)
     ar.String("text", text);
 }
 
-TreeItem *ZelActionOutput::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                          TreeItem *afterItem)
+std::string ZelActionOutput::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionOutput::GetViewClass() const
-{
-    return ViewClass::ZelViewOutput;
+    return Word("Output", tokenize) + ' ' + Number(destination) + " '" + text + "'; ";
 }
 
 } // namespace tickora

@@ -1,22 +1,19 @@
 #pragma once
 // The Output action: writes a text to the status line or the console.
 
-#include "core/zelobject.h"
+#include "content/zelaction.h"
 
 #include <cstdint>
 #include <string>
 
 namespace tickora {
 
-class ZelActionOutput : public ZelObject
+class ZelActionOutput : public ZelAction
 {
 public:
     ZelActionOutput(ZelDoc *document, ZelObject *parent);
 
     void Serialize(Archive &ar) override;
-    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
-                             TreeItem *afterItem) override;
-    ViewClass GetViewClass() const override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
 

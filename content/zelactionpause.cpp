@@ -1,16 +1,12 @@
 #include "content/zelactionpause.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
 ZelActionPause::ZelActionPause(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Pause", 10305)
+    : ZelAction(document, parent, KindPause)
 {
-    typeCode = KindPause;
-    SetActionFlags(*this);
 }
 
 void ZelActionPause::Serialize(Archive &ar)
@@ -19,15 +15,11 @@ void ZelActionPause::Serialize(Archive &ar)
     ar.Int("duration", duration);
 }
 
-TreeItem *ZelActionPause::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                         TreeItem *afterItem)
+std::string ZelActionPause::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionPause::GetViewClass() const
-{
-    return ViewClass::ZelViewPause;
+    if (duration <= 0)
+        return {};
+    return Word("Pause", tokenize) + ' ' + Number(duration) + "; ";
 }
 
 } // namespace tickora

@@ -1,16 +1,12 @@
 #include "content/zelactionread.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
 ZelActionRead::ZelActionRead(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Read", 10306)
+    : ZelAction(document, parent, KindRead)
 {
-    typeCode = KindRead;
-    SetActionFlags(*this);
 }
 
 void ZelActionRead::Serialize(Archive &ar)
@@ -20,15 +16,12 @@ void ZelActionRead::Serialize(Archive &ar)
     ar.Int("reset", reset);
 }
 
-TreeItem *ZelActionRead::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                        TreeItem *afterItem)
+std::string ZelActionRead::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionRead::GetViewClass() const
-{
-    return ViewClass::ZelViewRead;
+    if (file.empty())
+        return {};
+    return Word("Read", tokenize) + " '" + file + "' "
+        + Word(reset ? "True" : "False", tokenize) + "; ";
 }
 
 } // namespace tickora

@@ -1,16 +1,13 @@
 #include "content/zelactionscript.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
+#include "publish/pathutils.h"
 
 namespace tickora {
 
 ZelActionScript::ZelActionScript(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Script", 10308)
+    : ZelAction(document, parent, KindScript)
 {
-    typeCode = KindScript;
-    SetActionFlags(*this);
 }
 
 void ZelActionScript::Serialize(Archive &ar)
@@ -21,15 +18,26 @@ void ZelActionScript::Serialize(Archive &ar)
     ar.String("script", script);
 }
 
-TreeItem *ZelActionScript::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                          TreeItem *afterItem)
+std::string ZelActionScript::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionScript::GetViewClass() const
-{
-    return ViewClass::ZelViewScript;
+    // The applet reads one line; every kind of line break becomes a space.
+    const std::string text = ReplaceChars(script, "\r\t\n\f", ' ');
+    if (text.empty())
+        return {};
+    switch (scriptType) {
+    case 0:
+        if (projectIdentifier.empty())
+            return {};
+        return Word("Script", tokenize) + ' ' + Word("ZeltaScript", tokenize) + " '"
+            + projectIdentifier + "' {" + text + "}; ";
+    case 1:
+        return Word("Script", tokenize) + ' ' + Word("JavaScript", tokenize) + " {"
+            + text + "}; ";
+    case 2:
+        return text;
+    default:
+        return {};
+    }
 }
 
 } // namespace tickora

@@ -1,16 +1,12 @@
 #include "content/zelactiontimer.h"
 
-#include "content/actionflags.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
 ZelActionTimer::ZelActionTimer(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Timer", 10307)
+    : ZelAction(document, parent, KindTimer)
 {
-    typeCode = KindTimer;
-    SetActionFlags(*this);
 }
 
 void ZelActionTimer::Serialize(Archive &ar)
@@ -20,15 +16,12 @@ void ZelActionTimer::Serialize(Archive &ar)
     ar.Int("duration", duration);
 }
 
-TreeItem *ZelActionTimer::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
-                                         TreeItem *afterItem)
+std::string ZelActionTimer::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return document->InsertNode(this, parentItem, afterItem);
-}
-
-ViewClass ZelActionTimer::GetViewClass() const
-{
-    return ViewClass::ZelViewTimer;
+    if (duration <= 0)
+        return {};
+    return Word("Timer", tokenize) + ' ' + Number(timerNumber) + ' ' + Number(duration)
+        + "; ";
 }
 
 } // namespace tickora

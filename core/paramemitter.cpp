@@ -3,7 +3,7 @@
 // pieces, and printf-style formatting through temporaries would dominate its cost.
 #include "core/paramemitter.h"
 
-#include "content/keywordtable.h"
+#include "core/keywordtable.h"
 
 #include <algorithm>
 #include <charconv>

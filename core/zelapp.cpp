@@ -2,6 +2,7 @@
 #include "core/zelapp.h"
 
 #include "core/commandids.h"
+#include "core/nodekindregistry.h"
 #include "core/zeldoc.h"
 
 namespace tickora {
@@ -15,16 +16,11 @@ ZelApp::~ZelApp() = default;
 
 bool ZelApp::InitInstance()
 {
-    // The order is the order the Actions dialog offers them in.
-    RegisterActionKind("Audio", 2, 10300);
-    RegisterActionKind("Cursor", 3, 10302);
-    RegisterActionKind("Output", 4, 10303);
-    RegisterActionKind("Internet", 5, 10304);
-    RegisterActionKind("Pause", 6, 10305);
-    RegisterActionKind("Read", 7, 10306);
-    RegisterActionKind("Timer", 9, 10307);
-    RegisterActionKind("Script", 10, 10308);
-    RegisterActionKind("Assign", 11, 10309);
+    // The order is the order the Actions dialog offers them in: the order of registration.
+    for (const NodeKind &kind : NodeKindRegistry::Global().Kinds()) {
+        if (kind.action)
+            RegisterActionKind(kind.name, kind.code, kind.bitmapId);
+    }
     BuildTokenTable();
     return true;
 }

@@ -3,7 +3,7 @@
 // kinds, the node clipboard state, the page protocol and the help state. App derives from it
 // and adds the headline applet's settings.
 
-#include "content/keywordtable.h"
+#include "core/keywordtable.h"
 
 #include <cstdint>
 #include <string>

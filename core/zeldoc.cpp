@@ -1,17 +1,8 @@
 // The framework document: the tree operations, the project file and the node commands.
 #include "core/zeldoc.h"
 
-#include "content/zelactionassign.h"
-#include "content/zelactionaudio.h"
-#include "content/zelactioncursor.h"
-#include "content/zelactioninternet.h"
-#include "content/zelactionoutput.h"
-#include "content/zelactionpause.h"
-#include "content/zelactionread.h"
-#include "content/zelactionscript.h"
-#include "content/zelactiontimer.h"
-#include "content/zelobjectevent.h"
-#include "content/zelobjectevents.h"
+#include "core/nodekindregistry.h"
+
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
 #include "core/commandids.h"
@@ -208,20 +199,8 @@ std::unique_ptr<ZelObject> ZelDoc::CreateRoot()
 
 std::unique_ptr<ZelObject> ZelDoc::CreateObject(ZelObject *parent, std::int32_t code)
 {
-    switch (code) {
-    case KindEvent: return std::make_unique<ZelObjectEvent>(this, parent, "Event");
-    case KindAudio: return std::make_unique<ZelActionAudio>(this, parent);
-    case KindCursor: return std::make_unique<ZelActionCursor>(this, parent);
-    case KindOutput: return std::make_unique<ZelActionOutput>(this, parent);
-    case KindInternet: return std::make_unique<ZelActionInternet>(this, parent);
-    case KindPause: return std::make_unique<ZelActionPause>(this, parent);
-    case KindRead: return std::make_unique<ZelActionRead>(this, parent);
-    case KindEventList: return std::make_unique<ZelObjectEvents>(this, parent, "Events");
-    case KindTimer: return std::make_unique<ZelActionTimer>(this, parent);
-    case KindScript: return std::make_unique<ZelActionScript>(this, parent);
-    case KindAssign: return std::make_unique<ZelActionAssign>(this, parent);
-    default: return nullptr;
-    }
+    const NodeKind *kind = NodeKindRegistry::Global().Find(code);
+    return kind && kind->create ? kind->create(this, parent) : nullptr;
 }
 
 bool ZelDoc::ImportOldVersion(Archive &, const std::string &, const std::string &)

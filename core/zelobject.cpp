@@ -1,5 +1,7 @@
 #include "core/zelobject.h"
 
+#include "core/nodekindregistry.h"
+
 #include "core/archive.h"
 
 namespace tickora {
@@ -47,7 +49,8 @@ std::unique_ptr<ZelObject> ZelObject::CreateChild()
 
 ViewClass ZelObject::GetViewClass() const
 {
-    return ViewClass::None;
+    const NodeKind *kind = NodeKindRegistry::Global().Find(typeCode);
+    return kind ? kind->view : ViewClass::None;
 }
 
 std::string ZelObject::GetChildScript(const ZelObject *, bool)

@@ -1,7 +1,7 @@
 // libFuzzer target: project-file bytes from anywhere must load or fail cleanly, and whatever
 // loads must save to bytes that load again and save identically. The same bytes are also
 // pasted as clipboard data onto a headline and onto the project node.
-#include "core/headlesssession.h"
+#include "content/headlesssession.h"
 #include "core/itemtree.h"
 #include "core/zelobject.h"
 

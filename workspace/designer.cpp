@@ -2,7 +2,7 @@
 
 #include "app/shared/qsettingsstore.h"
 #include "core/app.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "publish/pathutils.h"
 #include "resources/stringtable.h"
 #include "workspace/frame/documentflows.h"

@@ -3,7 +3,7 @@
 
 #include "app/cli/projectjson.h"
 #include "core/app.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/replacefile.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.

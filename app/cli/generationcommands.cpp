@@ -2,7 +2,7 @@
 // the resource list of a project, exactly as the designer would produce them.
 #include "app/cli/cli.h"
 
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/paramemitter.h"
 
 #include <string>

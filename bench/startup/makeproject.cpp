@@ -2,7 +2,7 @@
 //   tickora_make_project OUT.tkr N
 #include "core/app.h"
 #include "core/commandids.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 

@@ -2,7 +2,7 @@
 // headline's tab view) in a small and a large project; the two should differ by little.
 #include "core/app.h"
 #include "core/commandids.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "workspace/frame/framemain.h"

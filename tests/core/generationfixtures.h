@@ -17,7 +17,7 @@
 #include "content/zelactionscript.h"
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
-#include "core/headlesssession.h"
+#include "content/headlesssession.h"
 #include "core/oledate.h"
 
 #include <functional>

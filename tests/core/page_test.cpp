@@ -4,7 +4,7 @@
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "core/app.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/nameindex.h"
 #include "core/settingsstore.h"
 #include "publish/pathutils.h"

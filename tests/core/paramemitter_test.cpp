@@ -2,7 +2,7 @@
 // the applet parses.
 #include "core/paramemitter.h"
 
-#include "content/keywordtable.h"
+#include "core/keywordtable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // to stop the caller, and the answer starts afresh on each request.
 #include "core/app.h"
 #include "core/commandids.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 

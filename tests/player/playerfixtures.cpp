@@ -16,9 +16,9 @@
 #include "content/zelactionscript.h"
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
-#include "core/headlesssession.h"
+#include "content/headlesssession.h"
 #include "core/oledate.h"
-#include "publish/colorutils.h"
+#include "core/colorutils.h"
 #include "publish/pathutils.h"
 
 #include <nlohmann/json.hpp>

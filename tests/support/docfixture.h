@@ -4,7 +4,7 @@
 // blank project.
 
 #include "core/app.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 

@@ -14,7 +14,7 @@
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
 #include "core/archivewriter.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/oledate.h"
 
 namespace tickora {

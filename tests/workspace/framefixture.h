@@ -3,7 +3,7 @@
 // project (the project node and one headline), shown offscreen without the embedded browser.
 
 #include "core/app.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 #include "workspace/frame/activeviewtracker.h"

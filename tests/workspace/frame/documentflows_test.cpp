@@ -2,7 +2,7 @@
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
 #include "core/app.h"
 #include "core/commandids.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 #include "workspace/frame/documentflows.h"

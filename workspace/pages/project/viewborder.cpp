@@ -1,7 +1,7 @@
 #include "workspace/pages/project/viewborder.h"
 
 #include "content/objectproject.h"
-#include "publish/colorutils.h"
+#include "core/colorutils.h"
 
 #include <QPainter>
 #include <QPixmap>

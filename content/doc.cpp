@@ -1,11 +1,12 @@
-#include "core/doc.h"
+#include "content/doc.h"
 
+#include "content/nodekinds.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "content/oldtext.h"
 #include "core/archivereader.h"
-#include "publish/colorutils.h"
+#include "core/colorutils.h"
 
 #include <array>
 #include <vector>
@@ -37,23 +38,16 @@ const std::size_t kMinOldHeadlineBytes = 4 * 7 + 4 * 7 + 3 + 2 * 12;
 
 } // namespace
 
-Doc::Doc(ZelApp &app) : ZelDoc(app) {}
+Doc::Doc(ZelApp &app) : ZelDoc(app)
+{
+    RegisterContentKinds();
+}
 
 Doc::~Doc() = default;
 
 std::unique_ptr<ZelObject> Doc::CreateRoot()
 {
     return std::make_unique<ObjectProject>(this, nullptr);
-}
-
-std::unique_ptr<ZelObject> Doc::CreateObject(ZelObject *parent, std::int32_t code)
-{
-    switch (code) {
-    case KindProject: return std::make_unique<ObjectProject>(this, parent);
-    case KindHeadline: return std::make_unique<ObjectHeadline>(this, parent);
-    case KindProjectEvents: return std::make_unique<ObjectEvents>(this, parent);
-    default: return ZelDoc::CreateObject(parent, code);
-    }
 }
 
 std::string Doc::ConvertOldText(const std::string &text)

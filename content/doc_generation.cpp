@@ -1,6 +1,6 @@
 // The headline applet's page, parameter block and input file, and the commands that save them
 // or put the segment on the clipboard.
-#include "core/doc.h"
+#include "content/doc.h"
 
 #include "content/dynamictext.h"
 #include "content/objectproject.h"

@@ -1,5 +1,5 @@
 // Lighter and darker shades: each channel moves on its own and stops at 0 and 255.
-#include "publish/colorutils.h"
+#include "core/colorutils.h"
 
 #include <gtest/gtest.h>
 

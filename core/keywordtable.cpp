@@ -1,5 +1,5 @@
 // The keyword table and the record of keywords a build used.
-#include "content/keywordtable.h"
+#include "core/keywordtable.h"
 
 #include <utility>
 

@@ -17,7 +17,6 @@ public:
     ~Doc() override;
 
     std::unique_ptr<ZelObject> CreateRoot() override;
-    std::unique_ptr<ZelObject> CreateObject(ZelObject *parent, std::int32_t code) override;
     bool ImportOldVersion(Archive &ar, const std::string &version,
                           const std::string &build) override;
     // An old headline text with its escapes and percent codes rewritten.

@@ -1,6 +1,6 @@
 // The keyword table: the exact tokens the applet expects, case-insensitive look-up and the
 // used-keyword record behind the "Tokens" parameter.
-#include "content/keywordtable.h"
+#include "core/keywordtable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "publish/colorutils.h"
+#include "core/colorutils.h"
 
 namespace tickora {
 

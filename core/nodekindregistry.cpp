@@ -1,0 +1,31 @@
+#include "core/nodekindregistry.h"
+
+namespace tickora {
+
+NodeKindRegistry &NodeKindRegistry::Global()
+{
+    static NodeKindRegistry registry;
+    return registry;
+}
+
+void NodeKindRegistry::Add(NodeKind kind)
+{
+    for (NodeKind &known : kinds) {
+        if (known.code == kind.code) {
+            known = std::move(kind);
+            return;
+        }
+    }
+    kinds.push_back(std::move(kind));
+}
+
+const NodeKind *NodeKindRegistry::Find(std::int32_t code) const
+{
+    for (const NodeKind &kind : kinds) {
+        if (kind.code == code)
+            return &kind;
+    }
+    return nullptr;
+}
+
+} // namespace tickora
