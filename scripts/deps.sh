@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev
+    libgl1-mesa-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
     clang-14 libclang-rt-14-dev clang-format xvfb xauth
     scdoc desktop-file-utils shared-mime-info dpkg-dev time
