@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/help/helpsystem.h"
+#include "workspace/pages/actions/actionpages.h"
 #include "workspace/pages/headline/tabheadline.h"
 #include "workspace/pages/project/tabproject.h"
 #include "workspace/pages/zelview.h"
@@ -32,6 +33,8 @@ void ZelWndProperties::RegisterView(ViewClass viewClass, ViewFactory factory)
 ZelWndProperties::ZelWndProperties(const PageContext &context, QWidget *parent)
     : QDockWidget(QStringLiteral("Properties"), parent), ctx(context)
 {
+    static const bool actionPages = (RegisterActionPages(), true);
+    (void)actionPages;
     setObjectName(QStringLiteral("904"));
     auto *holder = new QWidget(this);
     auto *layout = new QVBoxLayout(holder);

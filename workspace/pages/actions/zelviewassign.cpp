@@ -1,0 +1,83 @@
+#include "workspace/pages/actions/zelviewassign.h"
+
+#include "content/zelactionassign.h"
+#include "core/itemtree.h"
+#include "core/zeldoc.h"
+#include "workspace/textcodec.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <set>
+
+namespace tickora {
+
+namespace {
+enum : int { kVariable = 12201, kOperation = 12202, kOperand1 = 12203, kOperand2 = 12204 };
+constexpr long long kSet = 0;
+} // namespace
+
+ZelViewAssign::ZelViewAssign(const PageContext &context, QWidget *parent)
+    : ZelView(context, 12200, parent)
+{
+    Add({0, ControlKind::Label, "&Variable:"});
+    Add(PageControl{kVariable, ControlKind::ComboText}
+            .Sorted()
+            .Bind(Field(&ZelActionAssign::variable)));
+    Add({0, ControlKind::Label, "&Operation:"});
+    Add(PageControl{kOperation, ControlKind::DropList}
+            .Items({"Set", "Add", "Subtract"})
+            .Bind(Field(&ZelActionAssign::operation))
+            .OnChange([this] {
+                TakeChoice(kOperation);
+                ApplyRules();
+            }));
+    Add({0, ControlKind::Label, "Operand &1:"});
+    Add(PageControl{kOperand1, ControlKind::ComboText}
+            .Items({"mouseX", "mouseY"})
+            .Bind(Field(&ZelActionAssign::operand1)));
+    Add({0, ControlKind::Label, "Operand &2:"});
+    Add(PageControl{kOperand2, ControlKind::ComboText}
+            .Items({"mouseX", "mouseY"})
+            .Bind(Field(&ZelActionAssign::operand2)));
+    Build();
+}
+
+// The list offers the variables the project's other Assign actions already set, so a name is
+// picked rather than typed again (and mistyped).
+void ZelViewAssign::BeforeFill()
+{
+    // Actions sit in the events of an events list below the project; headlines are skipped
+    // without a look inside.
+    std::set<QString> names;
+    for (TreeItem *top = ctx.doc.Tree().RootItem(); top; top = top->NextSibling()) {
+        for (TreeItem *list = top->FirstChild(); list; list = list->NextSibling()) {
+            const ZelObject *node = list->Node();
+            if (!node || (node->typeCode != KindProjectEvents && node->typeCode != KindEventList))
+                continue;
+            for (TreeItem *event = list->FirstChild(); event; event = event->NextSibling()) {
+                for (TreeItem *action = event->FirstChild(); action;
+                     action = action->NextSibling()) {
+                    auto *assign = dynamic_cast<ZelActionAssign *>(action->Node());
+                    if (assign && !assign->variable.empty())
+                        names.insert(ToQString(assign->variable));
+                }
+            }
+        }
+    }
+    auto *combo = static_cast<QComboBox *>(Control(kVariable));
+    combo->clear();
+    for (const QString &name : names)
+        combo->addItem(name);
+}
+
+void ZelViewAssign::ApplyRules()
+{
+    // Set keeps the second operand's text (it is still stored) but has no use for it.
+    const bool second = Value<long long>(kOperation) != kSet;
+    SetEnabled(kOperand2, second);
+    if (QLabel *label = LabelFor(kOperand2))
+        label->setEnabled(second);
+}
+
+} // namespace tickora

@@ -1,0 +1,133 @@
+#include "workspace/pages/actions/zelviewaudio.h"
+
+#include "content/zelactionaudio.h"
+#include "core/platform.h"
+#include "publish/pathutils.h"
+#include "resources/stringtable.h"
+#include "workspace/pages/actions/audiotester.h"
+#include "workspace/textcodec.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tickora {
+
+namespace {
+enum : int {
+    kSelect = 11001, kTest = 11002, kFile = 11003, kPlay = 11004, kLoop = 11005, kStop = 11006,
+};
+enum : int { kBadFormat = 20308, kCannotConvert = 20320, kCannotPlay = 20321 };
+
+void SetIcon(QWidget *w, const char *resource)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        button->setIcon(QIcon(QString::fromLatin1(resource)));
+        button->setText(QString());
+    }
+}
+} // namespace
+
+ZelViewAudio::ZelViewAudio(const PageContext &context, QWidget *parent)
+    : ZelView(context, 11000, parent), tester(new AudioTester(this))
+{
+    Add({0, ControlKind::Label, "Audio &File:"});
+    Add(PageControl{kFile, ControlKind::Edit}.Bind(Field(&ZelActionAudio::file)));
+    Add(PageControl{kSelect, ControlKind::Button, "..."}.OnClick([this] { OnSelect(); }));
+    Add(PageControl{kTest, ControlKind::Button, "Test"}.OnClick([this] { OnTest(); }));
+    Add({0, ControlKind::Label, "Mode:"});
+    Add(PageControl{kPlay, ControlKind::Radio}
+            .Radios({kPlay, kLoop, kStop}, {"Play", "Loop", "Stop"})
+            .PushLike()
+            .Bind(Field(&ZelActionAudio::mode)));
+    Build();
+
+    // The file with its two buttons on one row, the mode buttons below.
+    grid->removeWidget(Control(kSelect));
+    grid->removeWidget(Control(kTest));
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    grid->getItemPosition(grid->indexOf(Control(kFile)), &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(Control(kFile));
+    grid->addWidget(Control(kFile), row, 1);
+    grid->addWidget(Control(kSelect), row, 2);
+    grid->addWidget(Control(kTest), row, 3);
+    for (int id : {kSelect, kTest})
+        Control(id)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    SetIcon(Control(kSelect), ":/icons/audioselect.svg");
+    SetIcon(Control(kPlay), ":/bitmaps/10162.svg");
+    SetIcon(Control(kLoop), ":/icons/audioloop.svg");
+    SetIcon(Control(kStop), ":/bitmaps/10163.svg");
+    ShowPlaying(false);
+
+    connect(tester, &AudioTester::Finished, this, &ZelViewAudio::OnFinished);
+    connect(tester, &AudioTester::Failed, this, [this](const QString &reason) {
+        OnFinished();
+        ctx.platform.MessageBox(FormatString(kCannotPlay, Value<std::string>(kFile),
+                                             FromQString(reason)),
+                                MsgButtons::Ok, MsgIcon::Warning);
+    });
+}
+
+ZelViewAudio::~ZelViewAudio()
+{
+    // Stops a test in progress before the page's controls go; the temporary file goes with it.
+    disconnect(tester, nullptr, this, nullptr);
+    delete tester;
+}
+
+void ZelViewAudio::ShowPlaying(bool on)
+{
+    playing = on;
+    SetIcon(Control(kTest), on ? ":/bitmaps/10163.svg" : ":/bitmaps/10162.svg");
+}
+
+void ZelViewAudio::OnSelect()
+{
+    UpdateData(true);
+    std::string path = ResolveInProgramFolder(Value<std::string>(kFile));
+    FileDialogRequest request;
+    request.defaultExtension = "au";
+    request.filter = "Audio Files (*.au)|*.au|All Files (*.*)|*.*||";
+    if (!ctx.platform.OpenFileDialog(path, request))
+        return;
+    Member(kFile) = path;
+    UpdateData(false);
+}
+
+void ZelViewAudio::OnTest()
+{
+    UpdateData(true);
+    tester->Stop();
+    const std::string typed = Value<std::string>(kFile);
+    if (playing || typed.empty()) {
+        ShowPlaying(false);
+        return;
+    }
+    const std::string path = ResolveInProgramFolder(typed);
+    if (AudioTester::CheckFile(path) != AuStatus::Ok) {
+        ctx.platform.MessageBox(FormatString(kBadFormat, typed), MsgButtons::Ok,
+                                MsgIcon::Warning);
+        return;
+    }
+    std::string reason;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const AudioTester::PlayResult result = tester->PlayFile(path, reason);
+    QApplication::restoreOverrideCursor();
+    if (result != AudioTester::PlayResult::Playing) {
+        const int message =
+            result == AudioTester::PlayResult::NotConverted ? kCannotConvert : kCannotPlay;
+        ctx.platform.MessageBox(FormatString(message, typed, reason), MsgButtons::Ok,
+                                MsgIcon::Warning);
+        return;
+    }
+    ShowPlaying(true);
+}
+
+void ZelViewAudio::OnFinished()
+{
+    ShowPlaying(false);
+}
+
+} // namespace tickora

@@ -1,0 +1,32 @@
+#pragma once
+// The page of an Audio action: the sound file (chosen or typed), whether the applet plays,
+// loops or stops it, and a Test button that checks the file and plays it here.
+
+#include "workspace/pages/zelview.h"
+
+namespace tickora {
+
+class AudioTester;
+
+class ZelViewAudio : public ZelView
+{
+    Q_OBJECT
+public:
+    ZelViewAudio(const PageContext &context, QWidget *parent = nullptr);
+    ~ZelViewAudio() override;
+
+    bool Playing() const { return playing; }
+    AudioTester &Tester() { return *tester; }
+
+    void OnSelect();
+    void OnTest();
+
+private:
+    void OnFinished();
+    void ShowPlaying(bool on);
+
+    AudioTester *tester = nullptr;
+    bool playing = false;
+};
+
+} // namespace tickora
