@@ -2,6 +2,7 @@
 
 #include "core/zelapp.h"
 #include "publish/pathutils.h"
+#include "workspace/dialogs/actionsdialog.h"
 #include "workspace/textcodec.h"
 
 #include <QApplication>
@@ -9,16 +10,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace tickora {
 
@@ -193,26 +191,10 @@ std::string QtPlatform::ProgramFolder()
 
 int QtPlatform::ChooseActionKind(const std::vector<ActionKind> &kinds)
 {
-    QDialog dialog(window);
-    dialog.setObjectName(QStringLiteral("11400"));
-    dialog.setWindowTitle(QStringLiteral("Actions"));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *list = new QListWidget(&dialog);
-    for (const ActionKind &kind : kinds) {
-        auto *item = new QListWidgetItem(
-            QIcon(QStringLiteral(":/bitmaps/%1.svg").arg(kind.bitmapId)), ToQString(kind.name),
-            list);
-        item->setData(Qt::UserRole, kind.code);
-    }
-    layout->addWidget(list);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+    ActionsDialog dialog(kinds, window);
+    if (dialog.exec() != QDialog::Accepted)
         return 0;
-    return list->currentItem()->data(Qt::UserRole).toInt();
+    return dialog.SelectedKind();
 }
 
 } // namespace tickora

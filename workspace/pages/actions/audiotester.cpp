@@ -52,10 +52,17 @@ AudioTester::PlayResult AudioTester::PlayFile(const std::string &path, std::stri
         return PlayResult::NotConverted;
     }
 
+    if (!StartOutput(error))
+        return PlayResult::NoOutput;
+    return PlayResult::Playing;
+}
+
+bool AudioTester::StartOutput(std::string &error)
+{
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         error = "no sound output is available";
-        return PlayResult::NoOutput;
+        return false;
     }
     QAudioFormat format;
     format.setSampleRate(kSampleRate);
@@ -63,7 +70,7 @@ AudioTester::PlayResult AudioTester::PlayFile(const std::string &path, std::stri
     format.setSampleFormat(QAudioFormat::UInt8);
     if (!device.isFormatSupported(format)) {
         error = "the sound output cannot play 8-bit mono sound";
-        return PlayResult::NoOutput;
+        return false;
     }
 
     samples = new QFile(QString::fromStdString(temporaryFile), this);
@@ -71,7 +78,7 @@ AudioTester::PlayResult AudioTester::PlayFile(const std::string &path, std::stri
         delete samples;
         samples = nullptr;
         error = AuStatusText(AuStatus::CannotOpen);
-        return PlayResult::NotConverted;
+        return false;
     }
     const qint64 count = samples->size() - qint64(kWavHeaderSize);
     sink = new QAudioSink(device, format, this);
@@ -80,10 +87,10 @@ AudioTester::PlayResult AudioTester::PlayFile(const std::string &path, std::stri
     if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
         Stop();
         error = "the sound output cannot be opened";
-        return PlayResult::NoOutput;
+        return false;
     }
     guard.start(int(count * 1000 / kSampleRate) + kGraceMs);
-    return PlayResult::Playing;
+    return true;
 }
 
 void AudioTester::OnStateChanged()
@@ -108,6 +115,11 @@ void AudioTester::OnStateChanged()
 }
 
 void AudioTester::Stop()
+{
+    StopOutput();
+}
+
+void AudioTester::StopOutput()
 {
     guard.stop();
     if (sink) {

@@ -34,7 +34,7 @@ public:
     // Stops playing and closes the output, if one is open.
     void Stop();
 
-    bool Playing() const;
+    virtual bool Playing() const;
     const std::string &TemporaryFile() const { return temporaryFile; }
 
 Q_SIGNALS:
@@ -42,6 +42,12 @@ Q_SIGNALS:
     void Finished();
     // The output failed after playback had started.
     void Failed(const QString &reason);
+
+protected:
+    // The sound output: plays the samples of the converted file (TemporaryFile()), false with
+    // the reason when it cannot; and closes it again.
+    virtual bool StartOutput(std::string &error);
+    virtual void StopOutput();
 
 private:
     void RemoveTemporaryFile();

@@ -60,7 +60,21 @@ ZelViewAudio::ZelViewAudio(const PageContext &context, QWidget *parent)
     SetIcon(Control(kLoop), ":/icons/audioloop.svg");
     SetIcon(Control(kStop), ":/bitmaps/10163.svg");
     ShowPlaying(false);
+    ConnectTester();
+}
 
+void ZelViewAudio::SetTester(AudioTester *replacement)
+{
+    disconnect(tester, nullptr, this, nullptr);
+    delete tester;
+    tester = replacement;
+    tester->setParent(this);
+    ShowPlaying(false);
+    ConnectTester();
+}
+
+void ZelViewAudio::ConnectTester()
+{
     connect(tester, &AudioTester::Finished, this, &ZelViewAudio::OnFinished);
     connect(tester, &AudioTester::Failed, this, [this](const QString &reason) {
         OnFinished();

@@ -17,11 +17,14 @@ public:
 
     bool Playing() const { return playing; }
     AudioTester &Tester() { return *tester; }
+    // Replaces the tester (the page takes it); tests use one without a sound output.
+    void SetTester(AudioTester *replacement);
 
     void OnSelect();
     void OnTest();
 
 private:
+    void ConnectTester();
     void OnFinished();
     void ShowPlaying(bool on);
 
