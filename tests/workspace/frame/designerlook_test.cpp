@@ -93,13 +93,18 @@ TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)
     TreeItem *action = events->Child(1)->Child(0);
     frame->Outline()->expand(frame->Outline()->Model()->IndexOf(events->Child(1)));
     Settle();
-    for (TreeItem *item : {events, action}) {
-        Click(Root());
-        OpenTab(2);
-        EXPECT_EQ(frame->StatusText(), "Background");
-        Click(item);
-        EXPECT_EQ(frame->StatusText(), LoadString(57345));
-    }
+    Click(Root());
+    OpenTab(2);
+    EXPECT_EQ(frame->StatusText(), "Background");
+    Click(events);
+    EXPECT_EQ(frame->StatusText(), LoadString(57345));
+    // An action has a page of its own, which shows its own description.
+    Click(Root());
+    OpenTab(2);
+    Click(action);
+    auto *page = qobject_cast<ZelView *>(frame->Properties()->CurrentView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(frame->StatusText(), LoadHelpString(page->PageId()).description);
 }
 
 TEST_F(DesignerLook, StatusLineStaysOverAControlWithoutHelp)
