@@ -109,6 +109,7 @@ public:
         auto *b = new QToolButton(parent);
         b->setText(ToQString(c.caption));
         b->setCheckable(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return b;
     }
 };
@@ -180,8 +181,11 @@ class DropListKind : public SingleChoiceAdapter
 public:
     QWidget *Create(const PageControl &c, QWidget *parent, const PartSink &) const override
     {
-        return MakeCombo(c, parent, false);
+        QComboBox *combo = MakeCombo(c, parent, false);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return combo;
     }
+    ControlPlacement Placement() const override { return ControlPlacement::LeftField; }
     void Wire(const PageControl &c, QWidget *w, QObject *receiver) const override
     {
         if (c.onChange)

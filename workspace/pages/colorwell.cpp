@@ -9,6 +9,9 @@ namespace tickora {
 ColorWell::ColorWell(QWidget *parent) : QToolButton(parent)
 {
     setFixedSize(40, 22);
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     connect(this, &QToolButton::clicked, this, [this] {
         QColor c = QColorDialog::getColor(QColor(RedOf(color), GreenOf(color), BlueOf(color)),
                                           this);

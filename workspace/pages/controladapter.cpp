@@ -52,6 +52,10 @@ QComboBox *MakeCombo(const PageControl &c, QWidget *parent, bool editable)
     auto *combo = new QComboBox(parent);
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is what is checked and stored: completion from the list would turn
+    // a typed "4" into "48" (and "Aria" into "Arial") as the user leaves the box.
+    if (editable)
+        combo->setCompleter(nullptr);
     QStringList items;
     for (const std::string &item : c.items)
         items << ToQString(item);

@@ -6,6 +6,7 @@
 #include "workspace/pages/spinedit.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <cstdint>
@@ -78,8 +79,18 @@ public:
     {
         if (c.spin)
             return new SpinEdit(c.min, c.max, parent);
-        return new QLineEdit(parent);
+        auto *edit = new QLineEdit(parent);
+        // Wide enough for any value it may hold, and no wider.
+        const QFontMetrics metrics(edit->font());
+        const QString widest = c.ranged ? (QString::number(c.min).size()
+                                                   > QString::number(c.max).size()
+                                               ? QString::number(c.min)
+                                               : QString::number(c.max))
+                                        : QString::number(INT32_MIN);
+        edit->setMaximumWidth(metrics.horizontalAdvance(widest + QLatin1Char('0')) + 16);
+        return edit;
     }
+    ControlPlacement Placement() const override { return ControlPlacement::LeftField; }
     void Write(ControlSlot &slot, const PageValue &member) const override
     {
         Edit(slot.widget)->setText(QString::number(NumberOf(member)));
@@ -104,6 +115,7 @@ public:
     {
         return MakeCombo(c, parent, true);
     }
+    ControlPlacement Placement() const override { return ControlPlacement::LeftField; }
     void Write(ControlSlot &slot, const PageValue &member) const override
     {
         static_cast<QComboBox *>(slot.widget)->setEditText(QString::number(NumberOf(member)));

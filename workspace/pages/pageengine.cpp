@@ -5,6 +5,7 @@
 #include "workspace/help/helpsystem.h"
 #include "workspace/textcodec.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
@@ -76,8 +77,10 @@ void PageEngine::Build()
         QWidget *w = adapter.Create(c, this, [this, &hasParts](int id, QWidget *part) {
             widgets[id] = part;
             part->installEventFilter(this);
+            TakeFocusOnClick(part);
             hasParts = true;
         });
+        TakeFocusOnClick(w);
         slot.widget = w;
         const QString name = adapter.ObjectName(c);
         if (!name.isEmpty())
@@ -100,6 +103,11 @@ void PageEngine::Build()
         }
         if (pendingLabel) {
             pendingLabel->setBuddy(w);
+            if (w->sizePolicy().retainSizeWhenHidden()) {
+                QSizePolicy policy = pendingLabel->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                pendingLabel->setSizePolicy(policy);
+            }
             labels[c.id] = pendingLabel;
             grid->addWidget(w, row, 1,
                             placement == ControlPlacement::LeftField ? Qt::AlignLeft
@@ -113,6 +121,17 @@ void PageEngine::Build()
     if (!stretched)
         grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
+}
+
+// A page counts as entered when the focus comes into it, and entering reloads it from its node.
+// A button that took no focus on a click (a tool button: an alignment, Bold, a colour well)
+// would change its value on a page not yet entered, and the reload that comes with the next
+// click into a text box would throw that change away. Every button takes the focus when
+// clicked, so the page is entered, and reloaded, before the click changes anything.
+void PageEngine::TakeFocusOnClick(QWidget *w)
+{
+    if (qobject_cast<QAbstractButton *>(w) && !(w->focusPolicy() & Qt::ClickFocus))
+        w->setFocusPolicy(Qt::StrongFocus);
 }
 
 // A radio group's own id stands for the whole group as well as for its first button.

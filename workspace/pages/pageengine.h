@@ -98,6 +98,7 @@ protected:
 
 private:
     ControlSlot *SlotOf(int id);
+    static void TakeFocusOnClick(QWidget *w);
 
     std::vector<ControlSlot> controls;
     std::map<int, QWidget *> widgets;

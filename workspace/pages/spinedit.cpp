@@ -1,5 +1,6 @@
 #include "workspace/pages/spinedit.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -22,6 +23,24 @@ void SpinEdit::stepBy(int steps)
         v = lo;
     v = std::clamp(v + steps, lo, hi);
     lineEdit()->setText(QString::number(v));
+}
+
+QSize SpinEdit::sizeHint() const
+{
+    QSize size = QSpinBox::sizeHint();
+    const QFontMetrics metrics(font());
+    const int any = std::max(metrics.horizontalAdvance(QString::number(INT_MIN)),
+                             metrics.horizontalAdvance(QString::number(INT_MAX)));
+    const int bounds = std::max(metrics.horizontalAdvance(QString::number(lo)),
+                                metrics.horizontalAdvance(QString::number(hi)))
+                       + metrics.horizontalAdvance(QLatin1Char('0'));
+    size.rwidth() -= std::max(0, any - bounds);
+    return size;
+}
+
+QSize SpinEdit::minimumSizeHint() const
+{
+    return QSize(sizeHint().width(), QSpinBox::minimumSizeHint().height());
 }
 
 QValidator::State SpinEdit::validate(QString &, int &) const

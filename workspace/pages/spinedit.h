@@ -16,6 +16,10 @@ public:
     int valueFromText(const QString &text) const override;
     QString textFromValue(int value) const override;
     QLineEdit *Edit() const { return lineEdit(); }
+    // As wide as the widest value of the bounds (and a digit to spare) plus the arrows, not as
+    // wide as any integer the box accepts.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     StepEnabled stepEnabled() const override;

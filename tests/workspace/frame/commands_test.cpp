@@ -186,6 +186,8 @@ TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
     Click(Headline(0));
     ZelView *page = OpenTab(0);
     auto *text = ControlOf<QPlainTextEdit>(page, 2202);
+    text->setFocus();   // as the user's click into the text does
+    Settle();
     text->setPlainText(QStringLiteral("Hello world!"));
     QTextCursor cursor = text->textCursor();
     cursor.setPosition(6);

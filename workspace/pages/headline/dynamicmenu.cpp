@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace tickora {
 
@@ -45,7 +46,12 @@ void InsertDynamicToken(QPlainTextEdit *target, int command)
     const std::string token = DynamicTextToken(command);
     if (token.empty())
         return;
-    target->textCursor().insertText(ToQString(token));
+    // The token replaces the selection as one undoable edit; the caret follows it and the
+    // focus goes back to the text, so the user types on where the token ends.
+    QTextCursor cursor = target->textCursor();
+    cursor.insertText(ToQString(token));
+    target->setTextCursor(cursor);
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void InsertDynamicToken(QLineEdit *target, int command)
@@ -54,6 +60,7 @@ void InsertDynamicToken(QLineEdit *target, int command)
     if (token.empty())
         return;
     target->insert(ToQString(token));
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tickora

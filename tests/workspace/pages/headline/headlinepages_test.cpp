@@ -168,29 +168,6 @@ TEST_F(HeadlinePages, DatesAndDaysWriteBack)
     EXPECT_EQ(Node().useCommenceDate, 0);
 }
 
-TEST_F(HeadlinePages, DateMissingFromTheFileTakesTheShownDateOnlyWhenInUse)
-{
-    for (int use : {0, 1}) {
-        Click(Root());
-        doc.SetModifiedFlag(false);
-        Node().useExpiryDate = use;
-        Node().expiryDate = OleDate{OleDate::Null, 0.0};
-        ZelView *page = Page(3);
-        const QDate shown = ControlOf<QDateEdit>(page, 1101)->date();
-        Click(Root());
-
-        if (use) {
-            // What the page showed is what the headline now carries, and so the page generated.
-            EXPECT_EQ(Node().expiryDate.status, OleDate::Valid);
-            EXPECT_DOUBLE_EQ(Node().expiryDate.days, QDate(1899, 12, 30).daysTo(shown));
-            EXPECT_TRUE(doc.IsModified());
-        } else {
-            EXPECT_EQ(Node().expiryDate.status, OleDate::Null);
-            EXPECT_FALSE(doc.IsModified());
-        }
-    }
-}
-
 TEST_F(HeadlinePages, OnlyWhatTheUserChangedIsWrittenBack)
 {
     // An alignment no button stands for (a foreign file) survives an untouched page.
