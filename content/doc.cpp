@@ -55,9 +55,14 @@ std::string Doc::ConvertOldText(const std::string &text)
     return tickora::ConvertOldText(text);
 }
 
-bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const std::string &)
+bool Doc::ReadsOldLayout(const std::string &version, const std::string &) const
 {
-    if (version >= "1.10")
+    return version < "1.10";
+}
+
+bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const std::string &build)
+{
+    if (!ReadsOldLayout(version, build))
         return false;
     auto *reader = dynamic_cast<ArchiveReader *>(&archive);
     if (!reader) {
@@ -115,6 +120,8 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
                 " headline records where " + std::to_string(ar.Remaining()) + " bytes are left");
         return true;
     }
+    if (!ChargeNodes(ar, static_cast<std::uint64_t>(headlineCount) + 1))
+        return true;
     std::vector<OldHeadline> records(static_cast<std::size_t>(headlineCount));
     for (OldHeadline &r : records) {
         ar.Colour("color", r.color);

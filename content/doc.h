@@ -19,6 +19,7 @@ public:
     std::unique_ptr<ZelObject> CreateRoot() override;
     bool ImportOldVersion(Archive &ar, const std::string &version,
                           const std::string &build) override;
+    bool ReadsOldLayout(const std::string &version, const std::string &build) const override;
     // An old headline text with its escapes and percent codes rewritten.
     virtual std::string ConvertOldText(const std::string &text);
 

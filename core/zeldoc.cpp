@@ -11,10 +11,12 @@
 #include "core/zelapp.h"
 #include "resources/stringtable.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 namespace tickora {
 
@@ -28,6 +30,31 @@ const char *const kCurrentBuild = "68";
 const int kMaxDepth = 256;
 // The least a child can occupy in a children block: its kind code and its own children count.
 const std::size_t kMinChildBytes = 8;
+
+// What a node costs in memory beyond the bytes of its own text: its object, its outline item and
+// the allocator's share. A loaded file may spend 1.5 times its size on that, plus a floor, so
+// real projects (a headline takes a few hundred bytes of file) always fit, while a file of tiny
+// nodes (an empty event takes 13 bytes) cannot make loading take many times its size in memory.
+const std::uint64_t kNodeCost = 320;
+const std::uint64_t kNodeBudgetFloor = std::uint64_t(64) << 20;
+
+std::uint64_t NodeBudgetFor(std::size_t fileBytes)
+{
+    return std::uint64_t(fileBytes) / 2 * 3 + kNodeBudgetFloor;
+}
+
+// A version text as the product writes them: digits and dots, beginning with a digit ("1.10",
+// "1.00"). Zeros, junk and text are no project file's header.
+bool IsVersionText(const std::string &text)
+{
+    if (text.empty() || text.size() > 16 || text[0] < '0' || text[0] > '9')
+        return false;
+    for (char c : text) {
+        if ((c < '0' || c > '9') && c != '.')
+            return false;
+    }
+    return true;
+}
 
 // Counts children of a kind but stops at `limit`, so enabling Delete costs the same however
 // many siblings there are.
@@ -208,12 +235,125 @@ bool ZelDoc::ImportOldVersion(Archive &, const std::string &, const std::string 
     return false;
 }
 
+bool ZelDoc::ReadsOldLayout(const std::string &, const std::string &) const
+{
+    return false;
+}
+
+namespace {
+
+// Reads a children block's nodes one at a time, each destroyed once its subtree is told.
+bool VisitChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, std::int32_t count,
+                   int depth, ZelDoc::FileVisitor *visitor)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<ZelObject> node = ReadChildNode(doc, ar, parent);
+        std::int32_t children = 0;
+        if (!node || !ReadChildCount(ar, depth + 1, children))
+            return false;
+        if (visitor)
+            visitor->Enter(*node, children);
+        if (!VisitChildren(doc, ar, node.get(), children, depth + 1, visitor))
+            return false;
+        if (visitor)
+            visitor->Leave();
+    }
+    return true;
+}
+
+} // namespace
+
+bool ZelDoc::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visitor,
+                       std::string *error, bool &oldLayout)
+{
+    DeleteContents();
+    oldLayout = false;
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = LoadString(61715) + " " + reason;
+        return false;
+    };
+    auto failReading = [&](const char *what, const Archive &ar) {
+        const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
+        return fail(std::string("Reading ") + what + ": " + why + ".");
+    };
+    if (bytes.empty())
+        return fail("The file is empty.");
+    ArchiveReader ar(bytes);
+    std::string version = ar.ReadString();
+    std::string build = ar.ReadString();
+    if (!ar.Ok())
+        return failReading("the header", ar);
+    if (!IsVersionText(version))
+        return fail("The file does not begin with a project file's version text; it is no "
+                    "project file, or it is damaged.");
+    fileVersion = std::move(version);
+    fileBuild = std::move(build);
+    if (ReadsOldLayout(fileVersion, fileBuild)) {
+        oldLayout = true;
+        return false;
+    }
+    htmlPath = ar.ReadString();
+    if (!ar.Ok())
+        return failReading("the page path", ar);
+    std::unique_ptr<ZelObject> root = CreateRoot();
+    if (!root)
+        return fail("This document has no project node.");
+    root->Serialize(ar);
+    if (!ar.Ok())
+        return failReading("the project node", ar);
+    std::int32_t children = 0;
+    if (!ReadChildCount(ar, 1, children))
+        return failReading("the node tree", ar);
+    if (visitor) {
+        visitor->Header(*this);
+        visitor->Enter(*root, children);
+    }
+    if (!VisitChildren(*this, ar, root.get(), children, 1, visitor))
+        return failReading("the node tree", ar);
+    if (visitor)
+        visitor->Leave();
+    if (ar.Remaining() != 0) {
+        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte " +
+                std::to_string(ar.Position()));
+        return failReading("the node tree", ar);
+    }
+    return true;
+}
+
 bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
 {
     auto fail = [&](const std::string &reason) {
         if (error)
             *error = reason;
         OnNewDocument();
+        return false;
+    };
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    if (!ReadProjectFile(path, bytes, &reason))
+        return fail(reason);
+    try {
+        if (!LoadFromBytes(bytes, &reason))
+            return fail(reason);
+    } catch (const std::bad_alloc &) {
+        // Whatever was read goes, so the blank project and the message have memory to use.
+        std::vector<std::uint8_t>().swap(bytes);
+        DeleteContents();
+        return fail(LoadString(61700) + " There is not enough memory to open this project.");
+    }
+    pathName = path;
+    modified = false;
+    return true;
+}
+
+bool ZelDoc::ReadProjectFile(const std::string &path, std::vector<std::uint8_t> &bytes,
+                             std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        std::vector<std::uint8_t>().swap(bytes);
         return false;
     };
     // Only a plain file can hold a project: opening a named pipe would wait for a writer for
@@ -225,9 +365,12 @@ bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return fail(LoadString(61700) + " This is not a file.");
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        if (errno == ELOOP)
+            return fail(LoadString(61700) + " The symbolic links in this path form a loop.");
         return fail(LoadString(61700) + " " + std::strerror(errno));
-    // A million headlines take about 160 MB; anything far larger is no project file, and
+    }
+    // A million headlines take about 200 MB; anything far larger is no project file, and
     // reading it whole would only exhaust memory.
     const std::streamoff kMaxFileBytes = std::streamoff(512) * 1024 * 1024;
     in.seekg(0, std::ios::end);
@@ -237,16 +380,44 @@ bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
         return fail(LoadString(61700) + " The file could not be read.");
     if (size > kMaxFileBytes)
         return fail(LoadString(61715) + " The file is too large to be a project file.");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char *>(bytes.data()), size);
-    if (in.gcount() != size)
-        return fail(LoadString(61700) + " The file could not be read.");
+    // The header first: a file that is no project (zeros, junk) is refused before the rest of
+    // it is read.
+    bytes.assign(static_cast<std::size_t>(std::min<std::streamoff>(size, 64)), 0);
+    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string reason;
-    if (!LoadFromBytes(bytes, &reason))
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+        return fail(LoadString(61700) + " The file could not be read.");
+    if (!CheckHeader(bytes, static_cast<std::size_t>(size), &reason))
         return fail(reason);
-    pathName = path;
-    modified = false;
+    try {
+        const std::size_t head = bytes.size();
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char *>(bytes.data() + head), size - std::streamoff(head));
+        if (in.gcount() != size - std::streamoff(head))
+            return fail(LoadString(61700) + " The file could not be read.");
+    } catch (const std::bad_alloc &) {
+        return fail(LoadString(61700) + " There is not enough memory to open this project.");
+    }
     return true;
+}
+
+bool ZelDoc::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fileSize,
+                         std::string *error)
+{
+    // An empty file, or a header cut short by `head`, is judged by the full read.
+    if (fileSize == 0)
+        return true;
+    ArchiveReader ar(head);
+    const std::string version = ar.ReadString();
+    if (!ar.Ok() && head.size() < fileSize)
+        return true;
+    if (ar.Ok() && IsVersionText(version))
+        return true;
+    if (error) {
+        *error = LoadString(61715) + " The file does not begin with a project file's version "
+                 "text; it is no project file, or it is damaged.";
+    }
+    return false;
 }
 
 bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *error)
@@ -276,12 +447,32 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
     std::string build = ar.ReadString();
     if (!ar.Ok())
         return failReading("the header", ar);
+    if (!IsVersionText(version))
+        return fail("The file does not begin with a project file's version text; it is no "
+                    "project file, or it is damaged.");
     fileVersion = std::move(version);
     fileBuild = std::move(build);
+    nodeBudget = NodeBudgetFor(bytes.size());
+    nodesCharged = 0;
+    struct BudgetScope {
+        ZelDoc &doc;
+        ~BudgetScope() { doc.nodeBudget = 0; }
+    } budgetScope{*this};
+    // Every byte of a file belongs to its header or its nodes; bytes left over mean the file
+    // was not written by this layout (a header naming the wrong build, junk appended).
+    auto checkEnd = [&](const char *what) {
+        if (ar.Remaining() == 0)
+            return true;
+        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte " +
+                std::to_string(ar.Position()));
+        return failReading(what, ar);
+    };
 
     if (ImportOldVersion(ar, fileVersion, fileBuild)) {
         if (!ar.Ok())
             return failReading("the old-version layout", ar);
+        if (!checkEnd("the old-version layout"))
+            return false;
         if (TreeItem *root = tree.RootItem())
             tree.Select(root);
         return true;
@@ -299,6 +490,8 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
     TreeItem *rootItem = InsertNode(root.release(), nullptr, ItemTree::Last);
     if (!ReadChildren(ar, rootItem, 1))
         return failReading("the node tree", ar);
+    if (!checkEnd("the node tree"))
+        return false;
     tree.Expand(rootItem);
     tree.Select(rootItem);
     return true;
@@ -317,6 +510,8 @@ bool ZelDoc::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
         return false;
     ZelObject *parent = parentItem->Node();
     for (std::int32_t i = 0; i < count; ++i) {
+        if (!ChargeNodes(ar, 1))
+            return false;
         std::unique_ptr<ZelObject> node = ReadChildNode(*this, ar, parent);
         if (!node)
             return false;
@@ -325,6 +520,18 @@ bool ZelDoc::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
             return false;
     }
     return true;
+}
+
+bool ZelDoc::ChargeNodes(Archive &ar, std::uint64_t count)
+{
+    if (nodeBudget == 0)
+        return true;   // not loading a file (clipboard data is bounded by its own checks)
+    nodesCharged += count;
+    if (nodesCharged * kNodeCost <= nodeBudget)
+        return true;
+    ar.Fail("the file holds more nodes than its size warrants (loading them would take more "
+            "than " + std::to_string(nodeBudget >> 20) + " MB of memory)");
+    return false;
 }
 
 void ZelDoc::WriteChildren(Archive &ar, TreeItem *item)

@@ -52,7 +52,17 @@ public:
     // Writes the project file through a temporary file beside it; a failure leaves the old file.
     bool OnSaveDocument(const std::string &path, std::string *error);
     // Reads a project from bytes (the document is emptied first). False with `error` on failure.
+    // Refused as damaged: a header without a version text, bytes left after the node tree, and
+    // more nodes than the file's size warrants (their memory is held to a budget tied to it).
     bool LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *error);
+    // Reads a whole project file into `bytes`: refuses what is no plain file, a file over the
+    // size cap, and one whose first bytes cannot begin a project (before reading the rest).
+    static bool ReadProjectFile(const std::string &path, std::vector<std::uint8_t> &bytes,
+                                std::string *error);
+    // Judges the first bytes of a file of `fileSize` bytes: false (with `error`) when they cannot
+    // begin a project file, so that such a file need not be read whole.
+    static bool CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fileSize,
+                            std::string *error);
     std::vector<std::uint8_t> SaveToBytes();
 
     const std::string &PathName() const { return pathName; }
@@ -85,6 +95,26 @@ public:
     virtual void CopySegmentToClipboard();
     virtual void PreviewPage();
     virtual void ShowResourcesDialog(const std::string &pageText);
+    // Whether a file with these header strings has the earlier layout that ImportOldVersion
+    // reads (the tree is then built by the importer, not node by node). Base: never.
+    virtual bool ReadsOldLayout(const std::string &version, const std::string &build) const;
+
+    // Told of a file's nodes one at a time, depth first, without a tree being built.
+    class FileVisitor
+    {
+    public:
+        virtual ~FileVisitor() = default;
+        virtual void Header(const ZelDoc &doc) = 0;   // fileVersion, fileBuild, htmlPath set
+        // `node` has read its layout; its `childCount` children follow before Leave().
+        virtual void Enter(ZelObject &node, std::int32_t childCount) = 0;
+        virtual void Leave() = 0;
+    };
+    // Reads a project file's bytes node by node, in constant memory beyond the bytes, with the
+    // checks of LoadFromBytes; `visitor` (may be null, to check only) hears every node. Returns
+    // false with `error` for a damaged file. A file of the earlier layout is not walked:
+    // `oldLayout` is set and the caller loads it with LoadFromBytes instead.
+    bool VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visitor,
+                   std::string *error, bool &oldLayout);
 
     // --- tree operations ------------------------------------------------------------------------
     // Inserts an item carrying `node` (the tree adopts it) and expands it.
@@ -127,11 +157,16 @@ public:
 protected:
     // Reads the children block of `parentItem` (used by loading and by Paste).
     bool ReadChildren(Archive &ar, TreeItem *parentItem, int depth);
+    // While a file loads: counts `count` more nodes against the load's memory budget; false
+    // (with the archive failed) once they would exceed it. Always true outside a file load.
+    bool ChargeNodes(Archive &ar, std::uint64_t count);
     void WriteChildren(Archive &ar, TreeItem *item);
 
 private:
     ZelApp &app;
     ItemTree tree;
+    std::uint64_t nodeBudget = 0;     // bytes of node memory the file being loaded may use
+    std::uint64_t nodesCharged = 0;
     std::vector<DocView *> views;
     std::string pathName;
     bool modified = false;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 namespace tickora {
 
@@ -25,12 +26,30 @@ std::vector<Cli::Command> &Table()
     return table;
 }
 
+// The JSON is written as the file is read, node by node, so that a dump takes no more memory
+// than the file itself. The file is checked whole first: a damaged one prints nothing.
 int RunDump(Cli &cli, const std::vector<std::string> &operands)
 {
-    if (!cli.OpenProject(operands[0]))
+    const std::string &path = operands[0];
+    if (!cli.CheckProjectPath(path))
         return Cli::ExitFailure;
-    const std::string text = ProjectJson::Project(cli.Document()).dump(2) + "\n";
-    return cli.WriteOutput("-", text) ? Cli::ExitOk : Cli::ExitFailure;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ZelDoc::ReadProjectFile(path, bytes, &error))
+        return cli.Fail(path, error);
+    Doc &doc = cli.Document();
+    ProjectJson json(cli.Out());
+    bool oldLayout = false;
+    if (doc.VisitFile(bytes, nullptr, &error, oldLayout)) {
+        doc.VisitFile(bytes, &json, &error, oldLayout);
+    } else {
+        // A file of the earlier layout becomes a tree through the importer first.
+        if (!oldLayout || !doc.LoadFromBytes(bytes, &error))
+            return cli.Fail(path, error);
+        std::vector<std::uint8_t>().swap(bytes);
+        json.WriteTree(doc);
+    }
+    return json.Finish() ? Cli::ExitOk : cli.Fail("standard output", "write failed");
 }
 
 int RunConvert(Cli &cli, const std::vector<std::string> &operands)
@@ -157,7 +176,16 @@ int Cli::Run(const std::vector<std::string> &givenArgs)
         if (operand.empty())
             return UsageError("usage: tickora-cli " + command->option + " " + command->operands);
     }
-    return command->run(*this, operands);
+    try {
+        return command->run(*this, operands);
+    } catch (const std::bad_alloc &) {
+        // The project the command names (its last operand) needed more memory than there is.
+        // What it held goes first, so the message can be written.
+        if (app)
+            app->document = nullptr;
+        doc.reset();
+        return Fail(operands.back(), "not enough memory to finish the command");
+    }
 }
 
 void Cli::PrintHelp()
@@ -189,6 +217,18 @@ void Cli::PrintHelp()
 
 bool Cli::OpenProject(const std::string &path)
 {
+    if (!CheckProjectPath(path))
+        return false;
+    std::string error;
+    if (!Document().OnOpenDocument(path, &error)) {
+        Fail(path, error.empty() ? "cannot open the project" : error);
+        return false;
+    }
+    return true;
+}
+
+bool Cli::CheckProjectPath(const std::string &path)
+{
     // A folder, a pipe or a device is no project; reading one could throw or never end.
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -206,11 +246,6 @@ bool Cli::OpenProject(const std::string &path)
     }
     if (!std::filesystem::is_regular_file(status)) {
         Fail(path, "not a regular file");
-        return false;
-    }
-    std::string error;
-    if (!Document().OnOpenDocument(path, &error)) {
-        Fail(path, error.empty() ? "cannot open the project" : error);
         return false;
     }
     return true;

@@ -49,6 +49,8 @@ public:
 
     // Opens a project into the document; on failure reports it and returns false.
     bool OpenProject(const std::string &path);
+    // Reports and refuses a path that names no plain file (missing, a folder, a pipe, a loop).
+    bool CheckProjectPath(const std::string &path);
     // Writes to `target`, or to standard output when it is "-". A file is written beside the
     // target and renamed over it, so a failure leaves the old file. Reports failures.
     bool WriteOutput(const std::string &target, const std::string &bytes);

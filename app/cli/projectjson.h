@@ -2,23 +2,49 @@
 // The JSON form of a project for --dump: header strings, then every node with its kind code,
 // its name, its own fields in archive order and its children. Text is shown as UTF-8; bytes
 // that are not valid UTF-8 come from files written elsewhere and are read as Windows-1252.
+//
+// The text is written as the nodes are read, so a dump needs no more memory than the file's
+// bytes, however many nodes it holds. The layout is nlohmann::json's dump(2), byte for byte.
 
-#include <nlohmann/json.hpp>
+#include "core/zeldoc.h"
 
+#include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace tickora {
 
 class TreeItem;
-class ZelDoc;
 
-class ProjectJson
+class ProjectJson : public ZelDoc::FileVisitor
 {
 public:
-    static nlohmann::ordered_json Project(ZelDoc &doc);
-    static nlohmann::ordered_json Node(const TreeItem &item);
+    explicit ProjectJson(std::ostream &out);
+
+    void Header(const ZelDoc &doc) override;
+    void Enter(ZelObject &node, std::int32_t childCount) override;
+    void Leave() override;
+    // The whole project from a document's tree (a file the old-version importer read).
+    void WriteTree(const ZelDoc &doc);
+    // Closes the text and flushes it; false when the stream failed.
+    bool Finish();
+
     // `bytes` unchanged when they are valid UTF-8, else decoded as Windows-1252.
     static std::string DisplayText(const std::string &bytes);
+
+private:
+    struct Open {
+        std::size_t indent;
+        std::int32_t childCount;
+        std::int32_t written;
+    };
+    void Put(const std::string &text);
+    void Flush();
+    void WriteItem(const TreeItem &item);
+
+    std::ostream &out;
+    std::string buffer;
+    std::vector<Open> open;
 };
 
 } // namespace tickora

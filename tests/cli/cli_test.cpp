@@ -246,6 +246,59 @@ TEST_F(CliTest, DumpShowsTextAsUtf8)
     }
 }
 
+// --dump writes its text as it reads the nodes; the text is still exactly what a JSON library
+// lays out with an indent of 2, for every fixture, the old layout included, with every kind.
+TEST_F(CliTest, DumpIsStreamedInTheLibrarysOwnLayout)
+{
+    const std::vector<std::string> fixtures = {
+        "project/blank.tkr", "project/sample.tkr", "project/old-1.00.tkr",
+        "project/build45.tkr", "golden/events.tkr", "golden/headlines.tkr"};
+    for (const std::string &fixture : fixtures) {
+        SCOPED_TRACE(fixture);
+        const RunResult r = Run({"--dump", std::string(TICKORA_TEST_DATA) + "/" + fixture});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(Json::parse(r.out).dump(2) + "\n", r.out);
+    }
+}
+
+// Running out of memory ends the command with its one line, not with an abort.
+TEST_F(CliTest, RunningOutOfMemoryIsReportedOnOneLine)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    // 60,000 copies of the blank project's headline: about 7 MB of file, 40 MB of tree.
+    std::string blank = NewProject();
+    const std::string countAndKind("\x01\x00\x00\x00\xf6\x01\x00\x00", 8);
+    const std::size_t at = blank.rfind(countAndKind);
+    ASSERT_NE(at, std::string::npos);
+    const std::string headline = blank.substr(at + 4);
+    std::string big = blank.substr(0, at) + std::string("\x60\xea\x00\x00", 4);
+    for (int i = 0; i < 60000; ++i)
+        big += headline;
+    WriteFile(dir / "big.tkr", big);
+    const std::vector<std::string> convert = {"--convert", (dir / "out.tkr").string(),
+                                              (dir / "big.tkr").string()};
+    const RunResult fits = RunLimited(convert, 160ul << 20);
+    ASSERT_EQ(fits.exitCode, 0) << fits.err;
+
+    // Too little memory for the tree (or, at the edge, for the saved bytes).
+    for (unsigned long limit : {12ul << 20, 32ul << 20}) {
+        SCOPED_TRACE(limit);
+        const RunResult r = RunLimited(convert, limit);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.ErrLines(), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("tickora-cli: " + (dir / "big.tkr").string() + ": ", 0), 0u)
+            << r.err;
+        EXPECT_NE(r.err.find("memory"), std::string::npos) << r.err;
+    }
+    for (const auto &entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().rfind("out.tkr.", 0), std::string::npos)
+            << "a temporary file was left behind: " << entry.path();
+#endif
+}
+
 TEST_F(CliTest, ConvertIsByteExact)
 {
     // A current-layout file converts to itself; an old one converts to a file that converts to

@@ -60,6 +60,16 @@ protected:
 
     fs::path ConfigFile() const { return dir / "config" / "Zelta" / "Tickora.conf"; }
 
+    // Runs tickora-cli with its data segment (the heap) limited to `dataBytes`, through
+    // util-linux's prlimit.
+    RunResult RunLimited(const std::vector<std::string> &args, unsigned long dataBytes)
+    {
+        launcher = {"/usr/bin/prlimit", "--data=" + std::to_string(dataBytes)};
+        RunResult r = Run(args);
+        launcher.clear();
+        return r;
+    }
+
     // Runs tickora-cli with `args`, in `workingFolder` when one is given.
     RunResult Run(const std::vector<std::string> &args, const fs::path &workingFolder = {})
     {
@@ -85,7 +95,8 @@ protected:
             envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        std::vector<std::string> argStore = {TICKORA_CLI};
+        std::vector<std::string> argStore = launcher;
+        argStore.push_back(TICKORA_CLI);
         argStore.insert(argStore.end(), args.begin(), args.end());
         std::vector<char *> argv;
         for (std::string &a : argStore)
@@ -94,8 +105,8 @@ protected:
 
         RunResult result;
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, TICKORA_CLI, &actions, nullptr, argv.data(),
-                                        envp.data());
+        const int spawned = posix_spawn(&pid, argStore[0].c_str(), &actions, nullptr,
+                                        argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(spawned, 0);
         if (spawned != 0)
@@ -110,6 +121,7 @@ protected:
     }
 
     fs::path dir;
+    std::vector<std::string> launcher;   // a program that runs the tool, with its options
 };
 
 } // namespace tickora::clitest

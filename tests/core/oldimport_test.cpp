@@ -146,13 +146,19 @@ TEST_F(OldImportTest, DisplayStyleAndReadModeConversions)
 
 TEST_F(OldImportTest, VersionsBelow110TakeTheOldPath)
 {
-    for (const char *version : {"1.00", "1.09", "1.1", "0.9", ""}) {
+    for (const char *version : {"1.00", "1.09", "1.1", "0.9"}) {
         SCOPED_TRACE(version);
         OldProjectFile file;
         file.version = version;
         Load(file);
         EXPECT_EQ(root()->ChildCount(), 2);
     }
+    // No release wrote an empty version text: such a header is damage, not an old file.
+    OldProjectFile unversioned;
+    unversioned.version = "";
+    std::string error;
+    EXPECT_FALSE(doc().LoadFromBytes(BuildOldFile(unversioned), &error));
+    EXPECT_NE(error.find("version text"), std::string::npos) << error;
     // "1.10" and anything comparing above it read node layouts (without the field that only
     // "1.10" build 46 and later carry).
     for (const char *version : {"1.2", "2.0"}) {
