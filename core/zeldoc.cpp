@@ -285,8 +285,8 @@ bool ZelDoc::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visi
     if (!ar.Ok())
         return failReading("the header", ar);
     if (!IsVersionText(version))
-        return fail("The file does not begin with a project file's version text; it is no "
-                    "project file, or it is damaged.");
+        return fail("The file is damaged or is not a Tickora project. Details: it does not "
+                    "begin with a project file's version text.");
     fileVersion = std::move(version);
     fileBuild = std::move(build);
     if (ReadsOldLayout(fileVersion, fileBuild)) {
@@ -414,8 +414,8 @@ bool ZelDoc::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t file
     if (ar.Ok() && IsVersionText(version))
         return true;
     if (error) {
-        *error = LoadString(61715) + " The file does not begin with a project file's version "
-                 "text; it is no project file, or it is damaged.";
+        *error = LoadString(61715) + " The file is damaged or is not a Tickora project. "
+                 "Details: it does not begin with a project file's version text.";
     }
     return false;
 }
@@ -448,8 +448,8 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
     if (!ar.Ok())
         return failReading("the header", ar);
     if (!IsVersionText(version))
-        return fail("The file does not begin with a project file's version text; it is no "
-                    "project file, or it is damaged.");
+        return fail("The file is damaged or is not a Tickora project. Details: it does not "
+                    "begin with a project file's version text.");
     fileVersion = std::move(version);
     fileBuild = std::move(build);
     nodeBudget = NodeBudgetFor(bytes.size());
