@@ -6,7 +6,7 @@
 #include "content/objectheadline.h"
 #include "content/zelobjectevent.h"
 #include "core/archivewriter.h"
-#include "core/headlesssession.h"
+#include "content/headlesssession.h"
 #include "core/replacefile.h"
 #include "core/zelobject.h"
 
