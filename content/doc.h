@@ -30,6 +30,13 @@ public:
     bool SaveInputFile(std::string &path, bool ask) override;
     void CopySegmentToClipboard() override;
 
+    // Preview (core/doc_preview.cpp): the page in the Info/Preview window (or, without its
+    // browser, the external browser), the page in the external browser, and a quiet rewrite of
+    // the preview page and its files for the live reload, which asks nothing.
+    void PreviewPage() override;
+    void ExternalPreview();
+    bool RefreshPreviewFiles();
+
 private:
     tickora::App &ProductApp() const;
     bool WriteTextFile(const std::string &path, const std::string &text);

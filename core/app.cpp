@@ -4,16 +4,16 @@
 
 #include "core/platform.h"
 #include "core/settingsstore.h"
+#include "publish/browserlaunch.h"
 #include "publish/pathutils.h"
+#include "publish/previewfiles.h"
 #include "resources/stringtable.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 namespace tickora {
 
@@ -22,6 +22,7 @@ namespace {
 const char *const kOptions = "Options";
 const char *const kSettings = "Settings";
 const char *const kWindowPos = "WindowPos";
+constexpr int kBrowserFailed = 10602;
 
 const char *const kDefaultDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
@@ -85,29 +86,35 @@ void App::BuildTokenTable()
 void App::ExitInstance()
 {
     WriteSettings();
-
-    // Only plain files directly inside the folder go: a link is never followed, so nothing
-    // outside the Preview folder can be deleted through it.
-    // No trailing separator: with one, the status of a linked folder would be its target's.
-    std::string previewFolder = PreviewFolderFor(platform.ProgramFolder());
-    previewFolder.pop_back();
-    const std::filesystem::path folder = previewFolder;
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec))) {
-        std::filesystem::directory_iterator it(folder, ec), end;
-        while (!ec && it != end) {
-            const std::filesystem::path entry = it->path();
-            if (std::filesystem::is_regular_file(it->symlink_status(ec)) && !ec) {
-                std::error_code removeError;
-                std::filesystem::remove(entry, removeError);
-            }
-            ec.clear();
-            it.increment(ec);
-        }
-    }
-
+    EmptyPreviewFolder(PreviewFolder());
     actionKinds.clear();
     keywords.Clear();
+}
+
+const std::string &App::PreviewFolder()
+{
+    if (previewFolder.empty())
+        previewFolder = PreviewFolderFor(platform.ProgramFolder());
+    return previewFolder;
+}
+
+std::string App::PreviewPagePath()
+{
+    return PreviewFolder() + "~" + appletName + ".html";
+}
+
+void App::OpenInBrowser(const std::string &address)
+{
+    BrowserSettings browser;
+    browser.browser = browserPath;
+    browser.passAsLocalFile = browserLocal != 0;
+    browser.setClassPath = browserClassPath != 0;
+    const BrowserLaunch launch = PlanBrowserLaunch(browser, platform.ProgramFolder(), address);
+    const bool started = launch.defaultHandler
+        ? platform.OpenUrl(launch.address)
+        : platform.StartProcess(launch.program, launch.arguments, launch.environment);
+    if (!started)
+        platform.MessageBox(LoadString(kBrowserFailed), MsgButtons::Ok, MsgIcon::Error);
 }
 
 void App::ReadSettings()

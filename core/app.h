@@ -32,6 +32,13 @@ public:
     // The shutdown steps: write the settings, empty the preview folder.
     void ExitInstance();
 
+    // Opens a file or an address in the external browser set in the Options, or with the
+    // system's default handler; a failure to start it is reported to the user.
+    void OpenInBrowser(const std::string &address);
+    // Where previews are written (chosen once, ending with a separator) and the preview page.
+    const std::string &PreviewFolder();
+    std::string PreviewPagePath();
+
     void ReadSettings();
     void WriteSettings();
     std::optional<WindowPlacement> ReadWindowPlacement();
@@ -70,6 +77,9 @@ public:
     // Kept in memory only.
     std::vector<std::string> linkAddresses;
     std::vector<std::string> fontNames;
+
+private:
+    std::string previewFolder;
 };
 
 } // namespace tickora

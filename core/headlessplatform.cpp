@@ -53,7 +53,8 @@ std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ClipboardNodeBytes()
 
 bool HeadlessPlatform::OpenUrl(const std::string &) { return false; }
 
-bool HeadlessPlatform::StartProcess(const std::string &, const std::vector<std::string> &)
+bool HeadlessPlatform::StartProcess(const std::string &, const std::vector<std::string> &,
+                                    const EnvironmentChanges &)
 {
     return false;
 }

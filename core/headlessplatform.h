@@ -25,7 +25,8 @@ public:
     bool ClipboardHasNodeBytes() override;
     std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() override;
     bool OpenUrl(const std::string &address) override;
-    bool StartProcess(const std::string &program, const std::vector<std::string> &args) override;
+    bool StartProcess(const std::string &program, const std::vector<std::string> &args,
+                      const EnvironmentChanges &environment) override;
     void PumpMessages() override;
     std::string ProgramFolder() override;
     int ChooseActionKind(const std::vector<ActionKind> &kinds) override;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tickora {
@@ -24,6 +25,9 @@ struct FileDialogRequest {
 };
 
 class ZelDoc;
+
+// Name and value pairs of environment variables.
+using EnvironmentChanges = std::vector<std::pair<std::string, std::string>>;
 
 class Platform
 {
@@ -46,8 +50,10 @@ public:
     virtual std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() = 0;
 
     // The shell's "open" of a file or address, and starting a program with arguments (no shell).
+    // `environment` holds variables set for the started program only, over the inherited ones.
     virtual bool OpenUrl(const std::string &address) = 0;
-    virtual bool StartProcess(const std::string &program, const std::vector<std::string> &args) = 0;
+    virtual bool StartProcess(const std::string &program, const std::vector<std::string> &args,
+                              const EnvironmentChanges &environment) = 0;
 
     // Dispatch waiting UI events so that a long job's Cancel button works.
     virtual void PumpMessages() = 0;

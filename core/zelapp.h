@@ -11,6 +11,7 @@
 
 namespace tickora {
 
+class InfoWindow;
 class Platform;
 class SettingsStore;
 class ZelDoc;
@@ -55,6 +56,9 @@ public:
     std::string nodeClipboardFormat = "TickoraObject";
     std::int32_t lastCopiedKind = 0;
     bool pagesValid = true;
+
+    // The Info/Preview window, once the main frame made it (null without a frame).
+    InfoWindow *infoWindow = nullptr;
 
     // Help state.
     bool helpLocked = false;

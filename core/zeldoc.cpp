@@ -699,7 +699,7 @@ void ZelDoc::MoveNode(TreeItem *item, TreeItem *afterItem)
     MoveChildren(tree, item, copy);
     tree.Delete(item);
     tree.Select(copy);
-    modified = true;
+    SetModifiedFlag(true);
 }
 
 void ZelDoc::RefreshLabels()
@@ -829,7 +829,7 @@ void ZelDoc::OnEditNew()
     }
     if (item)
         tree.Select(item);
-    modified = true;
+    SetModifiedFlag(true);
 }
 
 void ZelDoc::OnEditDelete()
@@ -838,7 +838,7 @@ void ZelDoc::OnEditDelete()
     if (!selected)
         return;
     DeleteNode(selected, false);
-    modified = true;
+    SetModifiedFlag(true);
 }
 
 void ZelDoc::OnEditMoveUp()
@@ -887,7 +887,7 @@ void ZelDoc::OnEditCut()
     if (!selected || !OnEditCopy())
         return;
     DeleteNode(selected, false);
-    modified = true;
+    SetModifiedFlag(true);
 }
 
 void ZelDoc::OnEditPaste()
@@ -936,7 +936,7 @@ void ZelDoc::OnEditPaste()
     node->Serialize(ar);
     node->name = keptName;
     ReadChildren(ar, selected, depth);
-    modified = true;
+    SetModifiedFlag(true);
     tree.Expand(selected);
     tree.Select(selected);
     app.RefreshPages();
@@ -955,7 +955,7 @@ void ZelDoc::OnEditDuplicate()
         return;
     TreeItem *item = InsertNode(created.release(), selected->Parent(), selected);
     tree.Select(item);
-    modified = true;
+    SetModifiedFlag(true);
     OnEditPaste();
 }
 

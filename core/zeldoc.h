@@ -8,6 +8,7 @@
 #include "core/zelobject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -68,7 +69,15 @@ public:
     const std::string &PathName() const { return pathName; }
     void SetPathName(const std::string &path) { pathName = path; }
     bool IsModified() const { return modified; }
-    void SetModifiedFlag(bool value = true) { modified = value; }
+    // Marking the project modified also tells the change listener (the live preview) that a
+    // value was committed.
+    void SetModifiedFlag(bool value = true)
+    {
+        modified = value;
+        if (value && changeListener)
+            changeListener();
+    }
+    void SetChangeListener(std::function<void()> listener) { changeListener = std::move(listener); }
 
     void AddView(DocView *view);
     void RemoveView(DocView *view);
@@ -170,6 +179,7 @@ private:
     std::vector<DocView *> views;
     std::string pathName;
     bool modified = false;
+    std::function<void()> changeListener;
     // Name -> position in imageList / audioList, so a build with many files never scans a list.
     NameIndex imageIndex;
     NameIndex audioIndex;

@@ -7,6 +7,7 @@
 #include "core/paramemitter.h"
 #include "core/platform.h"
 #include "publish/pathutils.h"
+#include "publish/previewfiles.h"
 
 #include <filesystem>
 #include <iterator>
@@ -85,7 +86,12 @@ void ZelDoc::GetResourceList(std::vector<std::string> &list)
     AppendResolved(list, audioList, folder);
 }
 
-bool ZelDoc::CopyPreviewFiles(const std::string &) { return false; }
+bool ZelDoc::CopyPreviewFiles(const std::string &folder)
+{
+    std::vector<std::string> resources;
+    GetResourceList(resources);
+    return tickora::CopyPreviewFiles(GetPlatform(), resources, folder);
+}
 
 std::string ZelDoc::WriteStringParam(int mode, const std::string &name, const std::string &value,
                                      const std::string &defaultValue, bool escape)

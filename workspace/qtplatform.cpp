@@ -171,12 +171,24 @@ bool QtPlatform::OpenUrl(const std::string &address)
     return QDesktopServices::openUrl(url);
 }
 
-bool QtPlatform::StartProcess(const std::string &program, const std::vector<std::string> &args)
+bool QtPlatform::StartProcess(const std::string &program, const std::vector<std::string> &args,
+                              const EnvironmentChanges &environment)
 {
     QStringList list;
     for (const std::string &a : args)
         list << ToQString(a);
-    return QProcess::startDetached(ToQString(program), list);
+    // Started directly, never through a shell: nothing in the program or its arguments is
+    // split or interpreted. Environment changes reach the started program only.
+    QProcess process;
+    process.setProgram(ToQString(program));
+    process.setArguments(list);
+    if (!environment.empty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : environment)
+            env.insert(ToQString(name), ToQString(value));
+        process.setProcessEnvironment(env);
+    }
+    return process.startDetached();
 }
 
 void QtPlatform::PumpMessages()

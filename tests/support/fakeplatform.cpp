@@ -5,6 +5,8 @@ namespace tickora {
 MsgResult FakePlatform::MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon)
 {
     prompts.push_back({text, buttons, icon});
+    if (onPrompt)
+        onPrompt(prompts.back());
     if (showMessagesWith)
         return showMessagesWith->MessageBox(text, buttons, icon);
     if (!messageAnswers.empty()) {
@@ -92,9 +94,10 @@ bool FakePlatform::OpenUrl(const std::string &address)
     return urlOpens;
 }
 
-bool FakePlatform::StartProcess(const std::string &program, const std::vector<std::string> &args)
+bool FakePlatform::StartProcess(const std::string &program, const std::vector<std::string> &args,
+                                const EnvironmentChanges &environment)
 {
-    startedProcesses.emplace_back(program, args);
+    startedProcesses.push_back({program, args, environment});
     return processStarts;
 }
 

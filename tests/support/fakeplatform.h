@@ -5,6 +5,7 @@
 #include "core/platform.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,16 @@ public:
     bool ClipboardHasNodeBytes() override;
     std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() override;
     bool OpenUrl(const std::string &address) override;
-    bool StartProcess(const std::string &program, const std::vector<std::string> &args) override;
-    void PumpMessages() override { ++pumps; }
+    bool StartProcess(const std::string &program, const std::vector<std::string> &args,
+                      const EnvironmentChanges &environment) override;
+    void PumpMessages() override
+    {
+        ++pumps;
+        if (onPump)
+            onPump();
+    }
     std::string ProgramFolder() override { return programFolder; }
+
     int ChooseActionKind(const std::vector<ActionKind> &kinds) override;
 
     // Answers, used front first. An empty queue answers with the button set's first button,
@@ -47,7 +55,12 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::string> fileInitialPaths;              // the name each file dialog began with
     std::vector<std::string> openedUrls;
-    std::vector<std::pair<std::string, std::vector<std::string>>> startedProcesses;
+    struct Started {
+        std::string program;
+        std::vector<std::string> args;
+        EnvironmentChanges environment;
+    };
+    std::vector<Started> startedProcesses;
     int actionKindRequests = 0;
     int pumps = 0;
 
@@ -57,6 +70,10 @@ public:
     std::optional<std::vector<std::uint8_t>> clipboardNodeBytes;
 
     std::string programFolder = "/nonexistent-tickora-program/";
+    // Runs at every PumpMessages (a user acting while a long job dispatches events).
+    std::function<void()> onPump;
+    // Runs while a message box is up, before its answer is given (the user acting meanwhile).
+    std::function<void(const Prompt &)> onPrompt;
     bool urlOpens = true;
     bool processStarts = true;
 

@@ -1,0 +1,79 @@
+// The preview operations of the product document: writing the preview page and its files into
+// the Preview folder and showing it inside the designer or in the external browser.
+#include "core/doc.h"
+
+#include "core/app.h"
+#include "core/infowindow.h"
+#include "core/platform.h"
+#include "core/replacefile.h"
+#include "publish/previewfiles.h"
+#include "resources/stringtable.h"
+
+namespace tickora {
+
+namespace {
+constexpr int kPreviewCopyFailed = 10605;
+constexpr int kPreviewForm = 1;
+} // namespace
+
+void Doc::PreviewPage()
+{
+    tickora::App &app = ProductApp();
+    const std::string folder = app.PreviewFolder();
+    if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
+        return;
+    app.CommitPages();
+    std::string page = app.PreviewPagePath();
+    if (!SaveHtml(page, false, true))
+        return;
+    if (!CopyPreviewFiles(folder)) {
+        GetPlatform().MessageBox(LoadString(kPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    // Forgotten so that the next help request is not taken for the page already shown.
+    app.lastHelpTopic.clear();
+    app.lastHelpAnchor.clear();
+    if (app.infoWindow && app.infoWindow->BrowserAvailable()) {
+        app.infoWindow->Navigate(page);
+        app.helpLocked = true;
+    } else {
+        app.OpenInBrowser(page);
+    }
+}
+
+void Doc::ExternalPreview()
+{
+    tickora::App &app = ProductApp();
+    app.CommitPages();
+    const std::string folder = app.PreviewFolder();
+    if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
+        return;
+    std::string page = app.PreviewPagePath();
+    if (!SaveHtml(page, false, true))
+        return;
+    if (!CopyPreviewFiles(folder)) {
+        GetPlatform().MessageBox(LoadString(kPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    app.OpenInBrowser(page);
+}
+
+bool Doc::RefreshPreviewFiles()
+{
+    tickora::App &app = ProductApp();
+    const std::string folder = app.PreviewFolder();
+    if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
+        return false;
+    const std::string text = WritePage(kPreviewForm);
+    std::string error;
+    if (!ReplaceFile(app.PreviewPagePath(), text.data(), text.size(), error))
+        return false;
+    std::vector<std::string> resources;
+    GetResourceList(resources);
+    // A file that went missing is left out rather than asked about while the user edits: the
+    // page reloads with what there is, and the next explicit preview asks.
+    tickora::CopyPreviewFiles(GetPlatform(), resources, folder, PreviewCopyMode::Quiet);
+    return true;
+}
+
+} // namespace tickora

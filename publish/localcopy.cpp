@@ -1,0 +1,135 @@
+#include "publish/localcopy.h"
+
+#include "core/platform.h"
+#include "publish/copymonitor.h"
+#include "publish/filecopy.h"
+#include "publish/pathutils.h"
+#include "resources/stringtable.h"
+
+namespace tickora {
+
+namespace {
+
+constexpr int kAskCreateFolder = 10500;
+constexpr int kCopyingFile = 10501;
+constexpr int kPublishTo = 10502;
+constexpr int kAskReplace = 10503;
+constexpr int kAllCopied = 10504;
+constexpr int kCannotCreateFolder = 10600;
+constexpr int kNotAllCopied = 10601;
+constexpr int kFileMissing = 10603;
+constexpr int kCopyFailed = 10604;
+
+// Clears a flag when the run ends, however it ends.
+struct RunGuard {
+    explicit RunGuard(bool &flag) : flag(flag) { flag = true; }
+    ~RunGuard() { flag = false; }
+    bool &flag;
+};
+
+} // namespace
+
+LocalCopy::LocalCopy(Platform &platform, CopyMonitor &monitor)
+    : platform(platform), monitor(monitor)
+{
+}
+
+LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::string &copyFolder)
+{
+    if (running)
+        return Outcome::Busy;
+    RunGuard guard(running);
+
+    const std::optional<std::string> chosen =
+        platform.BrowseForFolder(LoadString(kPublishTo), copyFolder);
+    if (!chosen || chosen->empty())
+        return Outcome::NoFolder;
+    const std::string folder = *chosen;
+    const std::string target = CombinePath(folder, "", "");
+
+    if (!IsFolder(folder)) {
+        if (platform.MessageBox(FormatString(kAskCreateFolder, folder), MsgButtons::YesNo,
+                                MsgIcon::Question)
+            != MsgResult::Yes)
+            return Outcome::Declined;
+        if (!CreateFolder(folder)) {
+            platform.MessageBox(FormatString(kCannotCreateFolder, folder), MsgButtons::Ok,
+                                MsgIcon::Warning);
+            return Outcome::FolderFailed;
+        }
+    }
+
+    const int count = static_cast<int>(files.size());
+    monitor.Open(count);
+    bool failed = false;
+    for (int i = 0; i < count; ++i) {
+        const std::string &source = files[static_cast<std::size_t>(i)];
+        monitor.SetStatus(FormatString(kCopyingFile, FileNameOf(source)));
+        platform.PumpMessages();
+        monitor.SetPosition(i);
+        platform.PumpMessages();
+        if (monitor.Cancelled()) {
+            failed = true;
+            break;
+        }
+        if (!CopyOne(source, target, failed))
+            break;
+    }
+    platform.MessageBox(LoadString(failed ? kNotAllCopied : kAllCopied), MsgButtons::Ok,
+                        MsgIcon::None);
+    copyFolder = folder;
+    monitor.Close();
+    return failed ? Outcome::NotAllCopied : Outcome::AllCopied;
+}
+
+bool LocalCopy::CopyOne(const std::string &source, const std::string &folder, bool &failed)
+{
+    const std::string target = folder + FileNameOf(source);
+    while (!IsRegularFile(source)) {
+        switch (platform.MessageBox(FormatString(kFileMissing, source),
+                                    MsgButtons::AbortRetryIgnore, MsgIcon::Warning)) {
+        case MsgResult::Retry:
+            continue;
+        case MsgResult::Ignore:
+            failed = true;
+            return true;
+        default:
+            failed = true;
+            return false;
+        }
+    }
+    // A source that already is the target (the folder chosen is the one it lives in) is in
+    // place: copying it over itself would only empty it.
+    if (SameFile(source, target))
+        return true;
+    if (PathExists(target)) {
+        switch (platform.MessageBox(FormatString(kAskReplace, target), MsgButtons::YesNoCancel,
+                                    MsgIcon::Question)) {
+        case MsgResult::Yes:
+            break;
+        case MsgResult::No:
+            failed = true;
+            return true;
+        default:
+            failed = true;
+            return false;
+        }
+    }
+    std::string error;
+    while (!CopyReplacing(source, target, error)) {
+        switch (platform.MessageBox(FormatString(kCopyFailed, source, target),
+                                    MsgButtons::AbortRetryIgnore, MsgIcon::Warning)) {
+        case MsgResult::Retry:
+            continue;
+        case MsgResult::Ignore:
+            failed = true;
+            return true;
+        default:
+            failed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace tickora

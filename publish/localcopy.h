@@ -1,0 +1,43 @@
+#pragma once
+// Copy Locally: copies the files a published page needs, flat, into a folder the user picks,
+// asking about a missing folder, missing files and files already there, and reporting at the
+// end whether everything was copied. Waiting events are dispatched before each file so that the
+// Copy dialog's Cancel works; a run never starts while another is in progress.
+
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+class CopyMonitor;
+class Platform;
+
+class LocalCopy
+{
+public:
+    enum class Outcome {
+        NoFolder,        // the folder picker was cancelled
+        Declined,        // the user did not want the missing folder made
+        FolderFailed,    // the folder could not be made
+        AllCopied,
+        NotAllCopied,
+        Busy,            // a run was already in progress
+    };
+
+    LocalCopy(Platform &platform, CopyMonitor &monitor);
+
+    // Copies `files` (full paths, in this order). The folder picker starts at `copyFolder`,
+    // which takes the chosen folder once the folder checks are passed.
+    Outcome Run(const std::vector<std::string> &files, std::string &copyFolder);
+    bool Running() const { return running; }
+
+private:
+    // Copies one file; false when the run is to stop. `failed` is set when it was not copied.
+    bool CopyOne(const std::string &source, const std::string &folder, bool &failed);
+
+    Platform &platform;
+    CopyMonitor &monitor;
+    bool running = false;
+};
+
+} // namespace tickora

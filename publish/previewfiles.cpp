@@ -1,0 +1,120 @@
+#include "publish/previewfiles.h"
+
+#include "core/platform.h"
+#include "publish/filecopy.h"
+#include "publish/pathutils.h"
+#include "resources/stringtable.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace tickora {
+
+namespace {
+
+constexpr int kFileMissing = 10603;
+constexpr int kCopyFailed = 10604;
+
+std::string WithSeparator(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+// The copy at `target` is the one to keep: the very same file, or made at or after the
+// source's last write.
+bool UpToDate(const std::string &source, const std::string &target)
+{
+    if (!IsRegularFile(target))
+        return false;
+    if (SameFile(source, target))
+        return true;
+    const auto made = CreationSeconds(target);
+    const auto written = LastWriteSeconds(source);
+    return made && written && *made >= *written;
+}
+
+} // namespace
+
+bool EnsurePreviewFolder(const std::string &folder, const std::string &programFolder)
+{
+    if (IsFolder(folder))
+        return true;
+    if (folder == WithSeparator(programFolder) + "Preview/")
+        return CreateFolder(folder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return IsFolder(folder);
+}
+
+bool CopyPreviewFiles(Platform &platform, const std::vector<std::string> &resources,
+                      const std::string &folder, PreviewCopyMode mode)
+{
+    if (!IsFolder(folder) && !CreateFolder(folder))
+        return false;
+    const bool ask = mode == PreviewCopyMode::Ask;
+    bool complete = true;
+    for (const std::string &source : resources) {
+        const std::string target = WithSeparator(folder) + FileNameOf(source);
+        bool skip = false;
+        while (!IsRegularFile(source)) {
+            if (!ask) {
+                skip = true;
+                break;
+            }
+            if (platform.MessageBox(FormatString(kFileMissing, source), MsgButtons::RetryCancel,
+                                    MsgIcon::Warning)
+                != MsgResult::Retry)
+                return false;
+        }
+        if (skip) {
+            complete = false;
+            continue;
+        }
+        if (PathExists(target)) {
+            if (UpToDate(source, target))
+                continue;
+            RemoveFile(target);
+        }
+        std::string error;
+        while (!CopyToNewFile(source, target, error)) {
+            if (!ask) {
+                complete = false;
+                break;
+            }
+            if (platform.MessageBox(FormatString(kCopyFailed, source, target),
+                                    MsgButtons::RetryCancel, MsgIcon::Warning)
+                != MsgResult::Retry)
+                return false;
+            RemoveFile(target);
+        }
+    }
+    return complete;
+}
+
+void EmptyPreviewFolder(const std::string &folder)
+{
+    namespace fs = std::filesystem;
+    // No trailing separator: with one, the status of a linked folder would be its target's.
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    const fs::path path(name);
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec)))
+        return;
+    fs::directory_iterator it(path, ec), end;
+    while (!ec && it != end) {
+        // Only plain files go: a link is never followed, so nothing outside the folder can be
+        // deleted through it.
+        if (fs::is_regular_file(it->symlink_status(ec)) && !ec) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+        ec.clear();
+        it.increment(ec);
+    }
+}
+
+} // namespace tickora
