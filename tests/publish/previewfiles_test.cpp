@@ -180,7 +180,8 @@ protected:
     {
         platform().programFolder = temp.Folder("program");
         // The applet's code files that every page lists, in the program folder.
-        for (const char *name : {"Tickora.class", "Tickora.jar", "Tickora.cab", "ZeltaJfc3.class"})
+        for (const char *name : {"Tickora.js", "Tickora.class", "Tickora.jar", "Tickora.cab",
+                                 "ZeltaJfc3.class"})
             temp.Write(std::string("program/") + name, name);
         SetProgramFolder(temp.Folder("program"));
         app().infoWindow = this;
