@@ -123,6 +123,7 @@ int RunDesigner(int argc, char **argv)
     options.helpFolder = platform.ProgramFolder() + "Help";
     FrameMain frame(app, doc, platform, options);
     platform.SetWindow(&frame);
+    platform.SetHelp(&frame.Help());
     if (!projectFile.isEmpty()) {
         frame.UpdateTitle();
         // Opened from the command line or the file manager: offered again like any other.

@@ -3,6 +3,7 @@
 #include "core/zelapp.h"
 #include "publish/pathutils.h"
 #include "workspace/dialogs/actionsdialog.h"
+#include "workspace/dialogs/resourcesdialog.h"
 #include "workspace/textcodec.h"
 
 #include <QApplication>
@@ -164,10 +165,14 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ClipboardNodeBytes()
 bool QtPlatform::OpenUrl(const std::string &address)
 {
     const QString text = ToQString(address);
-    const QUrl url
-        = text.contains(QLatin1String("://")) || text.startsWith(QLatin1String("mailto:"))
-        ? QUrl(text)
-        : QUrl::fromLocalFile(text);
+    if (text.contains(QLatin1String("://")) || text.startsWith(QLatin1String("mailto:")))
+        return QDesktopServices::openUrl(QUrl(text));
+    // A help page may come with "#anchor", which is not part of the file's name.
+    const int hash = text.lastIndexOf(QLatin1Char('#'));
+    const QString path = hash >= 0 && !QFileInfo::exists(text) ? text.left(hash) : text;
+    QUrl url = QUrl::fromLocalFile(path);
+    if (path.size() != text.size())
+        url.setFragment(text.mid(path.size() + 1));
     return QDesktopServices::openUrl(url);
 }
 
@@ -207,6 +212,19 @@ int QtPlatform::ChooseActionKind(const std::vector<ActionKind> &kinds)
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     return dialog.SelectedKind();
+}
+
+} // namespace tickora
+
+namespace tickora {
+
+void QtPlatform::ShowResourcesDialog(ZelDoc &doc, const std::string &pageText)
+{
+    // Over the dialog that asked for it (Publish), else over the main window.
+    QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                        : window;
+    ResourcesDialog dialog(doc, *this, help, pageText, parent);
+    dialog.exec();
 }
 
 } // namespace tickora

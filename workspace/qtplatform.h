@@ -12,6 +12,8 @@ class QWidget;
 
 namespace tickora {
 
+class HelpSystem;
+
 class QtPlatform : public Platform
 {
 public:
@@ -19,6 +21,8 @@ public:
 
     // Message boxes and dialogs are owned by `window` once it is set.
     void SetWindow(QWidget *window) { this->window = window; }
+    // The help system that dialogs' tooltips and topics go to (none: no tooltips).
+    void SetHelp(HelpSystem *help) { this->help = help; }
 
     MsgResult MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon) override;
     bool SaveFileDialog(std::string &path, const FileDialogRequest &request) override;
@@ -35,12 +39,14 @@ public:
     void PumpMessages() override;
     std::string ProgramFolder() override;
     int ChooseActionKind(const std::vector<ActionKind> &kinds) override;
+    void ShowResourcesDialog(ZelDoc &doc, const std::string &pageText) override;
 
     // "Name (*.a)|*.a|All Files (*.*)|*.*||" in Qt's form "Name (*.a);;All Files (*)".
     static QString ConvertFilter(const std::string &filter);
 
 private:
     QWidget *window = nullptr;
+    HelpSystem *help = nullptr;
 };
 
 } // namespace tickora

@@ -41,6 +41,13 @@ Q_DECL_EXPORT void tickora_browser_load(QWidget *browser, const QUrl *url)
         view->load(*url);
 }
 
+// A reload, unlike loading the same address again, brings the page back at its scroll position.
+Q_DECL_EXPORT void tickora_browser_reload(QWidget *browser)
+{
+    if (auto *view = qobject_cast<QWebEngineView *>(browser))
+        view->reload();
+}
+
 Q_DECL_EXPORT void tickora_browser_back(QWidget *browser)
 {
     if (auto *view = qobject_cast<QWebEngineView *>(browser))

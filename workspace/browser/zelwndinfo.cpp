@@ -43,8 +43,23 @@ ZelWndInfo::ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent)
 #define TICKORA_LIBDIR_FROM_BIN "../lib/tickora"
 #endif
 
+namespace {
+QString &ModulePathOverride()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+void ZelWndInfo::SetModulePath(const QString &path)
+{
+    ModulePathOverride() = path;
+}
+
 QString ZelWndInfo::ModulePath()
 {
+    if (!ModulePathOverride().isEmpty())
+        return ModulePathOverride();
     // Beside the program in a build tree; in <prefix>/lib/tickora when installed.
     const QString folder = QCoreApplication::applicationDirPath();
     const QString beside = folder + QStringLiteral("/tickora_browser.so");
@@ -64,6 +79,7 @@ void ZelWndInfo::EnsureBrowser()
     load = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(
         module.resolve("tickora_browser_load"));
     back = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_back"));
+    reload = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_reload"));
     browser = create && load && back ? create(widget()) : nullptr;
     if (!browser) {
         // As without the component: no message, the picture stays and the pane goes away.
@@ -111,6 +127,16 @@ void ZelWndInfo::GoBack()
 {
     if (browser)
         back(browser);
+}
+
+void ZelWndInfo::Reload()
+{
+    if (!browser || held)
+        return;
+    if (reload)
+        reload(browser);
+    else
+        Navigate(lastAddress);
 }
 
 } // namespace tickora

@@ -24,6 +24,10 @@ public:
     void HoldBrowser() { held = true; }
     void StartBrowser();
     void GoBack();
+    // Loads the page shown again, keeping its scroll position (the live preview).
+    void Reload();
+    // Where the browser module is looked for; tests point it at their build's module.
+    static void SetModulePath(const QString &path);
     // The address last given to Navigate (also without a browser), for tests and status.
     const std::string &LastAddress() const { return lastAddress; }
 
@@ -33,6 +37,7 @@ private:
 
     void (*load)(QWidget *, const QUrl *) = nullptr;
     void (*back)(QWidget *) = nullptr;
+    void (*reload)(QWidget *) = nullptr;
 
     int pictureNumber;
     bool held = false;

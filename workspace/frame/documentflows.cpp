@@ -69,6 +69,8 @@ void DocumentFlows::AddRecentFile(const std::string &path)
 
 bool DocumentFlows::SaveModified()
 {
+    if (beforeReplace)
+        beforeReplace();
     if (!doc.IsModified())
         return true;
     const std::string prompt = FormatString(kAskToSave, FileTitle(doc.PathName()));

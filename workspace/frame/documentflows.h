@@ -42,6 +42,8 @@ public:
 
     // Called after the document's file or the recent-file list changed.
     std::function<void()> changed;
+    // Called before a project is closed or replaced (the save-changes check), first of all.
+    std::function<void()> beforeReplace;
 
 private:
     void ReportFailure(const std::string &error);

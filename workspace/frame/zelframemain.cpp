@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/commandids.h"
+#include "core/doc.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "core/zeldoc.h"
@@ -17,7 +18,9 @@
 #include "workspace/pagecontext.h"
 #include "workspace/resources.h"
 #include "workspace/textcodec.h"
+#include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/toolbardialog.h"
+#include "workspace/frame/livepreview.h"
 #include "workspace/pages/zelview.h"
 #include "workspace/outline/zelviewoutline.h"
 #include "workspace/browser/zelwndinfo.h"
@@ -47,7 +50,6 @@ namespace tickora {
 
 namespace {
 
-constexpr int kBrowserFailed = 10602;
 
 struct CommandDef {
     int id;
@@ -162,6 +164,11 @@ ZelFrameMain::ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const Fram
     resizeDocks({info}, {160}, Qt::Horizontal);
     CreateMenus();
     RegisterCommands();
+    app.infoWindow = this;
+    if (auto *product = dynamic_cast<Doc *>(&doc))
+        live = new LivePreview(app, *product, *info, this);
+    // A project is never closed or replaced under a preview that would show it.
+    flows->beforeReplace = [this] { StopPreview(); };
 
     resize(610, 520);
     setAcceptDrops(true);
@@ -178,6 +185,10 @@ ZelFrameMain::ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const Fram
 
 ZelFrameMain::~ZelFrameMain()
 {
+    if (app.infoWindow == this)
+        app.infoWindow = nullptr;
+    delete live;
+    live = nullptr;
     // The outline goes first so no page outlives the tree it shows.
     delete outline;
     outline = nullptr;
@@ -403,7 +414,10 @@ void ZelFrameMain::RegisterCommands()
                 *checked = Properties() && !Properties()->isHidden();
             return Properties() != nullptr;
         });
+    r.Add(ID_PREVIEW, [this] { PreviewInternally(); });
     r.Add(ID_PREVIEW_STOP, [this] { help->HelpIndex(); }, browser);
+    r.Add(ID_PREVIEW_EXTERNAL, [this] { PreviewExternally(); });
+    r.Add(ID_PUBLISH, [this] { Publish(); });
     r.Add(ID_HELP_CONTENTS, [this] { help->HelpContents(); });
     r.Add(ID_HELP_PREVIOUS, [this] { info->GoBack(); }, browser);
     r.Add(
@@ -430,7 +444,6 @@ void ZelFrameMain::RegisterCommands()
         AboutDialog about(app, *help, this);
         about.exec();
     });
-    // Preview and publishing are not built yet: nobody answers them, so they stay disabled.
 }
 
 bool ZelFrameMain::IsCommandEnabled(int id, bool *checked)
@@ -474,13 +487,8 @@ void ZelFrameMain::OnCommand(int id)
 
 void ZelFrameMain::OpenInBrowser(const std::string &address)
 {
-    // The configured browser is started directly with the address as its one argument; no
-    // shell sees either.
-    const bool started = app.browserPath.empty()
-                             ? platform.OpenUrl(address)
-                             : platform.StartProcess(app.browserPath, {address});
-    if (!started)
-        platform.MessageBox(LoadString(kBrowserFailed), MsgButtons::Ok, MsgIcon::Error);
+    // The configured browser started directly, no shell, or the default handler.
+    app.OpenInBrowser(address);
 }
 
 void ZelFrameMain::OfferStartupProjects()
@@ -735,7 +743,49 @@ void ZelFrameMain::Navigate(const std::string &address)
 
 void ZelFrameMain::OpenExternal(const std::string &address)
 {
-    platform.OpenUrl(address);
+    app.OpenInBrowser(address);
+}
+
+// --- preview and publishing ------------------------------------------------------------------
+
+void ZelFrameMain::PreviewInternally()
+{
+    // A page refusing its value stops the preview before anything is written.
+    if (!app.CommitPages())
+        return;
+    if (info->isHidden() && info->browserAvailable)
+        ShowInfo();
+    doc.PreviewPage();
+    // The commit above may have asked for a live reload; the page was just written anyway.
+    if (live)
+        live->Cancel();
+}
+
+void ZelFrameMain::PreviewExternally()
+{
+    if (auto *product = dynamic_cast<Doc *>(&doc))
+        product->ExternalPreview();
+    if (live)
+        live->Cancel();
+}
+
+void ZelFrameMain::Publish()
+{
+    PublishDialog dialog(app, doc, *help, this);
+    dialog.exec();
+}
+
+void ZelFrameMain::StopPreview()
+{
+    if (live)
+        live->Cancel();
+    if (PreviewShown())
+        help->HelpIndex();
+}
+
+bool ZelFrameMain::PreviewShown() const
+{
+    return live && live->Active();
 }
 
 } // namespace tickora

@@ -30,6 +30,7 @@ class App;
 class CommandRouter;
 class DocumentFlows;
 class HelpSystem;
+class LivePreview;
 class Platform;
 class ZelDoc;
 class ZelViewOutline;
@@ -107,6 +108,16 @@ public:
     void Navigate(const std::string &address) override;
     void OpenExternal(const std::string &address) override;
 
+    // --- preview and publishing ---
+    // Preview Internally, External Browser Preview, Publish and Stop Preview.
+    void PreviewInternally();
+    void PreviewExternally();
+    void Publish();
+    void StopPreview();
+    // Whether the Info/Preview window shows the preview; the live reload of it (may be null).
+    bool PreviewShown() const;
+    LivePreview *Live() const { return live; }
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -134,6 +145,7 @@ protected:
     ActiveViewTracker *tracker = nullptr;
     std::unique_ptr<DocumentFlows> flows;
     std::unique_ptr<CommandRouter> router;
+    LivePreview *live = nullptr;
     ZelViewOutline *outline = nullptr;
     ZelWndInfo *info = nullptr;
     ToolbarManager *toolbars = nullptr;

@@ -152,8 +152,8 @@ TEST_F(StartupAndAbout, WebCommandsOpenTheMakersPagesWithoutAShell)
     app.webAddress = "https://home.example/a b;c";
     frame->OnCommand(ID_HELP_WEB);
     ASSERT_EQ(platform.startedProcesses.size(), 1u);
-    EXPECT_EQ(platform.startedProcesses[0].first, "/opt/my browser/run;touch x");
-    EXPECT_EQ(platform.startedProcesses[0].second,
+    EXPECT_EQ(platform.startedProcesses[0].program, "/opt/my browser/run;touch x");
+    EXPECT_EQ(platform.startedProcesses[0].args,
               std::vector<std::string>{"https://home.example/a b;c"});
     EXPECT_TRUE(platform.prompts.empty());
 

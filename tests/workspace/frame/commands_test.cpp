@@ -70,12 +70,12 @@ TEST_F(Commands, TreeCommandsFollowTheSelectedNode)
 TEST_F(Commands, BrowserCommandsAndUnbuiltFeaturesAreDisabled)
 {
     frame->UpdateCommandUI();
-    for (int id : {ID_VIEW_INFO, ID_PREVIEW_STOP, ID_HELP_PREVIOUS, ID_HELP_LOCK, ID_PREVIEW,
-                   ID_PREVIEW_EXTERNAL, ID_PUBLISH})
+    for (int id : {ID_VIEW_INFO, ID_PREVIEW_STOP, ID_HELP_PREVIOUS, ID_HELP_LOCK})
         EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
+    // Previews and publishing work without the embedded browser (previews open externally).
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_VIEW_TOOLBARS,
                    ID_VIEW_PROPERTIES, ID_HELP_CONTENTS, ID_APP_ABOUT, ID_HELP_FAQ, ID_HELP_WEB,
-                   ID_VIEW_OPTIONS})
+                   ID_VIEW_OPTIONS, ID_PREVIEW, ID_PREVIEW_EXTERNAL, ID_PUBLISH})
         EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
     EXPECT_TRUE(frame->Info()->isHidden());
     EXPECT_TRUE(frame->Action(ID_VIEW_PROPERTIES)->isChecked());

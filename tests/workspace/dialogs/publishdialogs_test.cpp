@@ -1,0 +1,169 @@
+// The Publish, Resources and Copy dialogs driven as a user would: the segment and page buttons,
+// the resource list, Select All, and Copy Locally with the Copy dialog's progress and Cancel.
+#include "content/objectproject.h"
+#include "core/commandids.h"
+#include "workspace/framefixture.h"
+#include "publish/filecopy.h"
+#include "publish/pathutils.h"
+#include "resources/stringtable.h"
+#include "support/tempfolder.h"
+#include "workspace/dialogs/copydialog.h"
+#include "workspace/dialogs/publishdialog.h"
+#include "workspace/dialogs/resourcesdialog.h"
+#include "workspace/textcodec.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tickora {
+namespace {
+
+class PublishDialogs : public FrameFixture
+{
+protected:
+    PublishDialogs()
+    {
+        for (const char *name : {"Tickora.js", "Tickora.class"})
+            temp.Write(std::string("program/") + name, name);
+        SetProgramFolder(temp.Folder("program"));
+        platform.programFolder = temp.Folder("program");
+    }
+    ~PublishDialogs() override { SetProgramFolder({}); }
+
+    ObjectProject &Project() { return static_cast<ObjectProject &>(*doc.RootNode()); }
+
+    TempFolder temp;
+};
+
+TEST_F(PublishDialogs, SegmentGoesToTheClipboardAndPageToTheChosenFile)
+{
+    PublishDialog dialog(app, doc, frame->Help(), frame.get());
+    EXPECT_EQ(dialog.windowTitle(), "Publish");
+    auto *segment = dialog.findChild<QToolButton *>("11101");
+    auto *page = dialog.findChild<QToolButton *>("11102");
+    ASSERT_TRUE(segment && page);
+    EXPECT_FALSE(segment->icon().isNull());
+    EXPECT_FALSE(page->icon().isNull());
+
+    segment->click();
+    ASSERT_TRUE(platform.clipboardText.has_value());
+    EXPECT_EQ(*platform.clipboardText, doc.WritePage(2));
+
+    platform.clipboardFails = true;
+    segment->click();
+    ASSERT_EQ(platform.prompts.size(), 1u);
+    EXPECT_EQ(platform.prompts[0].text, "Failed to open Clipboard!");
+
+    // The save dialog starts at the page written last; the chosen name is remembered.
+    doc.htmlPath = temp.Path("old.html");
+    platform.fileAnswers = {temp.Path("news.html")};
+    page->click();
+    EXPECT_EQ(platform.fileInitialPaths.back(), temp.Path("old.html"));
+    EXPECT_EQ(doc.htmlPath, temp.Path("news.html"));
+    EXPECT_EQ(TempFolder::Read(temp.Path("news.html")), doc.WritePage(0));
+
+    // Cancelling the save dialog writes nothing and keeps the name.
+    page->click();
+    EXPECT_EQ(doc.htmlPath, temp.Path("news.html"));
+}
+
+TEST_F(PublishDialogs, ResourcesListsEveryFileAllSelected)
+{
+    Project().bgImage = temp.Write("site/back.gif", "GIF");
+    const std::string html = doc.WritePage(2);
+    ResourcesDialog dialog(doc, platform, &frame->Help(), html, frame.get());
+    EXPECT_EQ(dialog.windowTitle(), "Resources");
+    auto *text = dialog.findChild<QPlainTextEdit *>("11204");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->toPlainText().contains("<APPLET"));
+    QListWidget *list = dialog.List();
+    std::vector<std::string> expected;
+    doc.GetResourceList(expected);
+    ASSERT_EQ(list->count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(FromQString(list->item(i)->text()), expected[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(list->selectedItems().size(), list->count());
+    list->clearSelection();
+    dialog.findChild<QPushButton *>("11203")->click();
+    EXPECT_EQ(list->selectedItems().size(), list->count());
+}
+
+TEST_F(PublishDialogs, CopyLocallyCopiesTheSelectedFilesWithTheCopyDialogShowing)
+{
+    Project().bgImage = temp.Write("site/back.gif", "GIF");
+    ResourcesDialog dialog(doc, platform, nullptr, doc.WritePage(2), frame.get());
+    dialog.show();
+    QListWidget *list = dialog.List();
+    // Only the image and the player: the selection, not the whole list, is copied.
+    list->clearSelection();
+    list->item(list->count() - 1)->setSelected(true);
+    list->item(0)->setSelected(true);
+    const std::string out = temp.Path("upload");
+    platform.folderAnswers = {out};
+    platform.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
+    bool disabledWhileCopying = true;
+    QStringList statuses;
+    platform.onPump = [&] {
+        auto *copy = dialog.findChild<CopyDialog *>("11300");
+        if (!copy)
+            return;
+        disabledWhileCopying = disabledWhileCopying && !dialog.isEnabled() && copy->isEnabled();
+        statuses << copy->Status();
+    };
+    doc.copyFolder = "/start";
+    dialog.findChild<QPushButton *>("11201")->click();
+
+    EXPECT_EQ(TempFolder::Read(out + "/back.gif"), "GIF");
+    EXPECT_EQ(TempFolder::Read(out + "/Tickora.js"), "Tickora.js");
+    EXPECT_FALSE(PathExists(out + "/Tickora.class"));
+    EXPECT_TRUE(disabledWhileCopying);
+    EXPECT_TRUE(statuses.contains("Copying file 'back.gif' "));
+    EXPECT_EQ(platform.prompts.back().text, LoadString(10504));
+    EXPECT_EQ(doc.copyFolder, out);
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(dialog.findChild<CopyDialog *>("11300"), nullptr);
+}
+
+TEST_F(PublishDialogs, CancelInTheCopyDialogStopsBeforeTheNextFile)
+{
+    ResourcesDialog dialog(doc, platform, nullptr, doc.WritePage(2), frame.get());
+    dialog.show();
+    const std::string out = temp.Path("upload");
+    std::filesystem::create_directories(out);
+    platform.folderAnswers = {out};
+    platform.onPump = [&] {
+        auto *copy = dialog.findChild<CopyDialog *>("11300");
+        if (copy && copy->isVisible() && copy->Position() == 0 && copy->Status().isEmpty() == false
+            && PathExists(out + "/Tickora.js")) {
+            auto *cancel = copy->findChild<QPushButton *>("2");
+            ASSERT_TRUE(cancel);
+            cancel->click();
+        }
+    };
+    dialog.findChild<QPushButton *>("11201")->click();
+    EXPECT_TRUE(PathExists(out + "/Tickora.js"));
+    EXPECT_FALSE(PathExists(out + "/Tickora.class"));
+    EXPECT_EQ(platform.prompts.back().text, LoadString(10601));
+}
+
+TEST_F(PublishDialogs, PreviewsWithoutTheBrowserOpenTheExternalBrowser)
+{
+    frame->OnCommand(ID_PREVIEW);
+    const std::string page = temp.Folder("program") + "Preview/~Tickora.html";
+    EXPECT_EQ(platform.openedUrls, std::vector<std::string>{page});
+    EXPECT_FALSE(app.helpLocked);
+    EXPECT_TRUE(IsRegularFile(page));
+    EXPECT_TRUE(IsRegularFile(temp.Folder("program") + "Preview/Tickora.js"));
+
+    app.browserPath = "/usr/bin/firefox";
+    frame->OnCommand(ID_PREVIEW_EXTERNAL);
+    ASSERT_EQ(platform.startedProcesses.size(), 1u);
+    EXPECT_EQ(platform.startedProcesses[0].args, std::vector<std::string>{"file:" + page});
+}
+
+} // namespace
+} // namespace tickora
