@@ -1,7 +1,7 @@
 #include "workspace/frame/livepreview.h"
 
 #include "core/app.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "workspace/browser/zelwndinfo.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "core/app.h"
 #include "core/commandids.h"
-#include "core/doc.h"
+#include "content/doc.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "core/zeldoc.h"

@@ -1,6 +1,6 @@
 // The preview operations of the product document: writing the preview page and its files into
 // the Preview folder and showing it inside the designer or in the external browser.
-#include "core/doc.h"
+#include "content/doc.h"
 
 #include "core/app.h"
 #include "core/infowindow.h"
