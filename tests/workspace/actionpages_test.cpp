@@ -266,6 +266,9 @@ TEST_F(ActionPages, DynamicMenuInsertsAtTheCaretAsOneUndoableEdit)
 {
     ZelView *page = Page(kOutput);
     QLineEdit *text = EditOf(page, 11701);
+    // As a user would: the box takes the focus (entering the page) before anything is typed.
+    text->setFocus();
+    QCoreApplication::processEvents();
     text->setText(QStringLiteral("ab"));
     text->setCursorPosition(1);
     auto *button = qobject_cast<QToolButton *>(page->Control(11704));
