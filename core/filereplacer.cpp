@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -34,6 +36,45 @@ std::string TemporaryName(const std::string &target)
     for (int i = 0; i < 6; ++i)
         name += letters[pick(generator)];
     return name;
+}
+
+// True for a name this writer gives its temporary files: the target's name, a dot and six
+// letters or digits.
+bool IsTemporaryNameOf(const std::string &name, const std::string &targetName)
+{
+    if (name.size() != targetName.size() + 7 || name.compare(0, targetName.size(), targetName) != 0 ||
+        name[targetName.size()] != '.')
+        return false;
+    for (std::size_t i = targetName.size() + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// A save killed in the instant between naming its new file and renaming it over the target
+// leaves that file behind. A writer holds such a name only for that instant (or, without
+// unnamed files, while it is still writing), so one untouched for this long is a leftover.
+constexpr std::time_t kLeftoverAge = 60 * 60;
+
+void RemoveLeftovers(const std::string &folder, const std::string &target)
+{
+    const std::size_t slash = target.find_last_of('/');
+    const std::string targetName = slash == std::string::npos ? target : target.substr(slash + 1);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!IsTemporaryNameOf(entry->d_name, targetName))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_mtime + kLeftoverAge < now)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 mode_t NewFileMode()
@@ -97,6 +138,7 @@ bool FileReplacer::Open()
     const mode_t mode = hadOld ? (old.st_mode & 07777) : NewFileMode();
 
     const std::string folder = FolderPart(target);
+    RemoveLeftovers(folder, target);
     if (!OpenUnnamed(folder, mode) && !failed && !OpenNamed(mode))
         return false;
     if (failed)
@@ -190,11 +232,11 @@ bool FileReplacer::Commit()
     // or partial file in the target's place.
     if (::fdatasync(fd) != 0)
         FailErrno(errno);
+    // Naming the file and renaming it follow each other with nothing in between, so a process
+    // killed there leaves a named file only in that instant (the next save of the target
+    // removes it once it is old). The bytes are on the disk already; closing comes last.
     if (!failed && tempName.empty())
         LinkUnnamed();
-    if (::close(fd) != 0 && !failed)
-        FailErrno(errno);
-    fd = -1;
     if (!failed && std::rename(tempName.c_str(), target.c_str()) != 0)
         FailErrno(errno);
     if (failed) {
@@ -202,6 +244,8 @@ bool FileReplacer::Commit()
         return false;
     }
     tempName.clear();
+    ::close(fd);
+    fd = -1;
     done = true;
     return true;
 }

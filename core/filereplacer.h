@@ -1,9 +1,11 @@
 #pragma once
 // Replaces a file's contents in one step, so that whatever happens (a full disk, a crash, the
-// process killed) the target holds either its old bytes or all of the new ones, and no temporary
-// file is left behind. The bytes go to an unnamed file in the target's folder, are flushed to the
-// disk, and only then given a name and renamed over the target. Where the file system has no
-// unnamed files, a named temporary file beside the target is used instead.
+// process killed) the target holds either its old bytes or all of the new ones. The bytes go to
+// an unnamed file in the target's folder, are flushed to the disk, and only then given a name
+// and at once renamed over the target, so a killed process leaves no temporary file unless it
+// dies in that one instant. Where the file system has no unnamed files, a named temporary file
+// beside the target is used instead. Either way, a temporary file of the target's that has been
+// left for an hour is removed by the next save of that target.
 //
 // A target that exists keeps its permissions, and its owner and group where the process may set
 // them. A symbolic link keeps pointing at its file, whose contents are replaced. A target that

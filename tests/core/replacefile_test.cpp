@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -208,9 +210,29 @@ TEST_F(ReplaceFileTest, AFullDiskGivesItsRealReasonAndKeepsTheOldFile)
     ::umount(small.c_str());
 }
 
-// A process killed at any moment of a save leaves either the old file or the new one, and
-// nothing else in the folder.
-TEST_F(ReplaceFileTest, KillingTheWriterLeavesNoTemporaryFiles)
+// The temporary files of a target left in its folder: its name, a dot and six letters or digits.
+std::vector<fs::path> LeftoversOf(const fs::path &target)
+{
+    std::vector<fs::path> found;
+    const std::string prefix = target.filename().string() + ".";
+    for (const fs::directory_entry &e : fs::directory_iterator(target.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            found.push_back(e.path());
+    }
+    return found;
+}
+
+void MakeOld(const fs::path &path)
+{
+    const timespec times[2] = {{::time(nullptr) - 2 * 3600, 0}, {::time(nullptr) - 2 * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// A process killed at any moment of a save leaves either the old file or the whole new one.
+// Only a kill in the instant between naming the new file and renaming it may leave that file
+// too, and the next save removes it once it is old.
+TEST_F(ReplaceFileTest, KillingTheWriterLeavesTheTargetWholeAndNoLastingLeftovers)
 {
     const fs::path target = dir / "project.tkr";
     const std::vector<char> bytes(8 << 20, 'p');
@@ -229,10 +251,51 @@ TEST_F(ReplaceFileTest, KillingTheWriterLeavesNoTemporaryFiles)
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ASSERT_EQ(EntriesIn(dir), 1u) << "after round " << round;
+        ASSERT_EQ(EntriesIn(dir), 1 + LeftoversOf(target).size()) << "after round " << round;
         const std::uintmax_t size = fs::file_size(target);
         EXPECT_TRUE(size == 3 || size == bytes.size()) << size;
     }
+    for (const fs::path &left : LeftoversOf(target))
+        MakeOld(left);
+    std::string error;
+    ASSERT_TRUE(ReplaceFile(target.string(), "new", 3, error)) << error;
+    EXPECT_EQ(EntriesIn(dir), 1u);
+}
+
+// Only the target's own temporary files that nobody has touched for an hour go; another
+// file's, a fresh one (a save under way), and anything that only looks alike stay.
+TEST_F(ReplaceFileTest, ASaveRemovesOnlyOldLeftoversOfItsOwnTarget)
+{
+    const fs::path target = dir / "page.html";
+    std::ofstream(target) << "old";
+    struct Entry {
+        const char *name;
+        bool old;
+        bool removed;
+    } entries[] = {
+        {"page.html.Ab3xY9", true, true},   {"page.html.QQQQQQ", true, true},
+        {"page.html.fresh1", false, false}, {"page.html.bak", true, false},
+        {"page.html.Ab3-Y9", true, false},  {"page.html.Ab3xY9z", true, false},
+        {"other.html.Ab3xY9", true, false}, {"page.htm.Ab3xY9", true, false},
+    };
+    for (const Entry &e : entries) {
+        std::ofstream(dir / e.name) << "x";
+        if (e.old)
+            MakeOld(dir / e.name);
+    }
+    // Lookalikes that are not plain files stay whatever their age.
+    fs::create_directory(dir / "page.html.folder");
+    MakeOld(dir / "page.html.folder");
+    fs::create_symlink(target, dir / "page.html.link01");
+    MakeOld(dir / "page.html.link01");
+
+    std::string error;
+    ASSERT_TRUE(ReplaceFile(target.string(), "new", 3, error)) << error;
+    for (const Entry &e : entries)
+        EXPECT_EQ(fs::exists(dir / e.name), !e.removed) << e.name;
+    EXPECT_TRUE(fs::is_directory(dir / "page.html.folder"));
+    EXPECT_TRUE(fs::is_symlink(dir / "page.html.link01"));
+    EXPECT_EQ(ReadText(target), "new");
 }
 
 } // namespace

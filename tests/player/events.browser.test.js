@@ -365,16 +365,21 @@ test("Read False adds the file's headlines and events to what is shown", async (
     const p = await open({ script: F.headlines("own") + "Set reads=0; Set OnMouseDown={Read " +
         "'more.txt' False; }Set OnKeyDown={Output 1 'own key'; }" });
     const b = await boxAt(p);
+    // Each file is held back until the button is up again, so each mouse-up comes while its
+    // read is under way: the first finds no OnMouseUp yet, the second the one the first read set.
+    let release = server.hold("/more.txt");
     await click(p, b.x + 5, b.y + 5);
+    release();
     await p.eval("Tickora.players[0].behaviour.lastRead");
     assert.deepStrictEqual(await p.eval("Tickora.players[0].lines.map((l) => l.text)"),
         ["own", "added"]);
     assert.strictEqual(await p.eval("Tickora.players[0].p.scrollRate"), 5);
+    release = server.hold("/more.txt");
     await click(p, b.x + 5, b.y + 5);
+    release();
     await p.eval("Tickora.players[0].behaviour.lastRead");
     await p.eval("Tickora.players[0].pauseButton.focus()");
     await p.key("k", "KeyK", 75);
-    // The second mouse-up came while the second read was under way.
     assert.deepStrictEqual(await logs(p), ["from more 1", "own key"]);
     assert.strictEqual(await p.eval("Tickora.players[0].variable('reads')"), 2);
     assert.strictEqual(await p.eval("Tickora.players[0].lines.length"), 3);

@@ -23,6 +23,7 @@ class TestServer {
         this.root = root ? path.resolve(root) : null;
         this.files = new Map();
         this.hits = new Map();
+        this.gates = new Map();
         this.server = http.createServer((req, res) => this.answer(req, res));
     }
 
@@ -50,6 +51,18 @@ class TestServer {
         else this.files.set(urlPath, { body: Buffer.from(body), type });
     }
 
+    // Keeps the answers for an address path waiting until the returned function is called, so a
+    // test decides what happens on the page while a read is still under way.
+    hold(urlPath) {
+        let release;
+        const gate = new Promise((resolve) => { release = resolve; });
+        this.gates.set(urlPath, gate);
+        return () => {
+            if (this.gates.get(urlPath) === gate) this.gates.delete(urlPath);
+            release();
+        };
+    }
+
     url(urlPath) {
         return this.origin + urlPath;
     }
@@ -61,6 +74,12 @@ class TestServer {
     answer(req, res) {
         const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
         this.hits.set(urlPath, this.count(urlPath) + 1);
+        const gate = this.gates.get(urlPath);
+        if (gate) gate.then(() => this.send(req, res, urlPath));
+        else this.send(req, res, urlPath);
+    }
+
+    send(req, res, urlPath) {
         const type = (p) => TYPES[path.extname(p).toLowerCase()] || 'application/octet-stream';
         let file = this.files.get(urlPath);
         if (!file && this.root) {
