@@ -1,9 +1,9 @@
 // Page generation for large projects: every headline an image headline with its own image file
 // and a link, so each one looks its image up in a growing list. Time per headline must stay
 // flat from 10,000 to 100,000 headlines; the page text's throughput is reported as bytes/s.
+#include "content/headlesssession.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "content/headlesssession.h"
 #include "core/oledate.h"
 
 #include <benchmark/benchmark.h>

@@ -99,8 +99,8 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
     if (!ar.Ok())
         return true;
     if (textCount < 0 || static_cast<std::size_t>(textCount) > ar.Remaining()) {
-        ar.Fail("the file claims " + std::to_string(textCount) + " headline texts where " +
-                std::to_string(ar.Remaining()) + " bytes are left");
+        ar.Fail("the file claims " + std::to_string(textCount) + " headline texts where "
+                + std::to_string(ar.Remaining()) + " bytes are left");
         return true;
     }
     std::vector<std::string> texts;
@@ -111,13 +111,13 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
     if (!ar.Ok())
         return true;
     if (headlineCount < 0 || headlineCount > textCount) {
-        ar.Fail("the file has " + std::to_string(headlineCount) + " headline records but only " +
-                std::to_string(textCount) + " headline texts");
+        ar.Fail("the file has " + std::to_string(headlineCount) + " headline records but only "
+                + std::to_string(textCount) + " headline texts");
         return true;
     }
     if (static_cast<std::size_t>(headlineCount) > ar.Remaining() / kMinOldHeadlineBytes) {
-        ar.Fail("the file claims " + std::to_string(headlineCount) +
-                " headline records where " + std::to_string(ar.Remaining()) + " bytes are left");
+        ar.Fail("the file claims " + std::to_string(headlineCount) + " headline records where "
+                + std::to_string(ar.Remaining()) + " bytes are left");
         return true;
     }
     if (!ChargeNodes(ar, static_cast<std::uint64_t>(headlineCount) + 1))
@@ -163,10 +163,18 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
         break;
     }
     switch (oldDisplay) {
-    case 0: project->displayStyle = 2; break;
-    case 1: project->displayStyle = 0; break;
-    case 2: project->displayStyle = 4; break;
-    default: project->displayStyle = oldDisplay; break;
+    case 0:
+        project->displayStyle = 2;
+        break;
+    case 1:
+        project->displayStyle = 0;
+        break;
+    case 2:
+        project->displayStyle = 4;
+        break;
+    default:
+        project->displayStyle = oldDisplay;
+        break;
     }
     project->linePause = 0;
 

@@ -128,11 +128,11 @@ std::string Doc::WritePage(int form)
     line("<!-- This applet was created by " + app.productName + " Version " + app.programVersion
          + "." + app.programBuild + " " + commentNotice + "-->");
 
-    const std::string size =
-        "WIDTH=" + std::to_string(s.width) + " HEIGHT=" + std::to_string(s.height) + ">";
+    const std::string size = "WIDTH=" + std::to_string(s.width)
+        + " HEIGHT=" + std::to_string(s.height) + ">";
     if (!s.codeBase.empty() && form != 1)
-        line("<APPLET CODE=" + app.appletName + " CODEBASE=\"" + s.codeBase + "\" ARCHIVE="
-             + app.appletName + ".jar " + size);
+        line("<APPLET CODE=" + app.appletName + " CODEBASE=\"" + s.codeBase
+             + "\" ARCHIVE=" + app.appletName + ".jar " + size);
     else
         line("<APPLET CODE=" + app.appletName + ".class ARCHIVE=" + app.appletName + ".jar "
              + size);
@@ -201,9 +201,9 @@ bool Doc::WriteTextFile(const std::string &path, const std::string &text)
     std::string error;
     if (ReplaceFile(path, text.data(), text.size(), error))
         return true;
-    GetPlatform().MessageBox(
-        "An error occurred while writing " + path + ".\n" + ReasonSentence(error), MsgButtons::Ok,
-        MsgIcon::Error);
+    GetPlatform().MessageBox("An error occurred while writing " + path + ".\n"
+                                 + ReasonSentence(error),
+                             MsgButtons::Ok, MsgIcon::Error);
     return false;
 }
 

@@ -7,11 +7,11 @@ namespace tickora {
 
 namespace {
 
-const char *const defaultDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+const char *const defaultDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                     "Thursday", "Friday", "Saturday"};
-const char *const defaultMonths[12] = {"January", "February", "March", "April",
-                                       "May", "June", "July", "August",
-                                       "September", "October", "November", "December"};
+const char *const defaultMonths[12] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
 const char *const defaultMeridiems[2] = {"AM", "PM"};
 
 void AppendNameStatement(std::string &out, const std::string &set, const std::string &name,

@@ -21,8 +21,7 @@ namespace tickora {
 
 namespace {
 
-template <class Node>
-std::unique_ptr<ZelObject> Make(ZelDoc *document, ZelObject *parent)
+template<class Node> std::unique_ptr<ZelObject> Make(ZelDoc *document, ZelObject *parent)
 {
     return std::make_unique<Node>(document, parent);
 }

@@ -47,7 +47,7 @@ public:
     OleDate expiryDate;
     std::int32_t useCommenceDate = 0;
     OleDate commenceDate;
-    std::array<std::int32_t, 7> days = {1, 1, 1, 1, 1, 1, 1};   // Sunday first
+    std::array<std::int32_t, 7> days = {1, 1, 1, 1, 1, 1, 1}; // Sunday first
 };
 
 } // namespace tickora

@@ -2,11 +2,11 @@
 // so a project at its defaults adds only its children's text and the closing update statement.
 #include "content/objectproject.h"
 
+#include "core/colorutils.h"
 #include "core/keywordtable.h"
 #include "core/paramemitter.h"
 #include "core/zelapp.h"
 #include "core/zeldoc.h"
-#include "core/colorutils.h"
 
 namespace tickora {
 
@@ -94,10 +94,11 @@ std::string ObjectProject::GetScript(const std::string &childrenText, const std:
     setLong("frameSize", frameSize, 0);
     if (frameSize != 0)
         setColor("frameColor", frameColor, 0x000000);
-    setWord("mode", Pick(displayStyle, {"", "TypedScroll", "FadePage", "TypedPage", "FadeSingle",
-                                        "TypedSingle", "SmoothScrollFadeOut",
-                                        "SmoothScrollFadeIn", "TypedScrollFadeOut",
-                                        "TypedScrollFadeIn"}));
+    setWord("mode",
+            Pick(displayStyle,
+                 {"", "TypedScroll", "FadePage", "TypedPage", "FadeSingle", "TypedSingle",
+                  "SmoothScrollFadeOut", "SmoothScrollFadeIn", "TypedScrollFadeOut",
+                  "TypedScrollFadeIn"}));
     setLong("blockPause", blockPause, 1000);
     setLong("blockSpacing", blockSpacing, 20);
     setLong("linePause", linePause, 250);
@@ -118,16 +119,29 @@ std::string ObjectProject::GetScript(const std::string &childrenText, const std:
         const long top = v + d;
         const long bottomUp = H - 2 * s - d - v - 3;
         const long bottomDown = H - s - d - v;
-        const long topDown = d + s + 3;   // the vertical margin does not count here
+        const long topDown = d + s + 3; // the vertical margin does not count here
         ScrollButtons b{scrollUpX, scrollUpY, scrollDownX, scrollDownY};
         switch (scrollPosition) {
-        case 0: b = {left, top, left, bottomDown}; break;
-        case 1: b = {left, top, left, topDown}; break;
-        case 2: b = {left, bottomUp, left, bottomDown}; break;
-        case 3: b = {right, top, right, bottomDown}; break;
-        case 4: b = {right, top, right, topDown}; break;
-        case 5: b = {right, bottomUp, right, bottomDown}; break;
-        default: break;   // "Other": the stored coordinates as they stand
+        case 0:
+            b = {left, top, left, bottomDown};
+            break;
+        case 1:
+            b = {left, top, left, topDown};
+            break;
+        case 2:
+            b = {left, bottomUp, left, bottomDown};
+            break;
+        case 3:
+            b = {right, top, right, bottomDown};
+            break;
+        case 4:
+            b = {right, top, right, topDown};
+            break;
+        case 5:
+            b = {right, bottomUp, right, bottomDown};
+            break;
+        default:
+            break; // "Other": the stored coordinates as they stand
         }
         setLong("scrollUpX", b.upX, 0);
         setLong("scrollUpY", b.upY, 0);

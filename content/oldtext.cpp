@@ -8,24 +8,42 @@ namespace {
 const char *PercentReplacement(char code)
 {
     switch (code) {
-    case '%': return "%";
-    case 'A': return "${date.%B}";
-    case 'H': return "${date.%H}";
-    case 'T': return "${date.%H:%M:%S %p}";
-    case 'W': return "${date.%A}";
-    case 'Y': return "${date.%Y}";
-    case 'a': return "${date.%m}";
-    case 'c': return "${date.%d/%m/%y}";
-    case 'd': return "${date.%d}";
-    case 'g': return "${date.%c}";
-    case 'h': return "${date.%I}";
-    case 'l': return "${date.%c}";
-    case 'm': return "${date.%M}";
-    case 's': return "${date.%S}";
-    case 't': return "${date.%I:%M:%S %p}";
-    case 'w': return "${date.%w}";
-    case 'y': return "${date.%y}";
-    default: return nullptr;
+    case '%':
+        return "%";
+    case 'A':
+        return "${date.%B}";
+    case 'H':
+        return "${date.%H}";
+    case 'T':
+        return "${date.%H:%M:%S %p}";
+    case 'W':
+        return "${date.%A}";
+    case 'Y':
+        return "${date.%Y}";
+    case 'a':
+        return "${date.%m}";
+    case 'c':
+        return "${date.%d/%m/%y}";
+    case 'd':
+        return "${date.%d}";
+    case 'g':
+        return "${date.%c}";
+    case 'h':
+        return "${date.%I}";
+    case 'l':
+        return "${date.%c}";
+    case 'm':
+        return "${date.%M}";
+    case 's':
+        return "${date.%S}";
+    case 't':
+        return "${date.%I:%M:%S %p}";
+    case 'w':
+        return "${date.%w}";
+    case 'y':
+        return "${date.%y}";
+    default:
+        return nullptr;
     }
 }
 
@@ -45,11 +63,20 @@ std::string ConvertOldText(const std::string &text)
         if (c == '\\' && i + 1 < n) {
             const char next = text[i + 1];
             switch (next) {
-            case 'f': out += '\f'; break;
-            case 'n': out += "\r\n"; break;
-            case 't': out += '\t'; break;
-            case 'r': break;
-            default: out += '\\'; break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += "\r\n";
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                break;
+            default:
+                out += '\\';
+                break;
             }
             previous = next;
             i += 2;

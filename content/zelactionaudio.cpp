@@ -24,8 +24,7 @@ std::string ZelActionAudio::GetScript(const std::string &, const std::string &, 
     // A mode the editor cannot produce (a damaged file) has no word the applet would accept.
     if (file.empty() || mode < 0 || mode > 2)
         return {};
-    const std::string head =
-        Word("Audio", tokenize) + ' ' + Word(modeWords[mode], tokenize) + ' ';
+    const std::string head = Word("Audio", tokenize) + ' ' + Word(modeWords[mode], tokenize) + ' ';
     if (ClassifyPath(file) == 2)
         return head + '\'' + file + "'; ";
     return head + Number(Document()->AddAudio(file)) + "; ";

@@ -16,8 +16,7 @@ void ZelActionInternet::Serialize(Archive &ar)
     ar.String("target", target);
 }
 
-std::string ZelActionInternet::GetScript(const std::string &, const std::string &,
-                                         bool tokenize)
+std::string ZelActionInternet::GetScript(const std::string &, const std::string &, bool tokenize)
 {
     if (url.empty())
         return {};

@@ -20,8 +20,8 @@ std::string ZelActionRead::GetScript(const std::string &, const std::string &, b
 {
     if (file.empty())
         return {};
-    return Word("Read", tokenize) + " '" + file + "' "
-        + Word(reset ? "True" : "False", tokenize) + "; ";
+    return Word("Read", tokenize) + " '" + file + "' " + Word(reset ? "True" : "False", tokenize)
+        + "; ";
 }
 
 } // namespace tickora

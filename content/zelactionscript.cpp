@@ -31,8 +31,7 @@ std::string ZelActionScript::GetScript(const std::string &, const std::string &,
         return Word("Script", tokenize) + ' ' + Word("ZeltaScript", tokenize) + " '"
             + projectIdentifier + "' {" + text + "}; ";
     case 1:
-        return Word("Script", tokenize) + ' ' + Word("JavaScript", tokenize) + " {"
-            + text + "}; ";
+        return Word("Script", tokenize) + ' ' + Word("JavaScript", tokenize) + " {" + text + "}; ";
     case 2:
         return text;
     default:

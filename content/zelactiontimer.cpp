@@ -20,8 +20,7 @@ std::string ZelActionTimer::GetScript(const std::string &, const std::string &, 
 {
     if (duration <= 0)
         return {};
-    return Word("Timer", tokenize) + ' ' + Number(timerNumber) + ' ' + Number(duration)
-        + "; ";
+    return Word("Timer", tokenize) + ' ' + Number(timerNumber) + ' ' + Number(duration) + "; ";
 }
 
 } // namespace tickora

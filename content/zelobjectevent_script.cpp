@@ -7,8 +7,8 @@
 
 namespace tickora {
 
-std::string ZelObjectEvent::GetScript(const std::string &childrenText,
-                                      const std::string &inherited, bool tokenize)
+std::string ZelObjectEvent::GetScript(const std::string &childrenText, const std::string &inherited,
+                                      bool tokenize)
 {
     const std::string body = inherited + childrenText;
     if (body.empty())

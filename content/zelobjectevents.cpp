@@ -17,9 +17,9 @@ struct StandardEvent {
 
 // Created in this order; the timers follow them.
 const StandardEvent kStandardEvents[] = {
-    {"OnInitialize", 10103}, {"OnStart", 10104},     {"OnStop", 10105},
-    {"OnMouseDown", 10106},  {"OnMouseMove", 10107}, {"OnMouseUp", 10108},
-    {"OnMouseEnter", 10109}, {"OnMouseExit", 10110}, {"OnMouseDrag", 10111},
+    {"OnInitialize", 10103},    {"OnStart", 10104},     {"OnStop", 10105},
+    {"OnMouseDown", 10106},     {"OnMouseMove", 10107}, {"OnMouseUp", 10108},
+    {"OnMouseEnter", 10109},    {"OnMouseExit", 10110}, {"OnMouseDrag", 10111},
     {"OnMouseDblClick", 10112}, {"OnKeyDown", 10113},
 };
 const int kTimerEvents = 9;
@@ -59,8 +59,8 @@ std::int32_t ZelObjectEvents::GetChildBitmap(const ZelObject *child, std::int32_
     return defaultId;
 }
 
-TreeItem *ZelObjectEvents::InsertIntoTree(ZelDoc *document, bool withDefaults,
-                                          TreeItem *parentItem, TreeItem *afterItem)
+TreeItem *ZelObjectEvents::InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+                                          TreeItem *afterItem)
 {
     TreeItem *item = document->InsertNode(this, parentItem, afterItem);
     if (!withDefaults)

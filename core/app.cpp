@@ -24,11 +24,11 @@ const char *const kSettings = "Settings";
 const char *const kWindowPos = "WindowPos";
 constexpr int kBrowserFailed = 10602;
 
-const char *const kDefaultDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+const char *const kDefaultDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
-const char *const kDefaultMonths[12] = {"January", "February", "March", "April",
-                                        "May", "June", "July", "August",
-                                        "September", "October", "November", "December"};
+const char *const kDefaultMonths[12] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
 const char *const kDefaultMeridiems[2] = {"AM", "PM"};
 const char *const kDefaultWebAddress = "https://www.zelta.example/";
 const char *const kDefaultFaqAddress = "https://www.zelta.example/%s/faq.html";
@@ -203,9 +203,8 @@ void App::WriteWindowPlacement(const WindowPlacement &placement)
 {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", placement.flags,
-                  placement.showCmd, placement.minX, placement.minY, placement.maxX,
-                  placement.maxY, placement.left, placement.top, placement.right,
-                  placement.bottom);
+                  placement.showCmd, placement.minX, placement.minY, placement.maxX, placement.maxY,
+                  placement.left, placement.top, placement.right, placement.bottom);
     settings.SetString(kSettings, kWindowPos, buffer);
 }
 

@@ -21,7 +21,10 @@ public:
     virtual ~Archive() = default;
     Mode GetMode() const { return mode; }
     bool IsLoading() const { return mode == Mode::Loading; }
-    bool IsStoring() const { return mode != Mode::Loading; }   // storing and listing both read the node
+    bool IsStoring() const
+    {
+        return mode != Mode::Loading;
+    } // storing and listing both read the node
 
     // Transfer one field. `key` names it in camelCase for listings; the layout order is the call
     // order. The name of a node is transferred with the key "name".

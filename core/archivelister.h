@@ -14,9 +14,9 @@ struct ListedField {
     enum class Kind { Int, Colour, String, Date };
     std::string key;
     Kind kind = Kind::Int;
-    std::int64_t number = 0;     // Int (signed) and Colour (unsigned word)
-    std::string text;            // String
-    OleDate date;                // Date
+    std::int64_t number = 0; // Int (signed) and Colour (unsigned word)
+    std::string text;        // String
+    OleDate date;            // Date
 };
 
 class ArchiveLister : public Archive

@@ -48,9 +48,9 @@ private:
     std::uint32_t GetU32()
     {
         const std::uint32_t v = static_cast<std::uint32_t>(data[pos])
-                                | static_cast<std::uint32_t>(data[pos + 1]) << 8
-                                | static_cast<std::uint32_t>(data[pos + 2]) << 16
-                                | static_cast<std::uint32_t>(data[pos + 3]) << 24;
+            | static_cast<std::uint32_t>(data[pos + 1]) << 8
+            | static_cast<std::uint32_t>(data[pos + 2]) << 16
+            | static_cast<std::uint32_t>(data[pos + 3]) << 24;
         pos += 4;
         return v;
     }

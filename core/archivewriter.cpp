@@ -18,10 +18,9 @@ void ArchiveWriter::PutU16(std::uint16_t v)
 
 void ArchiveWriter::PutU32(std::uint32_t v)
 {
-    const std::uint8_t b[4] = {static_cast<std::uint8_t>(v & 0xFF),
-                               static_cast<std::uint8_t>((v >> 8) & 0xFF),
-                               static_cast<std::uint8_t>((v >> 16) & 0xFF),
-                               static_cast<std::uint8_t>(v >> 24)};
+    const std::uint8_t b[4] = {
+        static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF),
+        static_cast<std::uint8_t>((v >> 16) & 0xFF), static_cast<std::uint8_t>(v >> 24)};
     bytes.insert(bytes.end(), b, b + 4);
 }
 

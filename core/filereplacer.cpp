@@ -42,8 +42,8 @@ std::string TemporaryName(const std::string &target)
 // letters or digits.
 bool IsTemporaryNameOf(const std::string &name, const std::string &targetName)
 {
-    if (name.size() != targetName.size() + 7 || name.compare(0, targetName.size(), targetName) != 0 ||
-        name[targetName.size()] != '.')
+    if (name.size() != targetName.size() + 7 || name.compare(0, targetName.size(), targetName) != 0
+        || name[targetName.size()] != '.')
         return false;
     for (std::size_t i = targetName.size() + 1; i < name.size(); ++i) {
         const char c = name[i];
@@ -70,8 +70,8 @@ void RemoveLeftovers(const std::string &folder, const std::string &target)
         if (!IsTemporaryNameOf(entry->d_name, targetName))
             continue;
         struct stat st {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode) && st.st_mtime + kLeftoverAge < now)
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode) && st.st_mtime + kLeftoverAge < now)
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);

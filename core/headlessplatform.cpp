@@ -22,9 +22,15 @@ MsgResult HeadlessPlatform::MessageBox(const std::string &text, MsgButtons butto
     return MsgResult::Cancel;
 }
 
-bool HeadlessPlatform::SaveFileDialog(std::string &, const FileDialogRequest &) { return false; }
+bool HeadlessPlatform::SaveFileDialog(std::string &, const FileDialogRequest &)
+{
+    return false;
+}
 
-bool HeadlessPlatform::OpenFileDialog(std::string &, const FileDialogRequest &) { return false; }
+bool HeadlessPlatform::OpenFileDialog(std::string &, const FileDialogRequest &)
+{
+    return false;
+}
 
 std::optional<std::string> HeadlessPlatform::BrowseForFolder(const std::string &,
                                                              const std::string &)
@@ -44,14 +50,20 @@ bool HeadlessPlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &by
     return true;
 }
 
-bool HeadlessPlatform::ClipboardHasNodeBytes() { return clipboardNodeBytes.has_value(); }
+bool HeadlessPlatform::ClipboardHasNodeBytes()
+{
+    return clipboardNodeBytes.has_value();
+}
 
 std::optional<std::vector<std::uint8_t>> HeadlessPlatform::ClipboardNodeBytes()
 {
     return clipboardNodeBytes;
 }
 
-bool HeadlessPlatform::OpenUrl(const std::string &) { return false; }
+bool HeadlessPlatform::OpenUrl(const std::string &)
+{
+    return false;
+}
 
 bool HeadlessPlatform::StartProcess(const std::string &, const std::vector<std::string> &,
                                     const EnvironmentChanges &)
@@ -61,8 +73,14 @@ bool HeadlessPlatform::StartProcess(const std::string &, const std::vector<std::
 
 void HeadlessPlatform::PumpMessages() {}
 
-std::string HeadlessPlatform::ProgramFolder() { return programFolder; }
+std::string HeadlessPlatform::ProgramFolder()
+{
+    return programFolder;
+}
 
-int HeadlessPlatform::ChooseActionKind(const std::vector<ActionKind> &) { return 0; }
+int HeadlessPlatform::ChooseActionKind(const std::vector<ActionKind> &)
+{
+    return 0;
+}
 
 } // namespace tickora

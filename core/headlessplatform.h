@@ -31,7 +31,7 @@ public:
     std::string ProgramFolder() override;
     int ChooseActionKind(const std::vector<ActionKind> &kinds) override;
 
-    std::vector<std::string> messages;   // every message text, oldest first
+    std::vector<std::string> messages; // every message text, oldest first
     std::string clipboardText;
     std::optional<std::vector<std::uint8_t>> clipboardNodeBytes;
     std::string programFolder = "./";

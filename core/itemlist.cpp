@@ -15,10 +15,9 @@ const std::size_t kChunkMax = 512;
 ItemListChunk *ItemList::ChunkAt(int row) const
 {
     // The last chunk whose first row is at or before `row`.
-    auto it = std::upper_bound(chunks.begin(), chunks.end(), row,
-                               [](int r, const std::unique_ptr<ItemListChunk> &c) {
-                                   return r < c->start;
-                               });
+    auto it = std::upper_bound(
+        chunks.begin(), chunks.end(), row,
+        [](int r, const std::unique_ptr<ItemListChunk> &c) { return r < c->start; });
     return (*(it - 1)).get();
 }
 

@@ -14,7 +14,7 @@ class TreeItem;
 struct ItemListChunk {
     std::vector<TreeItem *> items;
     int start = 0;
-    int index = 0;   // position among the list's chunks
+    int index = 0; // position among the list's chunks
 };
 
 class ItemList
@@ -26,23 +26,23 @@ public:
 
     int Size() const { return count; }
     bool Empty() const { return count == 0; }
-    TreeItem *At(int row) const;   // nullptr outside 0..Size()-1
+    TreeItem *At(int row) const; // nullptr outside 0..Size()-1
     TreeItem *Front() const;
     TreeItem *Back() const;
     TreeItem *Next(const TreeItem *item) const;
     TreeItem *Prev(const TreeItem *item) const;
     int RowOf(const TreeItem *item) const;
 
-    void Insert(int row, TreeItem *item);   // a row past the end appends
-    void Erase(TreeItem *item);             // the item must be in this list
-    std::vector<TreeItem *> TakeAll();      // empties the list; the items in order
+    void Insert(int row, TreeItem *item); // a row past the end appends
+    void Erase(TreeItem *item);           // the item must be in this list
+    std::vector<TreeItem *> TakeAll();    // empties the list; the items in order
 
 private:
     ItemListChunk *ChunkAt(int row) const;
     int IndexInChunk(const TreeItem *item) const;
     void Split(ItemListChunk *chunk);
 
-    std::vector<std::unique_ptr<ItemListChunk>> chunks;   // never holds an empty chunk
+    std::vector<std::unique_ptr<ItemListChunk>> chunks; // never holds an empty chunk
     int count = 0;
 };
 

@@ -17,14 +17,14 @@ class ItemTree;
 class TreeItem
 {
 public:
-    TreeItem *Parent() const { return parent; }     // nullptr for top-level items
+    TreeItem *Parent() const { return parent; } // nullptr for top-level items
     TreeItem *FirstChild() const;
     TreeItem *LastChild() const;
     TreeItem *NextSibling() const;
     TreeItem *PrevSibling() const;
     int ChildCount() const { return children.Size(); }
     TreeItem *Child(int row) const;
-    int Row() const;                                 // position among its siblings
+    int Row() const; // position among its siblings
 
     const std::string &Label() const { return label; }
     int Image() const { return image; }
@@ -39,9 +39,9 @@ private:
     const ItemList &Siblings() const;
     ItemTree *owner = nullptr;
     TreeItem *parent = nullptr;
-    ItemList children;                                // owned; the tree frees them
-    ItemListChunk *chunk = nullptr;                   // where this item sits among its siblings
-    mutable int indexInChunk = 0;                     // cached; checked on every use
+    ItemList children;              // owned; the tree frees them
+    ItemListChunk *chunk = nullptr; // where this item sits among its siblings
+    mutable int indexInChunk = 0;   // cached; checked on every use
     std::string label;
     int image = 0;
     int selectedImage = 0;
@@ -59,7 +59,7 @@ public:
     virtual void ItemInserted(TreeItem * /*item*/) {}
     virtual void ItemAboutToBeRemoved(TreeItem * /*item*/) {}
     virtual void ItemRemoved(TreeItem * /*parent*/, int /*row*/) {}
-    virtual void ItemChanged(TreeItem * /*item*/) {}        // label, image or state
+    virtual void ItemChanged(TreeItem * /*item*/) {} // label, image or state
     virtual void ItemExpanded(TreeItem * /*item*/) {}
     virtual void SelectionChanged(TreeItem * /*item*/) {}
     virtual void AboutToClear() {}
@@ -78,7 +78,7 @@ public:
     ItemTree(const ItemTree &) = delete;
     ItemTree &operator=(const ItemTree &) = delete;
 
-    TreeItem *RootItem() const;                       // first top-level item, or nullptr
+    TreeItem *RootItem() const; // first top-level item, or nullptr
     int TopLevelCount() const;
     TreeItem *TopLevelItem(int row) const;
 
@@ -109,7 +109,7 @@ private:
     const ItemList &SiblingsOf(const TreeItem *parent) const;
     static void Destroy(std::vector<TreeItem *> items);
 
-    ItemList topLevel;   // owned, as TreeItem::children
+    ItemList topLevel; // owned, as TreeItem::children
     TreeItem *selected = nullptr;
     std::vector<ItemTreeObserver *> observers;
 };

@@ -25,6 +25,8 @@ struct WordToken {
 };
 
 // "W_Resize" lacks the "Cursor" ending on purpose: the applet knows it by that name.
+// (The tables keep several entries to a line.)
+// clang-format off
 const WordToken scriptWords[] = {
     {"Internet", "1"}, {"Timer", "2"}, {"Call", "3"}, {"Audio", "4"}, {"Output", "5"},
     {"Cursor", "6"}, {"Set", "7"}, {"Script", "8"}, {"Read", "9"}, {"Pause", "10"},
@@ -50,6 +52,7 @@ const WordToken projectWords[] = {
     {"FadeSingle", "4"}, {"TypedSingle", "5"}, {"SmoothScrollFadeOut", "6"},
     {"SmoothScrollFadeIn", "7"}, {"TypedScrollFadeOut", "8"}, {"TypedScrollFadeIn", "9"},
 };
+// clang-format on
 
 } // namespace
 

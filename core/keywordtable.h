@@ -12,8 +12,8 @@ class KeywordTable
 public:
     // Stores the pair under the lower-case keyword, replacing an earlier token.
     void AddToken(const std::string &keyword, const std::string &token);
-    void AddScriptWords();     // the 37 words of the script language
-    void AddProjectWords();    // the 43 words of the headline applet
+    void AddScriptWords();  // the 37 words of the script language
+    void AddProjectWords(); // the 43 words of the headline applet
 
     // With `replace` the word's token if it is a keyword, else the word. Without, the word
     // itself, and a keyword is recorded as used.
@@ -28,7 +28,7 @@ public:
 private:
     struct Entry {
         std::string token;
-        bool used = false;   // went through Tokenize without replacement since the last clear
+        bool used = false; // went through Tokenize without replacement since the last clear
     };
     // Lower-case keyword -> token; ordered, so the token list comes out the same every time.
     std::map<std::string, Entry> table;

@@ -49,7 +49,7 @@ void NameIndex::Rebuild(const std::vector<std::string> &list)
 {
     Clear();
     for (std::size_t i = 0; i < list.size(); ++i)
-        positions.emplace(list[i], static_cast<int>(i));   // the first of any duplicates answers
+        positions.emplace(list[i], static_cast<int>(i)); // the first of any duplicates answers
     size = list.size();
     if (!list.empty()) {
         firstName = list.front();

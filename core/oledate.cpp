@@ -40,9 +40,8 @@ const long long kOleEpoch = DaysFromCivil(1899, 12, 30);
 OleDate OleDateFromParts(int year, int month, int day, int hour, int minute, int second)
 {
     OleDate date;
-    const double days = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                                          static_cast<unsigned>(day))
-                                            - kOleEpoch);
+    const double days = static_cast<double>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kOleEpoch);
     const double fraction = (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
     // Before the epoch the OLE form keeps the time of day positive while the day part is
     // negative: -1.25 is 29 December 1899, 06:00.
@@ -84,7 +83,7 @@ bool OleDateToTm(const OleDate &date, std::tm &out)
     out.tm_hour = static_cast<int>(seconds / 3600);
     out.tm_min = static_cast<int>((seconds / 60) % 60);
     out.tm_sec = static_cast<int>(seconds % 60);
-    const long long weekday = (day + kOleEpoch + 4) % 7;   // 1970-01-01 was a Thursday
+    const long long weekday = (day + kOleEpoch + 4) % 7; // 1970-01-01 was a Thursday
     out.tm_wday = static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
     return true;
 }

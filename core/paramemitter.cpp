@@ -242,20 +242,22 @@ std::size_t PieceEnd(const std::string &value, std::size_t pos)
     if (lead == end)
         return end;
     const unsigned char c = byte(lead);
-    const std::size_t length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3
-        : (c & 0xF8) == 0xF0 ? 4 : 0;
+    const std::size_t length = (c & 0xE0) == 0xC0 ? 2
+        : (c & 0xF0) == 0xE0                      ? 3
+        : (c & 0xF8) == 0xF0                      ? 4
+                                                  : 0;
     if (length == 0 || lead + length <= end || lead + length > value.size())
         return end;
     for (std::size_t i = lead + 1; i < lead + length; ++i) {
         if ((byte(i) & 0xC0) != 0x80)
-            return end;   // not a UTF-8 character: 8-bit text
+            return end; // not a UTF-8 character: 8-bit text
     }
     return lead;
 }
 
-template <class AppendValue>
-void AppendPieces(std::string &out, const std::string &baseName, const std::string &value,
-                  int mode, AppendValue appendValue)
+template<class AppendValue>
+void AppendPieces(std::string &out, const std::string &baseName, const std::string &value, int mode,
+                  AppendValue appendValue)
 {
     const std::size_t n = value.size();
     std::string name;
@@ -327,8 +329,7 @@ std::string LongToken(KeywordTable &keywords, const std::string &name, bool toke
 }
 
 std::string StringToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue,
-                        bool useEquals)
+                        const std::string &value, const std::string &defaultValue, bool useEquals)
 {
     if (value == defaultValue)
         return {};
@@ -339,8 +340,7 @@ std::string StringToken(KeywordTable &keywords, const std::string &name, bool to
 }
 
 std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue,
-                        bool useEquals)
+                        const std::string &value, const std::string &defaultValue, bool useEquals)
 {
     if (value == defaultValue)
         return {};

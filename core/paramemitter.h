@@ -51,11 +51,9 @@ std::string BoolToken(KeywordTable &keywords, const std::string &name, bool toke
 std::string LongToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                       long value, long defaultValue, bool useEquals);
 std::string StringToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue,
-                        bool useEquals);
+                        const std::string &value, const std::string &defaultValue, bool useEquals);
 std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue,
-                        bool useEquals);
+                        const std::string &value, const std::string &defaultValue, bool useEquals);
 std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                        Color value, Color defaultValue, bool useEquals);
 
@@ -74,6 +72,6 @@ std::string SetColorStatement(KeywordTable &keywords, const std::string &name, b
 
 // Small formatting pieces shared by the node writers.
 void AppendLong(std::string &out, long value);
-void AppendHexColor(std::string &out, Color value);   // six upper-case digits, red first
+void AppendHexColor(std::string &out, Color value); // six upper-case digits, red first
 
 } // namespace tickora

@@ -18,10 +18,10 @@ enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 struct FileDialogRequest {
-    std::string title;              // empty: the platform's default caption
-    std::string defaultExtension;   // without the dot, e.g. "html"
-    std::string filter;             // "Name (*.a)|*.a|All Files (*.*)|*.*||"
-    bool overwritePrompt = true;    // save dialogs only
+    std::string title;            // empty: the platform's default caption
+    std::string defaultExtension; // without the dot, e.g. "html"
+    std::string filter;           // "Name (*.a)|*.a|All Files (*.*)|*.*||"
+    bool overwritePrompt = true;  // save dialogs only
 };
 
 class ZelDoc;

@@ -20,7 +20,8 @@ public:
                                                const std::string &name) = 0;
     virtual void SetString(const std::string &section, const std::string &name,
                            const std::string &value) = 0;
-    virtual void SetInt(const std::string &section, const std::string &name, std::int32_t value) = 0;
+    virtual void SetInt(const std::string &section, const std::string &name,
+                        std::int32_t value) = 0;
 };
 
 // In-memory store, for tests and for runs that must not touch the user's settings.

@@ -12,9 +12,18 @@ constexpr Color MakeColor(int red, int green, int blue)
 {
     return static_cast<Color>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Color c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Color c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Color c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // An OLE Automation date: status 0 valid, 1 invalid, 2 null; days since 30 December 1899, the
 // fraction being the time of day.

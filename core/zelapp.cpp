@@ -7,8 +7,7 @@
 
 namespace tickora {
 
-ZelApp::ZelApp(Platform &platform, SettingsStore &settings)
-    : platform(platform), settings(settings)
+ZelApp::ZelApp(Platform &platform, SettingsStore &settings) : platform(platform), settings(settings)
 {
 }
 

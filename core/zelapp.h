@@ -42,7 +42,10 @@ public:
 
     // Keyword tokenizer.
     virtual void BuildTokenTable();
-    std::string Tokenize(const std::string &word, bool replace) { return keywords.Tokenize(word, replace); }
+    std::string Tokenize(const std::string &word, bool replace)
+    {
+        return keywords.Tokenize(word, replace);
+    }
     void ClearUsedTokens() { keywords.ClearUsedTokens(); }
     std::string GetTokenList(bool all) const { return keywords.GetTokenList(all); }
     KeywordTable &Keywords() { return keywords; }

@@ -77,8 +77,8 @@ std::string NestingMessage()
 
 std::string CountMessage(std::int32_t count, std::size_t left)
 {
-    return "a count of " + std::to_string(count) + " children does not fit in the " +
-           std::to_string(left) + " bytes left";
+    return "a count of " + std::to_string(count) + " children does not fit in the "
+        + std::to_string(left) + " bytes left";
 }
 
 std::string UnknownKindMessage(std::int32_t code, std::size_t at)
@@ -141,8 +141,7 @@ bool SkimChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, int depth)
 class CurrentLayoutScope
 {
 public:
-    explicit CurrentLayoutScope(ZelDoc &d)
-        : doc(d), version(d.fileVersion), build(d.fileBuild)
+    explicit CurrentLayoutScope(ZelDoc &d) : doc(d), version(d.fileVersion), build(d.fileBuild)
     {
         doc.fileVersion = kCurrentVersion;
         doc.fileBuild = kCurrentBuild;
@@ -243,8 +242,8 @@ bool ZelDoc::ReadsOldLayout(const std::string &, const std::string &) const
 namespace {
 
 // Reads a children block's nodes one at a time, each destroyed once its subtree is told.
-bool VisitChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, std::int32_t count,
-                   int depth, ZelDoc::FileVisitor *visitor)
+bool VisitChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, std::int32_t count, int depth,
+                   ZelDoc::FileVisitor *visitor)
 {
     for (std::int32_t i = 0; i < count; ++i) {
         std::unique_ptr<ZelObject> node = ReadChildNode(doc, ar, parent);
@@ -314,8 +313,8 @@ bool ZelDoc::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visi
     if (visitor)
         visitor->Leave();
     if (ar.Remaining() != 0) {
-        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte " +
-                std::to_string(ar.Position()));
+        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte "
+                + std::to_string(ar.Position()));
         return failReading("the node tree", ar);
     }
     return true;
@@ -414,8 +413,9 @@ bool ZelDoc::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t file
     if (ar.Ok() && IsVersionText(version))
         return true;
     if (error) {
-        *error = LoadString(61715) + " The file is damaged or is not a Tickora project. "
-                 "Details: it does not begin with a project file's version text.";
+        *error = LoadString(61715)
+            + " The file is damaged or is not a Tickora project. "
+              "Details: it does not begin with a project file's version text.";
     }
     return false;
 }
@@ -436,8 +436,9 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
     // into the file.
     auto failReading = [&](const char *what, const Archive &ar) {
         const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
-        return fail(std::string("The file is damaged or is not a Tickora project. Details: reading ")
-                    + what + ": " + why + ".");
+        return fail(
+            std::string("The file is damaged or is not a Tickora project. Details: reading ") + what
+            + ": " + why + ".");
     };
     if (bytes.empty())
         return fail("The file is empty.");
@@ -463,8 +464,8 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
     auto checkEnd = [&](const char *what) {
         if (ar.Remaining() == 0)
             return true;
-        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte " +
-                std::to_string(ar.Position()));
+        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte "
+                + std::to_string(ar.Position()));
         return failReading(what, ar);
     };
 
@@ -525,12 +526,13 @@ bool ZelDoc::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
 bool ZelDoc::ChargeNodes(Archive &ar, std::uint64_t count)
 {
     if (nodeBudget == 0)
-        return true;   // not loading a file (clipboard data is bounded by its own checks)
+        return true; // not loading a file (clipboard data is bounded by its own checks)
     nodesCharged += count;
     if (nodesCharged * kNodeCost <= nodeBudget)
         return true;
     ar.Fail("the file holds more nodes than its size warrants (loading them would take more "
-            "than " + std::to_string(nodeBudget >> 20) + " MB of memory)");
+            "than "
+            + std::to_string(nodeBudget >> 20) + " MB of memory)");
     return false;
 }
 
@@ -753,18 +755,18 @@ bool ZelDoc::IsCommandEnabled(int id)
     case ID_EDIT_MOVE_DOWN: {
         if (!node->canMove)
             return false;
-        TreeItem *sibling =
-            id == ID_EDIT_MOVE_UP ? selected->PrevSibling() : selected->NextSibling();
+        TreeItem *sibling = id == ID_EDIT_MOVE_UP ? selected->PrevSibling()
+                                                  : selected->NextSibling();
         if (!sibling)
             return false;
         return !node->groupedByType
-               || (sibling->Node() && sibling->Node()->typeCode == node->typeCode);
+            || (sibling->Node() && sibling->Node()->typeCode == node->typeCode);
     }
     case ID_EDIT_COPY:
         return true;
     case ID_EDIT_PASTE:
         return app.lastCopiedKind != 0 && app.lastCopiedKind == node->typeCode
-               && GetPlatform().ClipboardHasNodeBytes();
+            && GetPlatform().ClipboardHasNodeBytes();
     case ID_EDIT_DUPLICATE:
         return node->canDuplicate != 0;
     default:
@@ -778,15 +780,32 @@ void ZelDoc::OnCommand(int id)
     if (!HandlesCommand(id) || !IsCommandEnabled(id))
         return;
     switch (id) {
-    case ID_EDIT_NEW: OnEditNew(); break;
-    case ID_EDIT_DELETE: OnEditDelete(); break;
-    case ID_EDIT_MOVE_UP: OnEditMoveUp(); break;
-    case ID_EDIT_MOVE_DOWN: OnEditMoveDown(); break;
-    case ID_EDIT_COPY: OnEditCopy(); break;
-    case ID_EDIT_CUT: OnEditCut(); break;
-    case ID_EDIT_PASTE: OnEditPaste(); break;
-    case ID_EDIT_DUPLICATE: OnEditDuplicate(); break;
-    default: break;
+    case ID_EDIT_NEW:
+        OnEditNew();
+        break;
+    case ID_EDIT_DELETE:
+        OnEditDelete();
+        break;
+    case ID_EDIT_MOVE_UP:
+        OnEditMoveUp();
+        break;
+    case ID_EDIT_MOVE_DOWN:
+        OnEditMoveDown();
+        break;
+    case ID_EDIT_COPY:
+        OnEditCopy();
+        break;
+    case ID_EDIT_CUT:
+        OnEditCut();
+        break;
+    case ID_EDIT_PASTE:
+        OnEditPaste();
+        break;
+    case ID_EDIT_DUPLICATE:
+        OnEditDuplicate();
+        break;
+    default:
+        break;
     }
 }
 

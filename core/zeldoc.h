@@ -87,14 +87,17 @@ public:
     virtual void CreateDefaultContent();
     virtual std::unique_ptr<ZelObject> CreateRoot();
     virtual std::unique_ptr<ZelObject> CreateObject(ZelObject *parent, std::int32_t code);
-    virtual bool ImportOldVersion(Archive &ar, const std::string &version, const std::string &build);
+    virtual bool ImportOldVersion(Archive &ar, const std::string &version,
+                                  const std::string &build);
     virtual void GetResourceList(std::vector<std::string> &list);
     virtual bool CopyPreviewFiles(const std::string &folder);
-    virtual std::string WriteStringParam(int mode, const std::string &name, const std::string &value,
-                                         const std::string &defaultValue, bool escape);
+    virtual std::string WriteStringParam(int mode, const std::string &name,
+                                         const std::string &value, const std::string &defaultValue,
+                                         bool escape);
     virtual std::string WriteLongParam(int mode, const std::string &name, long value,
                                        long defaultValue);
-    virtual std::string WriteIntParam(int mode, const std::string &name, int value, int defaultValue);
+    virtual std::string WriteIntParam(int mode, const std::string &name, int value,
+                                      int defaultValue);
     virtual std::string WriteColorParam(int mode, const std::string &name, std::uint32_t value,
                                         std::uint32_t defaultValue);
     virtual std::string BuildParameters(int mode, const std::string &initialScript);
@@ -113,7 +116,7 @@ public:
     {
     public:
         virtual ~FileVisitor() = default;
-        virtual void Header(const ZelDoc &doc) = 0;   // fileVersion, fileBuild, htmlPath set
+        virtual void Header(const ZelDoc &doc) = 0; // fileVersion, fileBuild, htmlPath set
         // `node` has read its layout; its `childCount` children follow before Leave().
         virtual void Enter(ZelObject &node, std::int32_t childCount) = 0;
         virtual void Leave() = 0;
@@ -122,8 +125,8 @@ public:
     // checks of LoadFromBytes; `visitor` (may be null, to check only) hears every node. Returns
     // false with `error` for a damaged file. A file of the earlier layout is not walked:
     // `oldLayout` is set and the caller loads it with LoadFromBytes instead.
-    bool VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visitor,
-                   std::string *error, bool &oldLayout);
+    bool VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visitor, std::string *error,
+                   bool &oldLayout);
 
     // --- tree operations ------------------------------------------------------------------------
     // Inserts an item carrying `node` (the tree adopts it) and expands it.
@@ -132,7 +135,7 @@ public:
     TreeItem *LastChildOfKind(const TreeItem *item, std::int32_t code) const;
     void DeleteNode(TreeItem *item, bool childrenOnly);
     void MoveNode(TreeItem *item, TreeItem *afterItem);
-    void RefreshLabels();   // run whenever the selection changes
+    void RefreshLabels(); // run whenever the selection changes
 
     // --- generation ---------------------------------------------------------------------------
     std::string CollectScript(const std::string &inherited, TreeItem *item, bool tokenize);
@@ -174,7 +177,7 @@ protected:
 private:
     ZelApp &app;
     ItemTree tree;
-    std::uint64_t nodeBudget = 0;     // bytes of node memory the file being loaded may use
+    std::uint64_t nodeBudget = 0; // bytes of node memory the file being loaded may use
     std::uint64_t nodesCharged = 0;
     std::vector<DocView *> views;
     std::string pathName;

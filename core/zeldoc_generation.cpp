@@ -66,10 +66,9 @@ void ZelDoc::GetResourceList(std::vector<std::string> &list)
     const std::string programFolder = GetProgramFolder();
     const auto *product = dynamic_cast<const tickora::App *>(&App());
     const std::string applet = product ? product->appletName : std::string("Tickora");
-    const std::string codeFiles[] = {programFolder + applet + ".class",
-                                     programFolder + applet + ".jar",
-                                     programFolder + applet + ".cab",
-                                     programFolder + "ZeltaJfc3.class"};
+    const std::string codeFiles[] = {
+        programFolder + applet + ".class", programFolder + applet + ".jar",
+        programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
     if (product && product->scriptPlayer == 1) {
         // The page loads the script player; the Java files go along only where they are
         // installed, so a page published today does not ask for files nobody has.
@@ -99,8 +98,7 @@ std::string ZelDoc::WriteStringParam(int mode, const std::string &name, const st
     return tickora::WriteStringParam(mode, name, value, defaultValue, escape);
 }
 
-std::string ZelDoc::WriteLongParam(int mode, const std::string &name, long value,
-                                   long defaultValue)
+std::string ZelDoc::WriteLongParam(int mode, const std::string &name, long value, long defaultValue)
 {
     return tickora::WriteLongParam(mode, name, value, defaultValue);
 }
@@ -117,10 +115,22 @@ std::string ZelDoc::WriteColorParam(int mode, const std::string &name, std::uint
 }
 
 // The framework document knows no applet: it has no parameters and no page of its own.
-std::string ZelDoc::BuildParameters(int, const std::string &) { return {}; }
-std::string ZelDoc::WritePage(int) { return {}; }
-bool ZelDoc::SaveHtml(std::string &, bool, bool) { return false; }
-bool ZelDoc::SaveInputFile(std::string &, bool) { return false; }
+std::string ZelDoc::BuildParameters(int, const std::string &)
+{
+    return {};
+}
+std::string ZelDoc::WritePage(int)
+{
+    return {};
+}
+bool ZelDoc::SaveHtml(std::string &, bool, bool)
+{
+    return false;
+}
+bool ZelDoc::SaveInputFile(std::string &, bool)
+{
+    return false;
+}
 void ZelDoc::CopySegmentToClipboard() {}
 void ZelDoc::PreviewPage() {}
 

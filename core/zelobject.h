@@ -32,7 +32,7 @@ enum KindCode : std::int32_t {
 
 // Which property view the Properties window shows for a node.
 enum class ViewClass {
-    None,         // the blank "No Properties" view
+    None, // the blank "No Properties" view
     TabProject,
     TabHeadline,
     ZelViewAssign,

@@ -21,7 +21,7 @@ struct Session : HeadlessSession {
 
 Session &TheSession()
 {
-    static Session *session = new Session;   // lives for the whole run
+    static Session *session = new Session; // lives for the whole run
     return *session;
 }
 
@@ -31,9 +31,9 @@ void CheckRoundTrip(Doc &doc)
     const std::vector<std::uint8_t> saved = doc.SaveToBytes();
     std::string error;
     if (!doc.LoadFromBytes(saved, &error))
-        std::abort();   // the document wrote a file it cannot read
+        std::abort(); // the document wrote a file it cannot read
     if (doc.SaveToBytes() != saved)
-        std::abort();   // a second save differs from the first
+        std::abort(); // a second save differs from the first
 }
 
 void PasteOnto(Session &s, TreeItem *item, const std::vector<std::uint8_t> &bytes)
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (s.doc->LoadFromBytes(bytes, &error))
         CheckRoundTrip(*s.doc);
     else if (error.empty())
-        std::abort();   // a failure must say why
+        std::abort(); // a failure must say why
 
     s.doc->OnNewDocument();
     TreeItem *root = s.doc->Tree().RootItem();

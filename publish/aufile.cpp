@@ -229,12 +229,12 @@ std::vector<std::uint8_t> WavHeader(std::uint32_t samples)
     PutText(h, "WAVE");
     PutText(h, "fmt ");
     PutLittle(h, 16, 4);
-    PutLittle(h, 1, 2);     // PCM
-    PutLittle(h, 1, 2);     // channels
-    PutLittle(h, 8000, 4);  // samples per second
-    PutLittle(h, 8000, 4);  // bytes per second
-    PutLittle(h, 1, 2);     // block alignment
-    PutLittle(h, 8, 2);     // bits per sample
+    PutLittle(h, 1, 2);    // PCM
+    PutLittle(h, 1, 2);    // channels
+    PutLittle(h, 8000, 4); // samples per second
+    PutLittle(h, 8000, 4); // bytes per second
+    PutLittle(h, 1, 2);    // block alignment
+    PutLittle(h, 8, 2);    // bits per sample
     PutText(h, "data");
     PutLittle(h, samples, 4);
     return h;
@@ -275,8 +275,8 @@ AuStatus ConvertAuSamples(int in, int out, std::uint64_t expected, std::uint64_t
     std::uint8_t buffer[kBlock];
     std::uint64_t done = 0;
     while (done < expected) {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, expected - done));
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(kBlock, expected - done));
         const long got = ReadFull(in, buffer, want);
         if (got < 0)
             return AuStatus::CannotOpen;

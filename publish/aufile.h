@@ -16,18 +16,18 @@ namespace tickora {
 
 enum class AuStatus {
     Ok,
-    CannotOpen,     // missing, unreadable
-    NotAFile,       // a folder, FIFO, device ...
-    TooShort,       // fewer than the 24 header bytes
-    BadMagic,       // not ".snd"
-    BadOffset,      // data offset below 24
-    BadEncoding,    // not 8-bit µ-law (1)
-    BadRate,        // outside 8000..8012
-    BadChannels,    // not mono
-    Truncated,      // the file ends inside its annotation
-    TooLong,        // more samples than a WAV file can count
-    CannotWrite,    // the WAV file cannot be created or written
-    Changed,        // the file became shorter while it was converted
+    CannotOpen,  // missing, unreadable
+    NotAFile,    // a folder, FIFO, device ...
+    TooShort,    // fewer than the 24 header bytes
+    BadMagic,    // not ".snd"
+    BadOffset,   // data offset below 24
+    BadEncoding, // not 8-bit µ-law (1)
+    BadRate,     // outside 8000..8012
+    BadChannels, // not mono
+    Truncated,   // the file ends inside its annotation
+    TooLong,     // more samples than a WAV file can count
+    CannotWrite, // the WAV file cannot be created or written
+    Changed,     // the file became shorter while it was converted
 };
 
 struct AuHeader {

@@ -18,7 +18,7 @@ struct BrowserSettings {
 };
 
 struct BrowserLaunch {
-    bool defaultHandler = false;  // open `address` with the system's handler
+    bool defaultHandler = false; // open `address` with the system's handler
     std::string address;
     std::string program;
     std::vector<std::string> arguments;

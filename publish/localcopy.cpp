@@ -40,8 +40,8 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
         return Outcome::Busy;
     RunGuard guard(running);
 
-    const std::optional<std::string> chosen =
-        platform.BrowseForFolder(LoadString(kPublishTo), copyFolder);
+    const std::optional<std::string> chosen = platform.BrowseForFolder(LoadString(kPublishTo),
+                                                                       copyFolder);
     if (!chosen || chosen->empty())
         return Outcome::NoFolder;
     const std::string folder = *chosen;

@@ -16,12 +16,12 @@ class LocalCopy
 {
 public:
     enum class Outcome {
-        NoFolder,        // the folder picker was cancelled
-        Declined,        // the user did not want the missing folder made
-        FolderFailed,    // the folder could not be made
+        NoFolder,     // the folder picker was cancelled
+        Declined,     // the user did not want the missing folder made
+        FolderFailed, // the folder could not be made
         AllCopied,
         NotAllCopied,
-        Busy,            // a run was already in progress
+        Busy, // a run was already in progress
     };
 
     LocalCopy(Platform &platform, CopyMonitor &monitor);

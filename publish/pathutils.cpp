@@ -56,8 +56,7 @@ std::string ExecutableFolder()
     const std::filesystem::path folder = exe.parent_path();
     // Installed under a prefix, the program's files live in <prefix>/share/tickora; in a build
     // tree they sit beside the executable.
-    const std::filesystem::path shared
-        = (folder / TICKORA_DATADIR_FROM_BIN).lexically_normal();
+    const std::filesystem::path shared = (folder / TICKORA_DATADIR_FROM_BIN).lexically_normal();
     if (std::filesystem::is_directory(shared, ec)) {
         InstalledShareFolder() = WithTrailingSeparator(shared.string());
         return InstalledShareFolder();
@@ -95,7 +94,7 @@ std::string PreviewFolderFor(const std::string &programFolder)
     // folder; an installed one is never written at run time, whoever runs the program.
     InstalledProgramFolder();
     const bool installed = !InstalledShareFolder().empty()
-                           && WithTrailingSeparator(programFolder) == InstalledShareFolder();
+        && WithTrailingSeparator(programFolder) == InstalledShareFolder();
     if (!programFolder.empty() && !installed && ::access(programFolder.c_str(), W_OK) == 0)
         return WithTrailingSeparator(inProgram.string());
     std::string cache;
@@ -228,7 +227,7 @@ std::string CompactPath(const std::string &path, int maximum)
     const std::size_t begin = before == std::string::npos ? 0 : before + 1;
     const std::string last = folder.substr(begin, end - begin);
     if (last.empty())
-        return path;   // a file in a root folder: nothing to shorten
+        return path; // a file in a root folder: nothing to shorten
     const char sep = folder[end];
     std::string result = drive;
     result += sep;

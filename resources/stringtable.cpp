@@ -14,8 +14,8 @@ struct Entry {
 // The table is kept in fragments by area so that each area's strings stay together.
 const Entry kEntries[] = {
 #include "resources/strings_core.inc"
-#include "resources/strings_workspace.inc"
 #include "resources/strings_project_pages.inc"
+#include "resources/strings_workspace.inc"
 };
 
 const std::unordered_map<int, const char *> &Table()

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Unformatted C++ fails the run before anything is built.
+bash scripts/check_format.sh
 build=${TICKORA_BUILD_DIR:-build}
 options=(-DTICKORA_SANITIZE=OFF)
 if [ "${TICKORA_SANITIZE:-0}" = "1" ]; then

@@ -1,19 +1,19 @@
 #include "workspace/designer.h"
 
 #include "app/shared/qsettingsstore.h"
-#include "core/app.h"
 #include "content/doc.h"
+#include "core/app.h"
 #include "publish/pathutils.h"
 #include "resources/stringtable.h"
+#include "workspace/browser/zelwndinfo.h"
 #include "workspace/frame/documentflows.h"
 #include "workspace/frame/framemain.h"
+#include "workspace/frame/splashwindow.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/qtplatform.h"
 #include "workspace/resources.h"
-#include "workspace/frame/splashwindow.h"
 #include "workspace/startupprobe.h"
 #include "workspace/textcodec.h"
-#include "workspace/browser/zelwndinfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,8 +91,8 @@ int RunDesigner(int argc, char **argv)
 
     std::unique_ptr<SplashWindow> splashWindow;
     if (splash) {
-        splashWindow = std::make_unique<SplashWindow>(
-            QPixmap(QStringLiteral(":/bitmaps/301.svg")), kSplashMilliseconds);
+        splashWindow = std::make_unique<SplashWindow>(QPixmap(QStringLiteral(":/bitmaps/301.svg")),
+                                                      kSplashMilliseconds);
         splashWindow->ShowNow();
     }
 

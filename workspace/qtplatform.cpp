@@ -29,37 +29,64 @@ MsgResult QtPlatform::MessageBox(const std::string &text, MsgButtons buttons, Ms
     box.setWindowTitle(QStringLiteral("Tickora"));
     box.setText(ToQString(text));
     switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     using B = QMessageBox::StandardButton;
     switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(B::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(B::Ok | B::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(B::Yes | B::No); break;
-    case MsgButtons::YesNoCancel: box.setStandardButtons(B::Yes | B::No | B::Cancel); break;
-    case MsgButtons::RetryCancel: box.setStandardButtons(B::Retry | B::Cancel); break;
+    case MsgButtons::Ok:
+        box.setStandardButtons(B::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(B::Ok | B::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(B::Yes | B::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(B::Yes | B::No | B::Cancel);
+        break;
+    case MsgButtons::RetryCancel:
+        box.setStandardButtons(B::Retry | B::Cancel);
+        break;
     case MsgButtons::AbortRetryIgnore:
         box.setStandardButtons(B::Abort | B::Retry | B::Ignore);
         break;
     }
     switch (box.exec()) {
-    case B::Ok: return MsgResult::Ok;
-    case B::Yes: return MsgResult::Yes;
-    case B::No: return MsgResult::No;
-    case B::Retry: return MsgResult::Retry;
-    case B::Abort: return MsgResult::Abort;
-    case B::Ignore: return MsgResult::Ignore;
-    default: break;
+    case B::Ok:
+        return MsgResult::Ok;
+    case B::Yes:
+        return MsgResult::Yes;
+    case B::No:
+        return MsgResult::No;
+    case B::Retry:
+        return MsgResult::Retry;
+    case B::Abort:
+        return MsgResult::Abort;
+    case B::Ignore:
+        return MsgResult::Ignore;
+    default:
+        break;
     }
     // Closing the box counts as its escape button.
-    return buttons == MsgButtons::Ok ? MsgResult::Ok
-           : buttons == MsgButtons::YesNo ? MsgResult::No
-           : buttons == MsgButtons::AbortRetryIgnore ? MsgResult::Abort
-                                                      : MsgResult::Cancel;
+    return buttons == MsgButtons::Ok              ? MsgResult::Ok
+        : buttons == MsgButtons::YesNo            ? MsgResult::No
+        : buttons == MsgButtons::AbortRetryIgnore ? MsgResult::Abort
+                                                  : MsgResult::Cancel;
 }
 
 QString QtPlatform::ConvertFilter(const std::string &filter)
@@ -117,8 +144,8 @@ bool QtPlatform::OpenFileDialog(std::string &path, const FileDialogRequest &requ
 std::optional<std::string> QtPlatform::BrowseForFolder(const std::string &title,
                                                        const std::string &initial)
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(window, ToQString(title), ToQString(initial));
+    const QString folder = QFileDialog::getExistingDirectory(window, ToQString(title),
+                                                             ToQString(initial));
     if (folder.isEmpty())
         return std::nullopt;
     return FromQString(QDir::toNativeSeparators(folder));
@@ -157,8 +184,8 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ClipboardNodeBytes()
 {
     if (!ClipboardHasNodeBytes())
         return std::nullopt;
-    const QByteArray bytes =
-        QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kNodeMimeType));
+    const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(
+        QString::fromLatin1(kNodeMimeType));
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -2,14 +2,13 @@
 #include "app/cli/cli.h"
 
 #include "app/cli/projectjson.h"
-#include "core/app.h"
 #include "content/doc.h"
+#include "core/app.h"
 #include "core/replacefile.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
 #include "app/cli/cliplatform.h"
 #include "app/shared/qsettingsstore.h"
-
 
 #include <algorithm>
 #include <filesystem>
@@ -57,7 +56,7 @@ int RunConvert(Cli &cli, const std::vector<std::string> &operands)
     if (!cli.OpenProject(operands[1]))
         return Cli::ExitFailure;
     return cli.WriteOutput(operands[0], cli.Document().SaveToBytes()) ? Cli::ExitOk
-                                                                        : Cli::ExitFailure;
+                                                                      : Cli::ExitFailure;
 }
 
 int RunNew(Cli &cli, const std::vector<std::string> &operands)
@@ -65,7 +64,7 @@ int RunNew(Cli &cli, const std::vector<std::string> &operands)
     if (!cli.Document().OnNewDocument())
         return cli.Fail(operands[0], "cannot create a blank project");
     return cli.WriteOutput(operands[0], cli.Document().SaveToBytes()) ? Cli::ExitOk
-                                                                        : Cli::ExitFailure;
+                                                                      : Cli::ExitFailure;
 }
 
 const Cli::Registrar dumpCommand({"--dump", "PROJECT", 1,

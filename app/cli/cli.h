@@ -23,10 +23,10 @@ public:
     enum ExitCode { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
 
     struct Command {
-        std::string option;        // "--dump"
-        std::string operands;      // "PROJECT", as the help shows them
+        std::string option;   // "--dump"
+        std::string operands; // "PROJECT", as the help shows them
         std::size_t operandCount = 0;
-        std::string summary;       // one line for --help
+        std::string summary; // one line for --help
         int (*run)(Cli &cli, const std::vector<std::string> &operands) = nullptr;
     };
     static void Register(Command command);
@@ -69,7 +69,7 @@ private:
     std::unique_ptr<QSettingsStore> settings;
     std::unique_ptr<App> app;
     std::unique_ptr<Doc> doc;
-    int scriptPlayerOverride = -1;   // -1: the setting decides
+    int scriptPlayerOverride = -1; // -1: the setting decides
 };
 
 } // namespace tickora

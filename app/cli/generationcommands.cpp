@@ -17,7 +17,7 @@ int ExportPage(Cli &cli, const std::vector<std::string> &operands, int form)
     if (!cli.OpenProject(operands[1]))
         return Cli::ExitFailure;
     return cli.WriteOutput(operands[0], cli.Document().WritePage(form)) ? Cli::ExitOk
-                                                                          : Cli::ExitFailure;
+                                                                        : Cli::ExitFailure;
 }
 
 int RunExportPage(Cli &cli, const std::vector<std::string> &operands)
@@ -63,8 +63,7 @@ int RunListResources(Cli &cli, const std::vector<std::string> &operands)
 const Cli::Registrar exportPageCommand({"--export-page", "OUT PROJECT", 2,
                                         "write the project's HTML page", &RunExportPage});
 const Cli::Registrar exportPreviewCommand({"--export-preview", "OUT PROJECT", 2,
-                                           "write the project's preview page",
-                                           &RunExportPreview});
+                                           "write the project's preview page", &RunExportPreview});
 const Cli::Registrar exportSegmentCommand({"--export-segment", "OUT PROJECT", 2,
                                            "write the HTML segment the designer copies",
                                            &RunExportSegment});

@@ -76,9 +76,8 @@ void ProjectJson::Flush()
 
 void ProjectJson::Header(const ZelDoc &doc)
 {
-    Put("{\n  \"version\": " + Quoted(doc.fileVersion) + ",\n  \"build\": " +
-        Quoted(doc.fileBuild) + ",\n  \"htmlPath\": " + Quoted(doc.htmlPath) +
-        ",\n  \"root\": ");
+    Put("{\n  \"version\": " + Quoted(doc.fileVersion) + ",\n  \"build\": " + Quoted(doc.fileBuild)
+        + ",\n  \"htmlPath\": " + Quoted(doc.htmlPath) + ",\n  \"root\": ");
 }
 
 void ProjectJson::Enter(ZelObject &node, std::int32_t childCount)
@@ -96,10 +95,9 @@ void ProjectJson::Enter(ZelObject &node, std::int32_t childCount)
     for (const ListedField &field : lister.fields)
         fields.push_back(nlohmann::ordered_json::array({field.key, FieldValue(field)}));
     const std::string inner(indent + 2, ' ');
-    Put("{\n" + inner + "\"kind\": " + std::to_string(node.typeCode) + ",\n" + inner +
-        "\"name\": " + Quoted(lister.hasName ? lister.name : node.name) + ",\n" + inner +
-        "\"fields\": " + Indented(fields.dump(2), indent + 2) + ",\n" + inner +
-        "\"children\": ");
+    Put("{\n" + inner + "\"kind\": " + std::to_string(node.typeCode) + ",\n" + inner
+        + "\"name\": " + Quoted(lister.hasName ? lister.name : node.name) + ",\n" + inner
+        + "\"fields\": " + Indented(fields.dump(2), indent + 2) + ",\n" + inner + "\"children\": ");
     if (childCount == 0)
         Put("[]");
     open.push_back({indent, childCount, 0});

@@ -3,10 +3,10 @@
 //   tickora_make_big_project headlines OUT.tkr N   N headlines: half texts with links, half
 //                                                  images, each with a file of its own
 //   tickora_make_big_project events OUT.tkr N      one events list holding N empty events
+#include "content/headlesssession.h"
 #include "content/objectheadline.h"
 #include "content/zelobjectevent.h"
 #include "core/archivewriter.h"
-#include "content/headlesssession.h"
 #include "core/replacefile.h"
 #include "core/zelobject.h"
 

@@ -1,8 +1,8 @@
 // Writes a project with N headlines for the start-up and selection measurements:
 //   tickora_make_project OUT.tkr N
+#include "content/doc.h"
 #include "core/app.h"
 #include "core/commandids.h"
-#include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 

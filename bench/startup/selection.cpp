@@ -1,8 +1,8 @@
 // Selecting a headline in the designer (commit of the open pages, label refresh, building the
 // headline's tab view) in a small and a large project; the two should differ by little.
+#include "content/doc.h"
 #include "core/app.h"
 #include "core/commandids.h"
-#include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "workspace/frame/framemain.h"

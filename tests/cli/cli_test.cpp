@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -30,7 +30,6 @@ protected:
         EXPECT_EQ(made.exitCode, 0) << made.err;
         return made.out;
     }
-
 };
 
 void ExpectNodeShape(const Json &node)
@@ -115,7 +114,7 @@ TEST_F(CliTest, FailuresExitOneNamingTheFile)
 
     struct Case {
         std::vector<std::string> args;
-        std::string named;   // the file the message must name
+        std::string named; // the file the message must name
     };
     const std::vector<Case> cases = {
         {{"--dump", (dir / "missing.tkr").string()}, "missing.tkr"},
@@ -144,8 +143,8 @@ TEST_F(CliTest, FailedConvertLeavesTheTargetAlone)
     const std::string blank = NewProject();
     WriteFile(dir / "truncated.tkr", blank.substr(0, blank.size() - 3));
     WriteFile(dir / "target.tkr", "previous contents");
-    const RunResult r = Run({"--convert", (dir / "target.tkr").string(),
-                             (dir / "truncated.tkr").string()});
+    const RunResult r = Run(
+        {"--convert", (dir / "target.tkr").string(), (dir / "truncated.tkr").string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(ReadFile(dir / "target.tkr"), "previous contents");
     for (const auto &entry : fs::directory_iterator(dir))
@@ -225,16 +224,31 @@ TEST_F(CliTest, DumpShowsTextAsUtf8)
     // length byte after "1.10" and "68"), so the tests splice their own bytes in there.
     const std::string blank = NewProject();
     ASSERT_GE(blank.size(), 9u);
-    ASSERT_EQ(blank.substr(0, 9), std::string("\x04" "1.10" "\x02" "68" "\x00", 9));
+    ASSERT_EQ(blank.substr(0, 9),
+              std::string("\x04"
+                          "1.10"
+                          "\x02"
+                          "68"
+                          "\x00",
+                          9));
     struct Case {
         const char *what;
-        std::string stored;   // with its length prefix
+        std::string stored; // with its length prefix
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"utf-8 kept", std::string("\x09" "caf\xc3\xa9.htm"), "caf\xc3\xa9.htm"},
-        {"windows-1252", std::string("\x07" "caf\xe9 \x80!"), "caf\xc3\xa9 \xe2\x82\xac!"},
-        {"wide form", std::string("\xff\xfe\xff\x03" "a\0\xe9\0\xac\x20", 10),
+        {"utf-8 kept",
+         std::string("\x09"
+                     "caf\xc3\xa9.htm"),
+         "caf\xc3\xa9.htm"},
+        {"windows-1252",
+         std::string("\x07"
+                     "caf\xe9 \x80!"),
+         "caf\xc3\xa9 \xe2\x82\xac!"},
+        {"wide form",
+         std::string("\xff\xfe\xff\x03"
+                     "a\0\xe9\0\xac\x20",
+                     10),
          "a\xc3\xa9\xe2\x82\xac"},
     };
     for (const Case &c : cases) {
@@ -250,9 +264,9 @@ TEST_F(CliTest, DumpShowsTextAsUtf8)
 // lays out with an indent of 2, for every fixture, the old layout included, with every kind.
 TEST_F(CliTest, DumpIsStreamedInTheLibrarysOwnLayout)
 {
-    const std::vector<std::string> fixtures = {
-        "project/blank.tkr", "project/sample.tkr", "project/old-1.00.tkr",
-        "project/build45.tkr", "golden/events.tkr", "golden/headlines.tkr"};
+    const std::vector<std::string> fixtures = {"project/blank.tkr",    "project/sample.tkr",
+                                               "project/old-1.00.tkr", "project/build45.tkr",
+                                               "golden/events.tkr",    "golden/headlines.tkr"};
     for (const std::string &fixture : fixtures) {
         SCOPED_TRACE(fixture);
         const RunResult r = Run({"--dump", std::string(TICKORA_TEST_DATA) + "/" + fixture});
@@ -289,8 +303,7 @@ TEST_F(CliTest, RunningOutOfMemoryIsReportedOnOneLine)
         const RunResult r = RunLimited(convert, limit);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.ErrLines(), 1) << r.err;
-        EXPECT_EQ(r.err.rfind("tickora-cli: " + (dir / "big.tkr").string() + ": ", 0), 0u)
-            << r.err;
+        EXPECT_EQ(r.err.rfind("tickora-cli: " + (dir / "big.tkr").string() + ": ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find("memory"), std::string::npos) << r.err;
     }
     for (const auto &entry : fs::directory_iterator(dir))
@@ -318,13 +331,18 @@ TEST_F(CliTest, ConvertIsByteExact)
             continue;
         ASSERT_EQ(first.exitCode, 0) << first.err;
         const std::string original = ReadFile(input);
-        const bool current = original.compare(0, 8, std::string("\x04" "1.10" "\x02" "68")) == 0;
+        const bool current = original.compare(0, 8,
+                                              std::string("\x04"
+                                                          "1.10"
+                                                          "\x02"
+                                                          "68"))
+            == 0;
         if (current) {
             EXPECT_EQ(first.out, original);
         }
         WriteFile(dir / "once.tkr", first.out);
-        const RunResult second = Run({"--convert", (dir / "twice.tkr").string(),
-                                      (dir / "once.tkr").string()});
+        const RunResult second = Run(
+            {"--convert", (dir / "twice.tkr").string(), (dir / "once.tkr").string()});
         ASSERT_EQ(second.exitCode, 0) << second.err;
         EXPECT_EQ(ReadFile(dir / "twice.tkr"), first.out);
     }
@@ -344,12 +362,12 @@ std::string OldProjectFile()
     };
     auto date = [&](std::int32_t status) {
         i32(status);
-        b.append(8, '\0');   // 0.0 days
+        b.append(8, '\0'); // 0.0 days
     };
     str("1.00");
     str("30");
     str("old.html");
-    for (std::int32_t v : {300, 40, 1, 1, 0x808080, 0xFFFFFF})   // size, border B and C, colours
+    for (std::int32_t v : {300, 40, 1, 1, 0x808080, 0xFFFFFF}) // size, border B and C, colours
         i32(v);
     str("dropped");
     for (std::int32_t v : {5, 0, 10, 2, 3000, 5000, 10, 1, 0x0000FF})
@@ -357,9 +375,9 @@ std::string OldProjectFile()
     str("news.txt");
     i32(60);
     i32(1);
-    i32(1);   // one headline text
+    i32(1); // one headline text
     str("Hello\tworld");
-    i32(1);   // one headline record
+    i32(1); // one headline record
     i32(0xFF0000);
     str("http://example.com/");
     str("_top");
@@ -380,8 +398,8 @@ std::string OldProjectFile()
 TEST_F(CliTest, ConvertBringsAnOldFileIntoTheCurrentLayout)
 {
     WriteFile(dir / "old.tkr", OldProjectFile());
-    const RunResult converted = Run({"--convert", (dir / "new.tkr").string(),
-                                     (dir / "old.tkr").string()});
+    const RunResult converted = Run(
+        {"--convert", (dir / "new.tkr").string(), (dir / "old.tkr").string()});
     ASSERT_EQ(converted.exitCode, 0) << converted.err;
     const RunResult dumped = Run({"--dump", (dir / "new.tkr").string()});
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
@@ -394,8 +412,9 @@ TEST_F(CliTest, ConvertBringsAnOldFileIntoTheCurrentLayout)
 
     // An old file that promises more headline records than it has texts fails cleanly.
     std::string broken = OldProjectFile();
-    WriteFile(dir / "broken.tkr", broken.replace(broken.find(std::string("\x01\0\0\0\x0bHello", 10)),
-                                                 4, std::string("\0\0\0\0", 4)));
+    WriteFile(dir / "broken.tkr",
+              broken.replace(broken.find(std::string("\x01\0\0\0\x0bHello", 10)), 4,
+                             std::string("\0\0\0\0", 4)));
     const RunResult failed = Run({"--dump", (dir / "broken.tkr").string()});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.ErrLines(), 1) << failed.err;

@@ -27,8 +27,8 @@ inline std::string ReadFile(const fs::path &path)
 
 inline void WriteFile(const fs::path &path, const std::string &bytes)
 {
-    std::ofstream(path, std::ios::binary).write(bytes.data(),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 struct RunResult {
@@ -78,10 +78,10 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
         if (!workingFolder.empty())
             posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
 
@@ -105,8 +105,8 @@ protected:
 
         RunResult result;
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argStore[0].c_str(), &actions, nullptr,
-                                        argv.data(), envp.data());
+        const int spawned = posix_spawn(&pid, argStore[0].c_str(), &actions, nullptr, argv.data(),
+                                        envp.data());
         posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(spawned, 0);
         if (spawned != 0)
@@ -121,7 +121,7 @@ protected:
     }
 
     fs::path dir;
-    std::vector<std::string> launcher;   // a program that runs the tool, with its options
+    std::vector<std::string> launcher; // a program that runs the tool, with its options
 };
 
 } // namespace tickora::clitest

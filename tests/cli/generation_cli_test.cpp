@@ -52,8 +52,8 @@ TEST_F(GenerationCliTest, ExportsMatchTheDesignersOutputs)
             EXPECT_EQ(toStdout.out, expected) << fixture << " " << e.option;
 
             const fs::path out = dir / "out.txt";
-            const RunResult toFile = Run({e.option, out.string(), project, "--script-player",
-                                          "no"});
+            const RunResult toFile = Run(
+                {e.option, out.string(), project, "--script-player", "no"});
             EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
             EXPECT_EQ(toFile.out, "");
             EXPECT_EQ(ReadFile(out), expected) << fixture << " " << e.option;
@@ -113,15 +113,16 @@ TEST_F(GenerationCliTest, ListsResourcesRelativeToTheProjectFile)
     const RunResult run = Run({"--list-resources", (site / "project.tkr").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string program = fs::path(TICKORA_CLI).parent_path().string() + "/";
-    const std::string images =
-        (site / "images" / "photo.gif").string() + "\n" + "C:\\pictures\\logo.gif\n";
+    const std::string images = (site / "images" / "photo.gif").string() + "\n"
+        + "C:\\pictures\\logo.gif\n";
     // The build tree holds the script player and none of the Java applet's files.
     EXPECT_EQ(run.out, program + "Tickora.js\n" + images);
     EXPECT_TRUE(fs::is_regular_file(program + "Tickora.js"));
-    const RunResult javaOnly =
-        Run({"--list-resources", (site / "project.tkr").string(), "--script-player", "no"});
-    EXPECT_EQ(javaOnly.out, program + "Tickora.class\n" + program + "Tickora.jar\n" + program
-                                + "Tickora.cab\n" + program + "ZeltaJfc3.class\n" + images);
+    const RunResult javaOnly = Run(
+        {"--list-resources", (site / "project.tkr").string(), "--script-player", "no"});
+    EXPECT_EQ(javaOnly.out,
+              program + "Tickora.class\n" + program + "Tickora.jar\n" + program + "Tickora.cab\n"
+                  + program + "ZeltaJfc3.class\n" + images);
 
     // Named relative to the working folder, the project still gives absolute paths.
     const RunResult relative = Run({"--list-resources", "site/project.tkr"}, dir);
@@ -129,10 +130,8 @@ TEST_F(GenerationCliTest, ListsResourcesRelativeToTheProjectFile)
     EXPECT_EQ(relative.out, run.out);
 
     const RunResult events = Run({"--list-resources", (golden / "events.tkr").string()});
-    EXPECT_NE(events.out.find((golden / "sounds" / "ding.au").string() + "\n"),
-              std::string::npos);
-    EXPECT_NE(events.out.find((golden / "sounds" / "bell.au").string() + "\n"),
-              std::string::npos);
+    EXPECT_NE(events.out.find((golden / "sounds" / "ding.au").string() + "\n"), std::string::npos);
+    EXPECT_NE(events.out.find((golden / "sounds" / "bell.au").string() + "\n"), std::string::npos);
     EXPECT_EQ(events.out.find("loop.au"), std::string::npos);
 }
 

@@ -79,7 +79,9 @@ TEST_F(QSettingsStoreTest, ValuesSurviveTheFile)
         QSettingsStore store(IniPath());
         store.SetString("Recent File List", "File1", "/home/u/a, b.tkr");
         store.SetInt("Options", "BrowserLocal", -7);
-        store.SetString("Options", "NonJavaMessage", "Java fehlt; bitte \xc3\xb6" "ffnen");
+        store.SetString("Options", "NonJavaMessage",
+                        "Java fehlt; bitte \xc3\xb6"
+                        "ffnen");
         App app(platform, store);
         WindowPlacement p;
         p.flags = 2;
@@ -92,7 +94,8 @@ TEST_F(QSettingsStoreTest, ValuesSurviveTheFile)
     EXPECT_EQ(store.GetInt("options", "BrowserLocal"), std::nullopt) << "sections keep their case";
     EXPECT_EQ(store.GetInt("Options", "browserlocal"), -7);
     EXPECT_EQ(store.GetString("Options", "NonJavaMessage"),
-              "Java fehlt; bitte \xc3\xb6" "ffnen");
+              "Java fehlt; bitte \xc3\xb6"
+              "ffnen");
     App app(platform, store);
     const auto placement = app.ReadWindowPlacement();
     ASSERT_TRUE(placement.has_value());

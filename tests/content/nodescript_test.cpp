@@ -19,12 +19,11 @@ struct ProjectCase {
     const char *what;
     std::function<void(ObjectProject &)> edit;
     bool tokenize;
-    const char *statements;   // everything before the children and the update statement
+    const char *statements; // everything before the children and the update statement
 };
 
 class ProjectScriptTest : public ::testing::TestWithParam<ProjectCase>
-{
-};
+{};
 
 TEST_P(ProjectScriptTest, WritesExactlyTheStatementsThatDifferFromTheDefaults)
 {
@@ -43,21 +42,16 @@ const ProjectCase projectCases[] = {
     {"margin tokenized", [](ObjectProject &p) { p.hMargin = 10; }, true, "7 hMargin 10 ;"},
     {"refresh in milliseconds", [](ObjectProject &p) { p.refreshRate = 5; }, false,
      "Set refresh=5000 ;"},
-    {"random count only when random",
-     [](ObjectProject &p) {
-         p.randomCount = 4;
-     },
-     false, ""},
-    {"random with the default count",
-     [](ObjectProject &p) { p.random = 1; }, false, "Set random=1 ;"},
+    {"random count only when random", [](ObjectProject &p) { p.randomCount = 4; }, false, ""},
+    {"random with the default count", [](ObjectProject &p) { p.random = 1; }, false,
+     "Set random=1 ;"},
     {"highlight off hides its colour",
      [](ObjectProject &p) {
          p.highlight = 0;
          p.highlightColor = 0x123456;
      },
      false, "Set highlight=False ;"},
-    {"highlight off tokenized", [](ObjectProject &p) { p.highlight = 0; }, true,
-     "7 highlight 0 ;"},
+    {"highlight off tokenized", [](ObjectProject &p) { p.highlight = 0; }, true, "7 highlight 0 ;"},
     {"image settings need an image",
      [](ObjectProject &p) {
          p.bgStyle = 1;
@@ -81,8 +75,8 @@ const ProjectCase projectCases[] = {
          p.fgOffsetX = -1;
      },
      true, "7 fgImage 0 ;7 fgAlignX 2 ;7 fgAlignY 0 ;7 fgOffsetX -1 ;"},
-    {"centred image writes no alignment",
-     [](ObjectProject &p) { p.bgImage = "bg.gif"; }, false, "Set bgImage=0 ;"},
+    {"centred image writes no alignment", [](ObjectProject &p) { p.bgImage = "bg.gif"; }, false,
+     "Set bgImage=0 ;"},
     {"border none",
      [](ObjectProject &p) {
          p.borderStyle = 0;
@@ -97,10 +91,9 @@ const ProjectCase projectCases[] = {
     {"automatic border follows the background",
      [](ObjectProject &p) {
          p.bgColor = MakeColor(10, 100, 200);
-         p.borderTopColor = 1;   // ignored while automatic
+         p.borderTopColor = 1; // ignored while automatic
      },
-     false,
-     "Set bgColor=0x0A64C8 ;Set borderTopColor=0xD2FFFF ;Set borderMidColor=0x0A64C8 ;"},
+     false, "Set bgColor=0x0A64C8 ;Set borderTopColor=0xD2FFFF ;Set borderMidColor=0x0A64C8 ;"},
     {"manual border colours",
      [](ObjectProject &p) {
          p.borderAuto = 0;
@@ -109,7 +102,8 @@ const ProjectCase projectCases[] = {
      },
      false, "Set borderStyle=BorderRaised ;Set borderBotColor=0x010203 ;"},
     {"frame colour needs a frame", [](ObjectProject &p) { p.frameColor = 0xFF; }, false, ""},
-    {"frame", [](ObjectProject &p) {
+    {"frame",
+     [](ObjectProject &p) {
          p.frameSize = 1;
          p.frameColor = MakeColor(255, 0, 0);
      },
@@ -143,7 +137,8 @@ const ProjectCase projectCases[] = {
      "Set scrollButtons=True ;Set scrollUpX=1 ;Set scrollUpY=2 ;Set scrollDownX=3 ;"
      "Set scrollDownY=4 ;"},
     // Defaults: H 150, W 250, m 5, s 10, d = 5 + 0 + 3.
-    {"left", [](ObjectProject &p) {
+    {"left",
+     [](ObjectProject &p) {
          p.showScrollButtons = 1;
          p.scrollPosition = 0;
      },
@@ -159,7 +154,8 @@ const ProjectCase projectCases[] = {
      false,
      "Set vMargin=4 ;Set scrollButtons=True ;Set scrollUpX=13 ;Set scrollUpY=12 ;"
      "Set scrollDownX=13 ;Set scrollDownY=21 ;"},
-    {"bottom left", [](ObjectProject &p) {
+    {"bottom left",
+     [](ObjectProject &p) {
          p.showScrollButtons = 1;
          p.scrollPosition = 2;
      },
@@ -177,14 +173,16 @@ const ProjectCase projectCases[] = {
      "Set borderStyle=BorderNone ;Set borderSize=0 ;Set frameSize=2 ;"
      "Set scrollButtons=True ;Set scrollUpX=225 ;Set scrollUpY=10 ;Set scrollDownX=225 ;"
      "Set scrollDownY=130 ;"},
-    {"top right", [](ObjectProject &p) {
+    {"top right",
+     [](ObjectProject &p) {
          p.showScrollButtons = 1;
          p.scrollPosition = 4;
      },
      false,
      "Set scrollButtons=True ;Set scrollUpX=227 ;Set scrollUpY=8 ;Set scrollDownX=227 ;"
      "Set scrollDownY=21 ;"},
-    {"bottom right, tokenized", [](ObjectProject &p) {
+    {"bottom right, tokenized",
+     [](ObjectProject &p) {
          p.showScrollButtons = 1;
          p.scrollColor = MakeColor(0, 0, 255);
      },
@@ -219,14 +217,14 @@ TEST(ProjectScript, HeadlineImagesAreNumberedBeforeTheProjectsOwn)
 TEST(ProjectScript, ExtremeStoredValuesAreComputedWithoutOverflow)
 {
     // Values outside the editor's ranges can come from a damaged or hand-made project file.
-    for (std::int32_t extreme : {std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()}) {
+    for (std::int32_t extreme :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
         Session s;
         ObjectProject &p = s.Project();
         for (std::int32_t *field :
-             {&p.height, &p.width, &p.hMargin, &p.vMargin, &p.randomCount, &p.bgStyle,
-              &p.bgAlignX, &p.bgAlignY, &p.refreshRate, &p.reloadInterval, &p.borderStyle,
-              &p.borderSize, &p.frameSize, &p.displayStyle, &p.scrollSize, &p.scrollPosition})
+             {&p.height, &p.width, &p.hMargin, &p.vMargin, &p.randomCount, &p.bgStyle, &p.bgAlignX,
+              &p.bgAlignY, &p.refreshRate, &p.reloadInterval, &p.borderStyle, &p.borderSize,
+              &p.frameSize, &p.displayStyle, &p.scrollSize, &p.scrollPosition})
             *field = extreme;
         p.tokenize = 0;
         p.showScrollButtons = 1;
@@ -255,13 +253,12 @@ TEST(ProjectScript, ExtremeStoredValuesAreComputedWithoutOverflow)
 struct HeadlineCase {
     const char *what;
     std::function<void(ObjectHeadline &)> edit;
-    const char *plain;       // tokenizing off
-    const char *tokenized;   // tokenizing on
+    const char *plain;     // tokenizing off
+    const char *tokenized; // tokenizing on
 };
 
 class HeadlineScriptTest : public ::testing::TestWithParam<HeadlineCase>
-{
-};
+{};
 
 TEST_P(HeadlineScriptTest, BothModes)
 {
@@ -281,7 +278,8 @@ const HeadlineCase headlineCases[] = {
     {"empty text", [](ObjectHeadline &h) { h.text.clear(); }, "Headline Text ' ' ; ",
      "50 2 ' ' ; "},
     {"line", [](ObjectHeadline &h) { h.type = 2; }, "Headline Type TypeLine ; ", "50 0 2 ; "},
-    {"image", [](ObjectHeadline &h) {
+    {"image",
+     [](ObjectHeadline &h) {
          h.type = 1;
          h.image = "a.gif";
      },
@@ -306,17 +304,20 @@ const HeadlineCase headlineCases[] = {
      },
      "Headline Text 'x' Font 'Courier' FontSize 20 FontStyle 3 ; ",
      "50 2 'x' 4 'Courier' 5 20 6 3 ; "},
-    {"italic only", [](ObjectHeadline &h) {
+    {"italic only",
+     [](ObjectHeadline &h) {
          h.text = "x";
          h.italic = 1;
      },
      "Headline Text 'x' FontStyle 2 ; ", "50 2 'x' 6 2 ; "},
-    {"weekend days", [](ObjectHeadline &h) {
+    {"weekend days",
+     [](ObjectHeadline &h) {
          h.text = "x";
          h.days = {1, 0, 0, 0, 0, 0, 1};
      },
      "Headline Text 'x' Days 65 ; ", "50 2 'x' 8 65 ; "},
-    {"no days", [](ObjectHeadline &h) {
+    {"no days",
+     [](ObjectHeadline &h) {
          h.text = "x";
          h.days = {0, 0, 0, 0, 0, 0, 0};
      },
@@ -360,7 +361,8 @@ const HeadlineCase headlineCases[] = {
          h.status = "s";
      },
      "Headline Block False Text 'x' ; ", "50 11 0 2 'x' ; "},
-    {"status without an address", [](ObjectHeadline &h) {
+    {"status without an address",
+     [](ObjectHeadline &h) {
          h.text = "x";
          h.status = "s";
      },
@@ -391,7 +393,7 @@ TEST(HeadlineScript, SameImageSameIndexAndChildrenGetTheLinkStatements)
     c.image = "x.gif";
     ObjectHeadline &d = s.AddHeadline();
     d.type = 1;
-    d.image = "X.gif";   // names compare exactly
+    d.image = "X.gif"; // names compare exactly
     s.doc->ClearResourceLists();
     EXPECT_EQ(a.GetScript("", "", false), "Headline Type TypeImage Image 0 ; ");
     EXPECT_EQ(b.GetScript("", "", false), "Headline Type TypeImage Image 1 ; ");
@@ -402,7 +404,7 @@ TEST(HeadlineScript, SameImageSameIndexAndChildrenGetTheLinkStatements)
     ZelObjectEvent clicked(s.doc.get(), &a, "EventClicked");
     ZelObjectEvent over(s.doc.get(), &a, "EventOver");
     ZelObjectEvent other(s.doc.get(), &a, "OnClicked");
-    EXPECT_EQ(a.GetChildScript(&clicked, false), "");   // no address yet
+    EXPECT_EQ(a.GetChildScript(&clicked, false), ""); // no address yet
     a.url = "u";
     a.status = "s";
     EXPECT_EQ(a.GetChildScript(&clicked, false), "Internet 'u' '_self'; ");
@@ -451,7 +453,7 @@ struct ActionCase {
     const char *tokenized;
 };
 
-template <class Action>
+template<class Action>
 std::function<std::string(Session &, TreeItem *, bool)> Make(std::function<void(Action &)> edit)
 {
     return [edit](Session &s, TreeItem *event, bool tokenize) {
@@ -462,8 +464,7 @@ std::function<std::string(Session &, TreeItem *, bool)> Make(std::function<void(
 }
 
 class ActionScriptTest : public ::testing::TestWithParam<ActionCase>
-{
-};
+{};
 
 TEST_P(ActionScriptTest, BothModes)
 {
@@ -512,10 +513,8 @@ const ActionCase actionCases[] = {
      }),
      "", ""},
     {"new script", Make<ZelActionScript>([](ZelActionScript &) {}), "", ""},
-    {"external script needs an identifier", Make<ZelActionScript>([](ZelActionScript &a) {
-         a.script = "x";
-     }),
-     "", ""},
+    {"external script needs an identifier",
+     Make<ZelActionScript>([](ZelActionScript &a) { a.script = "x"; }), "", ""},
     {"external script", Make<ZelActionScript>([](ZelActionScript &a) {
          a.projectIdentifier = "Other";
          a.script = "Set a=1;\r\nSet b=2;";
@@ -551,20 +550,18 @@ const ActionCase actionCases[] = {
      }),
      "Read 'f.txt' False; ", "9 'f.txt' 0; "},
     {"new pause", Make<ZelActionPause>([](ZelActionPause &) {}), "", ""},
-    {"pause", Make<ZelActionPause>([](ZelActionPause &a) { a.duration = 250; }),
-     "Pause 250; ", "10 250; "},
+    {"pause", Make<ZelActionPause>([](ZelActionPause &a) { a.duration = 250; }), "Pause 250; ",
+     "10 250; "},
     {"new internet", Make<ZelActionInternet>([](ZelActionInternet &) {}), "", ""},
-    {"internet without target", Make<ZelActionInternet>([](ZelActionInternet &a) {
-         a.url = "it's.html";
-     }),
+    {"internet without target",
+     Make<ZelActionInternet>([](ZelActionInternet &a) { a.url = "it's.html"; }),
      "Internet 'it's.html' '_self'; ", "1 'it's.html' '_self'; "},
     {"internet with target", Make<ZelActionInternet>([](ZelActionInternet &a) {
          a.url = "u";
          a.target = "frame1";
      }),
      "Internet 'u' 'frame1'; ", "1 'u' 'frame1'; "},
-    {"new output", Make<ZelActionOutput>([](ZelActionOutput &) {}), "Output 0 ''; ",
-     "5 0 ''; "},
+    {"new output", Make<ZelActionOutput>([](ZelActionOutput &) {}), "Output 0 ''; ", "5 0 ''; "},
     {"output", Make<ZelActionOutput>([](ZelActionOutput &a) { a.text = "Hello"; }),
      "Output 0 'Hello'; ", "5 0 'Hello'; "},
     {"console output", Make<ZelActionOutput>([](ZelActionOutput &a) {
@@ -573,8 +570,8 @@ const ActionCase actionCases[] = {
      }),
      "Output 1 '${date.%H:%M}'; ", "5 1 '${date.%H:%M}'; "},
     {"new cursor", Make<ZelActionCursor>([](ZelActionCursor &) {}), "Cursor 0; ", "6 0; "},
-    {"cursor", Make<ZelActionCursor>([](ZelActionCursor &a) { a.cursor = 13; }),
-     "Cursor 13; ", "6 13; "},
+    {"cursor", Make<ZelActionCursor>([](ZelActionCursor &a) { a.cursor = 13; }), "Cursor 13; ",
+     "6 13; "},
     {"new audio", Make<ZelActionAudio>([](ZelActionAudio &) {}), "", ""},
     {"audio file", Make<ZelActionAudio>([](ZelActionAudio &a) { a.file = "ding.au"; }),
      "Audio Play 0; ", "4 0 0; "},

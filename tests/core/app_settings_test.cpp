@@ -46,7 +46,7 @@ TEST_F(AppSettingsTest, FirstStartTakesDefaultsAndExitWritesEveryOption)
     app.ExitInstance();
     ASSERT_EQ(store.values.size(), 1u);
     const auto &options = store.values.at("Options");
-    std::set<std::string> expected = {"NonJavaMessage", "Browser", "BrowserLocal",
+    std::set<std::string> expected = {"NonJavaMessage",   "Browser",   "BrowserLocal",
                                       "BrowserClassPath", "Meridiem1", "Meridiem2",
                                       "ScriptPlayer"};
     for (int i = 1; i <= 7; ++i)
@@ -69,8 +69,8 @@ TEST_F(AppSettingsTest, FirstStartTakesDefaultsAndExitWritesEveryOption)
 
 TEST_F(AppSettingsTest, ClassPathFlagIsReadWhateverItsCaseAndWrittenInOneSpelling)
 {
-    for (const char *stored : {"BrowserClasspath", "browserclasspath", "BROWSERCLASSPATH",
-                               "BrowserClassPath"}) {
+    for (const char *stored :
+         {"BrowserClasspath", "browserclasspath", "BROWSERCLASSPATH", "BrowserClassPath"}) {
         SCOPED_TRACE(stored);
         MemorySettingsStore s;
         s.values["Options"][stored] = "1";
@@ -99,7 +99,7 @@ TEST_F(AppSettingsTest, StoredValuesAreReadAndWrittenBack)
     options["BROWSERLOCAL"] = "1";
     options["nonjavamessage"] = "Bitte Java einschalten.";
     options["day1"] = "Sonntag";
-    options["Month3"] = "M\xe4rz";   // bytes written by another system stay as they are
+    options["Month3"] = "M\xe4rz"; // bytes written by another system stay as they are
     options["MERIDIEM2"] = "nachm.";
     options["scriptplayer"] = "0";
     app.ReadSettings();
@@ -205,15 +205,17 @@ TEST_F(AppSettingsTest, MalformedWindowPlacementCountsAsAbsent)
 {
     const std::string cases[] = {
         "",
-        "0,1,2,3,4,5,6,7,8",           // nine numbers
-        "0,1,2,3,4,5,6,7,8,9,10",      // eleven
+        "0,1,2,3,4,5,6,7,8",      // nine numbers
+        "0,1,2,3,4,5,6,7,8,9,10", // eleven
         "0,1,2,3,4,5,6,7,8,x",
         "0;1;2;3;4;5;6;7;8;9",
-        "-1,1,2,3,4,5,6,7,8,9",        // flags are unsigned
+        "-1,1,2,3,4,5,6,7,8,9", // flags are unsigned
         "0,1,2,3,4,5,6,7,8,2147483648",
         "0,1,2,3,4,5,6,7,8,9junk",
         "0,1,2,3,4,5,,7,8,9",
-        std::string("0,1,2,3,4,5,6,7,8,9\0" "5", 21),
+        std::string("0,1,2,3,4,5,6,7,8,9\0"
+                    "5",
+                    21),
     };
     for (const std::string &text : cases) {
         SCOPED_TRACE(text);
@@ -236,8 +238,8 @@ TEST_F(AppSettingsTest, StartUpRegistersActionKindsAndListsInOrder)
 {
     ASSERT_TRUE(app.InitInstance());
     const std::vector<std::pair<std::string, int>> kinds = {
-        {"Audio", 2}, {"Cursor", 3}, {"Output", 4}, {"Internet", 5}, {"Pause", 6},
-        {"Read", 7}, {"Timer", 9}, {"Script", 10}, {"Assign", 11}};
+        {"Audio", 2}, {"Cursor", 3}, {"Output", 4},  {"Internet", 5}, {"Pause", 6},
+        {"Read", 7},  {"Timer", 9},  {"Script", 10}, {"Assign", 11}};
     ASSERT_EQ(app.ActionKinds().size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ(app.ActionKinds()[i].name, kinds[i].first);

@@ -32,7 +32,7 @@ TEST_F(ClipboardTest, PasteReplacesDataAndChildrenButKeepsTheTargetsName)
     EXPECT_EQ(app().lastCopiedKind, KindHeadline);
     ASSERT_TRUE(platform().clipboardNodeBytes.has_value());
 
-    TreeItem *target = Headline(2);   // the line headline, no children
+    TreeItem *target = Headline(2); // the line headline, no children
     const std::string targetName = target->Node()->name;
     doc().SetModifiedFlag(false);
     ASSERT_TRUE(Enabled(target, ID_EDIT_PASTE));
@@ -69,10 +69,10 @@ TEST_F(ClipboardTest, PasteIsRefusedOnAnotherKindOrWithoutCopiedData)
 
     const std::vector<std::uint8_t> before = doc().SaveToBytes();
     tree().Select(timer);
-    doc().OnEditPaste();   // even called directly, a different kind is not pasted
+    doc().OnEditPaste(); // even called directly, a different kind is not pasted
     EXPECT_EQ(doc().SaveToBytes(), before);
 
-    platform().clipboardNodeBytes.reset();   // another program took the clipboard
+    platform().clipboardNodeBytes.reset(); // another program took the clipboard
     EXPECT_FALSE(Enabled(Headline(1), ID_EDIT_PASTE));
 }
 
@@ -159,10 +159,10 @@ TEST_F(ClipboardTest, DamagedClipboardBytesChangeNothing)
     ArchiveWriter layout;
     HeadlineNode(0)->Serialize(layout);
     std::vector<std::uint8_t> unknownKind = good;
-    unknownKind[layout.Bytes().size() + 4] = 0xE7;   // 999
+    unknownKind[layout.Bytes().size() + 4] = 0xE7; // 999
     unknownKind[layout.Bytes().size() + 5] = 0x03;
     std::vector<std::uint8_t> hugeCount = good;
-    hugeCount[layout.Bytes().size() + 3] = 0x70;   // about 1.9 billion children
+    hugeCount[layout.Bytes().size() + 3] = 0x70; // about 1.9 billion children
     const std::pair<std::vector<std::uint8_t>, const char *> damaged[] = {
         {{}, "ends"},
         {{0x01, 0x02, 0x03}, "ends"},

@@ -42,7 +42,7 @@ Bytes Build(const std::string &name, Doc &doc)
         const std::uint8_t marker[] = {0x5A, 0x5A, 0x5A, 0x5A};
         auto at = std::search(bytes.begin(), bytes.end(), std::begin(marker), std::end(marker));
         bytes.erase(at, at + 4);
-        bytes[6] = '4';   // build "68" -> "45"
+        bytes[6] = '4'; // build "68" -> "45"
         bytes[7] = '5';
         return bytes;
     }
@@ -50,8 +50,7 @@ Bytes Build(const std::string &name, Doc &doc)
 }
 
 class FixtureFileTest : public DocFixture, public ::testing::WithParamInterface<const char *>
-{
-};
+{};
 
 TEST_P(FixtureFileTest, StoredFileMatchesAndRoundTrips)
 {
@@ -73,7 +72,7 @@ TEST_P(FixtureFileTest, StoredFileMatchesAndRoundTrips)
     ASSERT_TRUE(doc().OnOpenDocument(path, &error)) << error;
     const Bytes saved = doc().SaveToBytes();
     const bool olderLayout = std::strcmp(GetParam(), "old-1.00.tkr") == 0
-                             || std::strcmp(GetParam(), "build45.tkr") == 0;
+        || std::strcmp(GetParam(), "build45.tkr") == 0;
     if (olderLayout) {
         Doc again(app());
         ASSERT_TRUE(again.LoadFromBytes(saved, &error)) << error;

@@ -62,8 +62,7 @@ void ExpectGolden(const std::string &fixture, const Outputs &actual, const std::
 }
 
 class GoldenTest : public ::testing::TestWithParam<Fixture>
-{
-};
+{};
 
 // With the script player on, each page form carries one line more, right after the applet
 // element; the input file does not change.
@@ -96,8 +95,7 @@ TEST_P(GoldenTest, ScriptPlayerAddsItsLineAndNothingElse)
         *text = ReadFile(goldenDir + GetParam().name + suffix);
     // The fixtures with a code base load the script from there, except in the preview.
     const std::map<std::string, std::string> codeBaseSources = {
-        {"settings", "classes/Tickora.js"},
-        {"inputfile", "http://example.com/applets/Tickora.js"}};
+        {"settings", "classes/Tickora.js"}, {"inputfile", "http://example.com/applets/Tickora.js"}};
     const auto found = codeBaseSources.find(GetParam().name);
     const std::string source = found == codeBaseSources.end() ? "Tickora.js" : found->second;
     const Outputs want = WithScriptPlayerLine(expected, source, source);
@@ -124,7 +122,7 @@ TEST_P(GoldenTest, BuiltProjectMatchesExpectedFiles)
 TEST_P(GoldenTest, ProjectFileGivesTheSameOutputs)
 {
     Session s;
-    GetParam().build(s);   // the application settings the fixture uses
+    GetParam().build(s); // the application settings the fixture uses
     std::string error;
     ASSERT_TRUE(s.doc->OnOpenDocument(goldenDir + GetParam().name + ".tkr", &error)) << error;
     ExpectGolden(GetParam().name, Generate(s), "read");

@@ -4,6 +4,7 @@
 // under tests/data/golden and writes those files (and the .tkr of each project) when
 // TICKORA_UPDATE_GOLDEN is set.
 
+#include "content/headlesssession.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
@@ -17,7 +18,6 @@
 #include "content/zelactionscript.h"
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
-#include "content/headlesssession.h"
 #include "core/oledate.h"
 
 #include <functional>
@@ -71,8 +71,7 @@ struct Session : HeadlessSession {
         return nullptr;
     }
 
-    template <class Action>
-    Action &AddAction(TreeItem *eventItem)
+    template<class Action> Action &AddAction(TreeItem *eventItem)
     {
         auto *action = new Action(doc.get(), eventItem->Node());
         action->InsertIntoTree(doc.get(), false, eventItem, ItemTree::Last);
@@ -125,8 +124,8 @@ inline void BuildSettings(Session &s)
     p.bgOffsetY = -4;
     p.fgStyle = 2;
     p.fgImage = "http://example.com/mask.gif";
-    p.fgAlignX = 2;      // ignored: a scaled image has no alignment
-    p.fgOffsetX = 9;     // ignored likewise
+    p.fgAlignX = 2;  // ignored: a scaled image has no alignment
+    p.fgOffsetX = 9; // ignored likewise
     p.inputFile = "news.dat";
     p.readFromFile = 0;
     p.refreshRate = 5;
@@ -154,7 +153,7 @@ inline void BuildSettings(Session &s)
     p.displayStyle = 6;
     p.scrollColor = MakeColor(0, 0, 255);
     p.scrollSize = 12;
-    p.scrollUpX = 11;    // ignored: position 4 computes the coordinates
+    p.scrollUpX = 11; // ignored: position 4 computes the coordinates
     p.scrollUpY = 12;
     p.scrollDownX = 13;
     p.scrollDownY = 14;
@@ -167,7 +166,7 @@ inline void BuildHeadlines(Session &s)
 {
     ObjectProject &p = s.Project();
     p.tokenize = 0;
-    p.bgImage = "images/photo.gif";   // met after the headlines' images: index 0 again
+    p.bgImage = "images/photo.gif"; // met after the headlines' images: index 0 again
 
     ObjectHeadline &text = s.FirstHeadline();
     text.text = "Breaking: \"quoted\" & it's C:\\news &#169;\r\nsecond line";
@@ -192,7 +191,7 @@ inline void BuildHeadlines(Session &s)
     sameImage.type = ObjectHeadline::TypeImage;
     sameImage.image = "images/photo.gif";
     sameImage.block = 0;
-    sameImage.url = "http://example.com/ignored";   // no link without a block
+    sameImage.url = "http://example.com/ignored"; // no link without a block
 
     ObjectHeadline &line = s.AddHeadline();
     line.type = ObjectHeadline::TypeLine;
@@ -203,7 +202,7 @@ inline void BuildHeadlines(Session &s)
     empty.text = "";
     empty.status = "status without an address";
 
-    ObjectHeadline &noImage = s.AddHeadline();   // left out of the script
+    ObjectHeadline &noImage = s.AddHeadline(); // left out of the script
     noImage.type = ObjectHeadline::TypeImage;
 
     ObjectHeadline &driveImage = s.AddHeadline();
@@ -324,11 +323,8 @@ struct Fixture {
 inline const std::vector<Fixture> &Fixtures()
 {
     static const std::vector<Fixture> fixtures = {
-        {"blank", BuildBlank},
-        {"settings", BuildSettings},
-        {"headlines", BuildHeadlines},
-        {"events", BuildEvents},
-        {"inputfile", BuildInputFile},
+        {"blank", BuildBlank},   {"settings", BuildSettings},   {"headlines", BuildHeadlines},
+        {"events", BuildEvents}, {"inputfile", BuildInputFile},
     };
     return fixtures;
 }

@@ -79,8 +79,7 @@ TEST_F(ItemTreeTest, InsertsAtFirstLastAndAfterAnItem)
     tree.Insert("first", 0, root, ItemTree::First, Node("first"));
     tree.Insert("after-b", 0, root, root->Child(2), Node("after-b"));
     tree.Insert("last", 0, root, ItemTree::Last, Node("last"));
-    EXPECT_EQ(Labels(root),
-              (std::vector<std::string>{"first", "a", "b", "after-b", "c", "last"}));
+    EXPECT_EQ(Labels(root), (std::vector<std::string>{"first", "a", "b", "after-b", "c", "last"}));
     for (int r = 0; r < root->ChildCount(); ++r) {
         EXPECT_EQ(root->Child(r)->Row(), r);
         EXPECT_EQ(root->Child(r)->Parent(), root);
@@ -97,8 +96,8 @@ TEST_F(ItemTreeTest, RowsStayRightThroughInsertsAndRemovalsAnywhere)
     for (int i = 0; i < 40; ++i) {
         const int at = (i * 7) % (static_cast<int>(expected.size()) + 1);
         TreeItem *after = at == 0 ? ItemTree::First : expected[at - 1];
-        TreeItem *item =
-            tree.Insert("n" + std::to_string(i), 0, root, after, Node("n" + std::to_string(i)));
+        TreeItem *item = tree.Insert("n" + std::to_string(i), 0, root, after,
+                                     Node("n" + std::to_string(i)));
         expected.insert(expected.begin() + at, item);
         if (i % 3 == 0) {
             const int gone = (i * 5) % static_cast<int>(expected.size());
@@ -134,9 +133,10 @@ TEST_F(ItemTreeTest, LongSiblingListsAgreeWithASimpleModelThroughRandomEdits)
             ASSERT_EQ(item->Row(), r) << step;
             TreeItem *previous = r > 0 ? model[static_cast<std::size_t>(r - 1)] : nullptr;
             ASSERT_EQ(item->PrevSibling(), previous);
-            ASSERT_EQ(item->NextSibling(), static_cast<std::size_t>(r + 1) < model.size()
-                                               ? model[static_cast<std::size_t>(r + 1)]
-                                               : nullptr);
+            ASSERT_EQ(item->NextSibling(),
+                      static_cast<std::size_t>(r + 1) < model.size()
+                          ? model[static_cast<std::size_t>(r + 1)]
+                          : nullptr);
         }
         ASSERT_EQ(root->FirstChild(), model.empty() ? nullptr : model.front());
         ASSERT_EQ(root->LastChild(), model.empty() ? nullptr : model.back());
@@ -185,9 +185,9 @@ TEST_F(ItemTreeTest, TakeNodeLeavesTheItemEmptyAndSetNodeAdopts)
     std::unique_ptr<ZelObject> taken = tree.TakeNode(a);
     EXPECT_EQ(taken->name, "a");
     EXPECT_EQ(a->Node(), nullptr);
-    tree.Delete(a);   // must not destroy the taken node
+    tree.Delete(a); // must not destroy the taken node
     EXPECT_EQ(taken->name, "a");
-    tree.SetNode(root->Child(0), std::move(taken));   // replaces (destroys) b's node
+    tree.SetNode(root->Child(0), std::move(taken)); // replaces (destroys) b's node
     EXPECT_EQ(root->Child(0)->Node()->name, "a");
 }
 
@@ -197,15 +197,15 @@ TEST_F(ItemTreeTest, ObserversHearEveryChangeInOrder)
     tree.AddObserver(&rec);
     TreeItem *x = tree.Insert("x", 0, root, root->Child(0), Node("x"));
     tree.SetLabel(x, "y");
-    tree.SetLabel(x, "y");   // unchanged: no notice
+    tree.SetLabel(x, "y"); // unchanged: no notice
     tree.Select(x);
     tree.Delete(x);
     tree.Clear();
     tree.RemoveObserver(&rec);
-    EXPECT_EQ(rec.log, (std::vector<std::string>{
-                           "about-insert root 1", "inserted x row 1", "changed y", "selected y",
-                           "selected -", "about-remove y", "removed root 1", "about-clear",
-                           "cleared"}));
+    EXPECT_EQ(rec.log,
+              (std::vector<std::string>{"about-insert root 1", "inserted x row 1", "changed y",
+                                        "selected y", "selected -", "about-remove y",
+                                        "removed root 1", "about-clear", "cleared"}));
 }
 
 } // namespace

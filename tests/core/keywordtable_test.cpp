@@ -43,12 +43,30 @@ TEST_F(KeywordTableTest, TokensMatchTheAppletsTable)
         const char *word;
         const char *token;
     } cases[] = {
-        {"Internet", "1"},   {"Set", "7"},           {"Pause", "10"},      {"Sub", "12"},
-        {"False", "0"},      {"True", "1"},          {"Stop", "2"},        {"W_Resize", "10"},
-        {"E_ResizeCursor", "11"}, {"MoveCursor", "13"}, {"JavaScript", "1"}, {"ZeltaScript", "0"},
-        {"Headline", "50"},  {"Update", "51"},       {"Text", "2"},        {"OnOver", "13"},
-        {"AlignJustify", "3"}, {"AlignBottom", "2"}, {"TypeLine", "2"},    {"ImageScale", "2"},
-        {"BorderRaised", "4"}, {"TypedScrollFadeIn", "9"}, {"Commences", "10"}, {"Block", "11"},
+        {"Internet", "1"},
+        {"Set", "7"},
+        {"Pause", "10"},
+        {"Sub", "12"},
+        {"False", "0"},
+        {"True", "1"},
+        {"Stop", "2"},
+        {"W_Resize", "10"},
+        {"E_ResizeCursor", "11"},
+        {"MoveCursor", "13"},
+        {"JavaScript", "1"},
+        {"ZeltaScript", "0"},
+        {"Headline", "50"},
+        {"Update", "51"},
+        {"Text", "2"},
+        {"OnOver", "13"},
+        {"AlignJustify", "3"},
+        {"AlignBottom", "2"},
+        {"TypeLine", "2"},
+        {"ImageScale", "2"},
+        {"BorderRaised", "4"},
+        {"TypedScrollFadeIn", "9"},
+        {"Commences", "10"},
+        {"Block", "11"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(table.Tokenize(c.word, true), c.token) << c.word;
@@ -74,7 +92,7 @@ TEST_F(KeywordTableTest, UntokenizedKeywordsAreRecordedOnceInLowerCase)
     EXPECT_EQ(table.Tokenize("Type", false), "Type");
     table.Tokenize("TEXT", false);
     table.Tokenize("Text", false);
-    table.Tokenize("Headline", true);   // replaced words are not recorded
+    table.Tokenize("Headline", true); // replaced words are not recorded
     EXPECT_EQ(table.GetTokenList(false), "text,2,type,0");
 
     table.ClearUsedTokens();

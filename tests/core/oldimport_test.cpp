@@ -107,9 +107,9 @@ TEST_F(OldImportTest, BorderStyleAndColourConversions)
         Color top, mid, bottom;
     };
     const Case cases[] = {
-        {1, 2, light, colour, dark}, {2, 2, dark, colour, light},
-        {3, 3, light, colour, dark}, {4, 3, dark, colour, light},
-        {0, 2, 0xFFFFFF, 0x88BD88, 0x000000}, {5, 2, 0xFFFFFF, 0x88BD88, 0x000000},
+        {1, 2, light, colour, dark},           {2, 2, dark, colour, light},
+        {3, 3, light, colour, dark},           {4, 3, dark, colour, light},
+        {0, 2, 0xFFFFFF, 0x88BD88, 0x000000},  {5, 2, 0xFFFFFF, 0x88BD88, 0x000000},
         {-1, 2, 0xFFFFFF, 0x88BD88, 0x000000},
     };
     for (const Case &c : cases) {
@@ -165,7 +165,7 @@ TEST_F(OldImportTest, VersionsBelow110TakeTheOldPath)
         SCOPED_TRACE(version);
         ObjectProject project(&doc(), nullptr);
         project.width = 321;
-        project.exportAllTokens = 0x5A5A5A5A;   // a marker to cut out
+        project.exportAllTokens = 0x5A5A5A5A; // a marker to cut out
         ArchiveWriter layout;
         project.Serialize(layout);
         std::vector<std::uint8_t> body = layout.Bytes();

@@ -15,18 +15,18 @@ TEST(OleDateTest, CalendarDatesAndDayNumbersAgree)
     struct Case {
         int year, month, day, hour, minute;
         double days;
-        int weekday;   // 0 Sunday
+        int weekday; // 0 Sunday
     };
     const Case cases[] = {
-        {1899, 12, 30, 0, 0, 0.0, 6},       {1899, 12, 31, 0, 0, 1.0, 0},
-        {1900, 1, 1, 0, 0, 2.0, 1},         {1900, 3, 1, 0, 0, 61.0, 4},
-        {2000, 1, 1, 0, 0, 36526.0, 6},     {2000, 2, 29, 18, 0, 36585.75, 2},
-        {1899, 12, 29, 6, 0, -1.25, 5},     {1899, 12, 30, 12, 0, 0.5, 6},
-        {1800, 1, 1, 0, 0, -36522.0, 3},    {9999, 12, 31, 0, 0, 2958465.0, 5},
+        {1899, 12, 30, 0, 0, 0.0, 6},    {1899, 12, 31, 0, 0, 1.0, 0},
+        {1900, 1, 1, 0, 0, 2.0, 1},      {1900, 3, 1, 0, 0, 61.0, 4},
+        {2000, 1, 1, 0, 0, 36526.0, 6},  {2000, 2, 29, 18, 0, 36585.75, 2},
+        {1899, 12, 29, 6, 0, -1.25, 5},  {1899, 12, 30, 12, 0, 0.5, 6},
+        {1800, 1, 1, 0, 0, -36522.0, 3}, {9999, 12, 31, 0, 0, 2958465.0, 5},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
-                     std::to_string(c.day));
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-"
+                     + std::to_string(c.day));
         const OleDate date = OleDateFromParts(c.year, c.month, c.day, c.hour, c.minute);
         EXPECT_EQ(date.status, OleDate::Valid);
         EXPECT_DOUBLE_EQ(date.days, c.days);
@@ -65,7 +65,7 @@ TEST(OleDateTest, NowIsAValidRecentDate)
 {
     const OleDate now = OleDateNow();
     EXPECT_EQ(now.status, OleDate::Valid);
-    EXPECT_GT(now.days, 45000.0);   // after 2023
+    EXPECT_GT(now.days, 45000.0); // after 2023
 }
 
 } // namespace

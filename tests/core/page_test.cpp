@@ -1,10 +1,10 @@
 // The page forms' special cases, the read-from-file page, saving the page and the input file,
 // the segment on the clipboard, the image and audio lists and the resource list.
+#include "content/doc.h"
 #include "content/dynamictext.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "core/app.h"
-#include "content/doc.h"
 #include "core/nameindex.h"
 #include "core/settingsstore.h"
 #include "publish/pathutils.h"
@@ -160,17 +160,17 @@ TEST_F(PageTest, InputFileDoublesBackslashesAndLeavesCharRefs)
 
 TEST_F(PageTest, ConfiguredNamesStartTheScript)
 {
-    app.dayNames[0] = "sunday";   // a change of case is a change
+    app.dayNames[0] = "sunday"; // a change of case is a change
     app.monthNames[11] = "Dezember";
     app.meridiemNames[0] = "a.m.";
     Project().tokenize = 0;
     EXPECT_EQ(WriteConfigText(app, false),
               "Set Day0='sunday'; Set Month11='Dezember'; Set AM='a.m.'; ");
     EXPECT_EQ(WriteConfigText(app, true), "7 Day0='sunday'; 7 Month11='Dezember'; 7 AM='a.m.'; ");
-    EXPECT_EQ(doc.BuildParameters(1, "Init; ").rfind(
-                  "Script0=+Init; Set Day0='sunday'; Set Month11='Dezember'; Set AM='a.m.'; "
-                  "Headline ",
-                  0),
+    EXPECT_EQ(doc.BuildParameters(1, "Init; ")
+                  .rfind("Script0=+Init; Set Day0='sunday'; Set Month11='Dezember'; Set AM='a.m.'; "
+                         "Headline ",
+                         0),
               0u);
 }
 
@@ -268,7 +268,7 @@ TEST_F(PageTest, ImageAndAudioIndexes)
     EXPECT_EQ(doc.AddImage("b.gif"), 1);
     EXPECT_EQ(doc.AddImage("a.gif"), 0);
     EXPECT_EQ(doc.AddImage("A.gif"), 2);
-    EXPECT_EQ(doc.AddAudio("a.gif"), 0);   // the lists are separate
+    EXPECT_EQ(doc.AddAudio("a.gif"), 0); // the lists are separate
     EXPECT_EQ(doc.imageList, (std::vector<std::string>{"a.gif", "b.gif", "A.gif"}));
 
     // Emptied behind the index's back, the list still numbers from 0 without stale answers.
@@ -295,11 +295,11 @@ TEST_F(PageTest, ResourceListTakesRelativeNamesFromTheProjectsFolder)
     std::vector<std::string> list{"kept"};
     doc.GetResourceList(list);
     const std::string site = (dir / "site").string();
-    EXPECT_EQ(list, (std::vector<std::string>{
-                        "kept", "/opt/tickora/Tickora.class", "/opt/tickora/Tickora.jar",
-                        "/opt/tickora/Tickora.cab", "/opt/tickora/ZeltaJfc3.class",
-                        site + "/img.gif", site + "/img.gif", "C:\\pics\\z.gif", "/abs/w.gif",
-                        site + "/snd/ding.au"}));
+    EXPECT_EQ(list,
+              (std::vector<std::string>{
+                  "kept", "/opt/tickora/Tickora.class", "/opt/tickora/Tickora.jar",
+                  "/opt/tickora/Tickora.cab", "/opt/tickora/ZeltaJfc3.class", site + "/img.gif",
+                  site + "/img.gif", "C:\\pics\\z.gif", "/abs/w.gif", site + "/snd/ding.au"}));
 
     // Never saved: relative names are taken from the current folder.
     doc.SetPathName("");
@@ -317,21 +317,23 @@ TEST_F(PageTest, ScriptPlayerLeadsTheResourceListWithTheAppletFilesThatExist)
     fs::create_directories(program);
     std::ofstream(program / "Tickora.jar") << "jar";
     std::ofstream(program / "ZeltaJfc3.class") << "class";
-    fs::create_directories(program / "Tickora.cab");   // a folder is no code file
+    fs::create_directories(program / "Tickora.cab"); // a folder is no code file
     SetProgramFolder(program.string());
     doc.imageList = {"/abs/w.gif"};
     std::vector<std::string> list;
     doc.GetResourceList(list);
     const std::string folder = program.string() + "/";
-    EXPECT_EQ(list, (std::vector<std::string>{folder + "Tickora.js", folder + "Tickora.jar",
-                                              folder + "ZeltaJfc3.class", "/abs/w.gif"}));
+    EXPECT_EQ(list,
+              (std::vector<std::string>{folder + "Tickora.js", folder + "Tickora.jar",
+                                        folder + "ZeltaJfc3.class", "/abs/w.gif"}));
 
     app.scriptPlayer = 0;
     list.clear();
     doc.GetResourceList(list);
-    EXPECT_EQ(list, (std::vector<std::string>{folder + "Tickora.class", folder + "Tickora.jar",
-                                              folder + "Tickora.cab", folder + "ZeltaJfc3.class",
-                                              "/abs/w.gif"}));
+    EXPECT_EQ(list,
+              (std::vector<std::string>{folder + "Tickora.class", folder + "Tickora.jar",
+                                        folder + "Tickora.cab", folder + "ZeltaJfc3.class",
+                                        "/abs/w.gif"}));
 }
 
 TEST_F(PageTest, ScriptPlayerLineFollowsTheAppletAndItsCodeBase)
@@ -340,7 +342,7 @@ TEST_F(PageTest, ScriptPlayerLineFollowsTheAppletAndItsCodeBase)
     struct Case {
         const char *codeBase;
         int form;
-        const char *line;   // empty: the page has no script line
+        const char *line; // empty: the page has no script line
     } cases[] = {
         {"", 0, "<SCRIPT SRC=\"Tickora.js\"></SCRIPT>"},
         {"", 1, "<SCRIPT SRC=\"Tickora.js\"></SCRIPT>"},
@@ -397,13 +399,27 @@ TEST(DynamicText, MenuTokens)
         int command;
         const char *token;
     } cases[] = {
-        {40042, "${date.%A}"}, {40043, "${date.%w}"}, {40049, "${date.%I:%M %p}"},
-        {40050, "${date.%H:%M}"}, {40139, "${date.%y/%m/%d}"}, {40140, "${date.%m/%d/%y}"},
-        {40141, "${date.%d/%m/%y}"}, {40037, "${date.%y}"}, {40038, "${date.%Y}"},
-        {40039, "${date.%m}"}, {40040, "${date.%B}"}, {40041, "${date.%d}"},
-        {40044, "${date.%I}"}, {40045, "${date.%H}"}, {40046, "${date.%M}"},
-        {40047, "${date.%S}"}, {40048, "${date.%p}"}, {40053, "${date.%c}"},
-        {40142, "${date.%g}"}, {40051, ""}, {0, ""},
+        {40042, "${date.%A}"},
+        {40043, "${date.%w}"},
+        {40049, "${date.%I:%M %p}"},
+        {40050, "${date.%H:%M}"},
+        {40139, "${date.%y/%m/%d}"},
+        {40140, "${date.%m/%d/%y}"},
+        {40141, "${date.%d/%m/%y}"},
+        {40037, "${date.%y}"},
+        {40038, "${date.%Y}"},
+        {40039, "${date.%m}"},
+        {40040, "${date.%B}"},
+        {40041, "${date.%d}"},
+        {40044, "${date.%I}"},
+        {40045, "${date.%H}"},
+        {40046, "${date.%M}"},
+        {40047, "${date.%S}"},
+        {40048, "${date.%p}"},
+        {40053, "${date.%c}"},
+        {40142, "${date.%g}"},
+        {40051, ""},
+        {0, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(DynamicTextToken(c.command), c.token) << c.command;

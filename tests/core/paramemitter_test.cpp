@@ -29,12 +29,14 @@ TEST(ParamWriters, BothFormsOfEveryKind)
         std::string actual;
         std::string expected;
     } cases[] = {
-        {WriteStringParam(0, "name", "Ticker", "", false), "<PARAM NAME=name VALUE=\"Ticker\">\r\n"},
+        {WriteStringParam(0, "name", "Ticker", "", false),
+         "<PARAM NAME=name VALUE=\"Ticker\">\r\n"},
         {WriteStringParam(1, "name", "Ticker", "", false), "name=Ticker\r\n"},
         {WriteStringParam(0, "a", "", "x", false), "<PARAM NAME=a VALUE=\"\">\r\n"},
         {WriteStringParam(0, "a", "same", "same", false), ""},
         {WriteStringParam(1, "a", "same", "same", true), ""},
-        {WriteStringParam(0, "q", "say \"hi\"", "", false), "<PARAM NAME=q VALUE=\"say \"hi\"\">\r\n"},
+        {WriteStringParam(0, "q", "say \"hi\"", "", false),
+         "<PARAM NAME=q VALUE=\"say \"hi\"\">\r\n"},
         {WriteStringParam(0, "q", "say \"hi\"", "", true),
          "<PARAM NAME=q VALUE=\"say \\x22hi\\x22\">\r\n"},
         {WriteLongParam(0, "n", -42, 0), "<PARAM NAME=n VALUE=-42>\r\n"},
@@ -60,11 +62,10 @@ TEST(SplitParam, PiecesOfAtMost198Characters)
 
     std::string value(198, 'a');
     value += std::string(198, 'b');
-    value += std::string(104, 'c');   // 500 characters
+    value += std::string(104, 'c'); // 500 characters
     EXPECT_EQ(SplitParam("Script", value, 1),
-              "Script0=+" + std::string(198, 'a') + "+\r\n" + "Script1=+"
-                  + std::string(198, 'b') + "+\r\n" + "Script2=+" + std::string(104, 'c')
-                  + "+\r\n");
+              "Script0=+" + std::string(198, 'a') + "+\r\n" + "Script1=+" + std::string(198, 'b')
+                  + "+\r\n" + "Script2=+" + std::string(104, 'c') + "+\r\n");
     // Suffixes go past one digit.
     const std::string many = SplitParam("S", std::string(198 * 11, 'x'), 1);
     EXPECT_NE(many.find("S10=+"), std::string::npos);
@@ -79,11 +80,11 @@ TEST(SplitParam, NeverCutsAUtf8CharacterInTwo)
         std::string value;
         std::vector<std::string> pieces;
     } cases[] = {
-        {a197 + e + "b", {a197, e + "b"}},          // é would straddle the cut
-        {a196 + e + "b", {a196 + e, "b"}},          // é ends exactly at 198
+        {a197 + e + "b", {a197, e + "b"}}, // é would straddle the cut
+        {a196 + e + "b", {a196 + e, "b"}}, // é ends exactly at 198
         {a196 + euro + "b", {a196, euro + "b"}},
         {a195 + clef + "b", {a195, clef + "b"}},
-        {a197 + "\xe9\xa9x", {a197 + "\xe9", "\xa9x"}},   // Windows-1252 bytes: cut as they fall
+        {a197 + "\xe9\xa9x", {a197 + "\xe9", "\xa9x"}}, // Windows-1252 bytes: cut as they fall
         {std::string(198, '\xa9') + "x", {std::string(198, '\xa9'), "x"}},
     };
     for (const auto &c : cases) {
@@ -170,7 +171,7 @@ TEST_F(EmitterTest, SetStatementsInBothModes)
 TEST_F(EmitterTest, OnlyUntokenizedKeywordsAreRecorded)
 {
     SetBoolStatement(keywords, "highlight", true, 0, 1);
-    SetLongStatement(keywords, "Text", true, 1, 0);   // a parameter name that is a keyword
+    SetLongStatement(keywords, "Text", true, 1, 0); // a parameter name that is a keyword
     EXPECT_EQ(keywords.GetTokenList(false), "text,2");
 
     keywords.ClearUsedTokens();

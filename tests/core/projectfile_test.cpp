@@ -28,8 +28,7 @@ namespace fs = std::filesystem;
 class SkippingWriter : public Archive
 {
 public:
-    SkippingWriter(ArchiveWriter &w, const char *skip)
-        : Archive(Mode::Storing), out(w), skip(skip)
+    SkippingWriter(ArchiveWriter &w, const char *skip) : Archive(Mode::Storing), out(w), skip(skip)
     {
     }
     void Int(const char *key, std::int32_t &v) override
@@ -82,8 +81,8 @@ TEST_F(ProjectFileTest, BlankProjectFraming)
 {
     BuildBlankProject(doc());
     const Bytes bytes = doc().SaveToBytes();
-    const Bytes header = {4,   '1', '.', '1', '0', 2,   '6', '8', 0,
-                          7,   'T', 'i', 'c', 'k', 'o', 'r', 'a'};
+    const Bytes header = {4, '1', '.', '1', '0', 2,   '6', '8', 0,
+                          7, 'T', 'i', 'c', 'k', 'o', 'r', 'a'};
     ASSERT_GT(bytes.size(), header.size());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + header.size()), header);
     // The headline is the last node: its kind code, then (after its layout) its own count 0.
@@ -96,7 +95,7 @@ TEST_F(ProjectFileTest, BlankProjectFraming)
     r.ReadString();
     doc().fileVersion = "1.10";
     doc().fileBuild = "68";
-    doc().RootNode()->Serialize(r);   // skip the project layout by reading it
+    doc().RootNode()->Serialize(r); // skip the project layout by reading it
     EXPECT_EQ(r.ReadInt(), 1) << "children of the root";
     EXPECT_EQ(r.ReadInt(), KindHeadline);
 }
@@ -158,15 +157,14 @@ TEST_F(ProjectFileTest, ExportAllTokensIsReadOnlyFromVersion110Build46On)
         bool present;
     };
     const Case cases[] = {
-        {"1.10", "46", true},  {"1.10", "68", true},   {"1.10", "5", true},
-        {"1.10", "45", false}, {"1.10", "100", false}, {"1.10", "", false},
-        {"1.11", "68", false}, {"2.0", "68", false},
+        {"1.10", "46", true},   {"1.10", "68", true}, {"1.10", "5", true},   {"1.10", "45", false},
+        {"1.10", "100", false}, {"1.10", "", false},  {"1.11", "68", false}, {"2.0", "68", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.version) + " build " + c.build);
         ObjectProject source(&doc(), nullptr);
         source.exportAllTokens = 1;
-        source.showScrollButtons = 1;   // the last field: misalignment would show here
+        source.showScrollButtons = 1; // the last field: misalignment would show here
         source.scrollSize = 77;
         ArchiveWriter w;
         w.WriteString(c.version);
@@ -218,14 +216,14 @@ TEST_F(ProjectFileTest, DamagedFilesFailWithAReason)
         return b;
     };
     Bytes longString(blank.begin(), blank.begin() + 60);
-    longString[9] = 0xFE;   // the identifier claims 254 bytes, with fewer left in the file
+    longString[9] = 0xFE; // the identifier claims 254 bytes, with fewer left in the file
     const Bytes hugeString = {4,    '1',  '.',  '1',  '0',  2,    '6', '8',
                               0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F};
 
     struct Case {
         const char *what;
         Bytes bytes;
-        const char *reason;   // a word the message must contain
+        const char *reason; // a word the message must contain
     };
     const Case cases[] = {
         {"empty", {}, "empty"},

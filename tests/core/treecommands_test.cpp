@@ -48,8 +48,8 @@ TEST_F(TreeCommandsTest, FactoryKindsAndCapabilityFlags)
 {
     struct Row {
         std::int32_t code;
-        std::int32_t flags[8];   // canDelete canDuplicate canNew canMove canDeleteLast
-                                 // newMakesChild groupedByType newMakesSibling
+        std::int32_t flags[8]; // canDelete canDuplicate canNew canMove canDeleteLast
+                               // newMakesChild groupedByType newMakesSibling
         ViewClass view;
         int helpId;
     };
@@ -74,8 +74,8 @@ TEST_F(TreeCommandsTest, FactoryKindsAndCapabilityFlags)
         std::unique_ptr<ZelObject> n = doc().CreateObject(root()->Node(), row.code);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->typeCode, row.code);
-        const std::int32_t flags[8] = {n->canDelete,     n->canDuplicate,  n->canNew,
-                                       n->canMove,       n->canDeleteLast, n->newMakesChild,
+        const std::int32_t flags[8] = {n->canDelete,     n->canDuplicate,   n->canNew,
+                                       n->canMove,       n->canDeleteLast,  n->newMakesChild,
                                        n->groupedByType, n->newMakesSibling};
         EXPECT_TRUE(std::equal(std::begin(flags), std::end(flags), std::begin(row.flags)));
         EXPECT_EQ(n->GetViewClass(), row.view);
@@ -103,8 +103,8 @@ TEST_F(TreeCommandsTest, ProjectCannotBeDeletedDuplicatedOrMovedAndNewAppendsAHe
 {
     AddHeadline("h2");
     TreeItem *events = AddEvents();
-    for (int command : {ID_EDIT_DELETE, ID_EDIT_CUT, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP,
-                        ID_EDIT_MOVE_DOWN})
+    for (int command :
+         {ID_EDIT_DELETE, ID_EDIT_CUT, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN})
         EXPECT_FALSE(Enabled(root(), command)) << command;
     ASSERT_TRUE(Enabled(root(), ID_EDIT_NEW));
 
@@ -124,8 +124,9 @@ TEST_F(TreeCommandsTest, NewOnAHeadlineAddsAnotherRightAfterIt)
     TreeItem *first = root()->FirstChild();
     AddHeadline("h2");
     Run(first, ID_EDIT_NEW);
-    EXPECT_EQ(Names(root()), (std::vector<std::string>{"Text: Enter headline here...",
-                                                       "Text: Enter headline here...", "h2"}));
+    EXPECT_EQ(Names(root()),
+              (std::vector<std::string>{"Text: Enter headline here...",
+                                        "Text: Enter headline here...", "h2"}));
     EXPECT_EQ(tree().Selected(), root()->Child(1));
 }
 
@@ -193,8 +194,8 @@ TEST_F(TreeCommandsTest, MovesStayAmongTheirOwnKind)
     Run(second, ID_EDIT_MOVE_UP);
     EXPECT_EQ(root()->FirstChild()->Node(), moved);
     EXPECT_EQ(tree().Selected(), root()->FirstChild());
-    EXPECT_EQ(Names(root()), (std::vector<std::string>{"h2", "Text: Enter headline here...",
-                                                       "Events"}));
+    EXPECT_EQ(Names(root()),
+              (std::vector<std::string>{"h2", "Text: Enter headline here...", "Events"}));
     Run(root()->FirstChild(), ID_EDIT_MOVE_DOWN);
     EXPECT_EQ(root()->Child(1)->Node(), moved);
     EXPECT_TRUE(doc().IsModified());
@@ -213,8 +214,10 @@ TEST_F(TreeCommandsTest, MovingKeepsTheSubtreeInOrderWithTheSameNodes)
         t->name = n;
         nodes.push_back(doc().InsertNode(t, clicked, ItemTree::Last)->Node());
     }
-    nodes.push_back(doc().InsertNode(new ZelObjectEvent(&doc(), h2->Node(), "OnOver"), h2,
-                                     ItemTree::Last)->Node());
+    nodes.push_back(
+        doc()
+            .InsertNode(new ZelObjectEvent(&doc(), h2->Node(), "OnOver"), h2, ItemTree::Last)
+            ->Node());
     EXPECT_EQ(clicked->Image(), 312) << "the headline gives its children their images";
 
     Run(h2, ID_EDIT_MOVE_UP);
@@ -236,7 +239,7 @@ TEST_F(TreeCommandsTest, NewOnAnEventAsksForTheKindAndCancelChangesNothing)
     doc().SetModifiedFlag(false);
     TreeItem *onStop = Event(events, "OnStop");
 
-    Run(onStop, ID_EDIT_NEW);   // no answer queued: the dialog is cancelled
+    Run(onStop, ID_EDIT_NEW); // no answer queued: the dialog is cancelled
     EXPECT_EQ(platform().actionKindRequests, 1);
     EXPECT_EQ(onStop->ChildCount(), 0);
     EXPECT_FALSE(doc().IsModified());
@@ -259,13 +262,13 @@ TEST_F(TreeCommandsTest, EventsListCreatesTheStandardEventsWithTheirImages)
     EXPECT_EQ(events->Label(), "Events");
     EXPECT_EQ(events->Node()->typeCode, KindProjectEvents);
     const std::vector<std::pair<std::string, int>> expected = {
-        {"OnInitialize", 10103}, {"OnStart", 10104},     {"OnStop", 10105},
-        {"OnMouseDown", 10106},  {"OnMouseMove", 10107}, {"OnMouseUp", 10108},
-        {"OnMouseEnter", 10109}, {"OnMouseExit", 10110}, {"OnMouseDrag", 10111},
-        {"OnMouseDblClick", 10112}, {"OnKeyDown", 10113}, {"OnTimer1", 10307},
-        {"OnTimer2", 10307},     {"OnTimer3", 10307},    {"OnTimer4", 10307},
-        {"OnTimer5", 10307},     {"OnTimer6", 10307},    {"OnTimer7", 10307},
-        {"OnTimer8", 10307},     {"OnTimer9", 10307},    {"OnType", 314},
+        {"OnInitialize", 10103},    {"OnStart", 10104},     {"OnStop", 10105},
+        {"OnMouseDown", 10106},     {"OnMouseMove", 10107}, {"OnMouseUp", 10108},
+        {"OnMouseEnter", 10109},    {"OnMouseExit", 10110}, {"OnMouseDrag", 10111},
+        {"OnMouseDblClick", 10112}, {"OnKeyDown", 10113},   {"OnTimer1", 10307},
+        {"OnTimer2", 10307},        {"OnTimer3", 10307},    {"OnTimer4", 10307},
+        {"OnTimer5", 10307},        {"OnTimer6", 10307},    {"OnTimer7", 10307},
+        {"OnTimer8", 10307},        {"OnTimer9", 10307},    {"OnType", 314},
     };
     ASSERT_EQ(events->ChildCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < events->ChildCount(); ++i) {

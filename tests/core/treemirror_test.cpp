@@ -59,8 +59,8 @@ private:
         for (TreeItem *c = item->FirstChild(); c; c = c->NextSibling())
             actual.push_back(c);
         const auto it = children.find(item);
-        const std::vector<TreeItem *> mirrored =
-            it == children.end() ? std::vector<TreeItem *>{} : it->second;
+        const std::vector<TreeItem *> mirrored = it == children.end() ? std::vector<TreeItem *>{}
+                                                                      : it->second;
         ASSERT_EQ(mirrored, actual) << item->Label();
         for (TreeItem *c : actual)
             CheckBelow(c);
@@ -96,8 +96,7 @@ private:
 };
 
 class TreeMirrorTest : public DocFixture
-{
-};
+{};
 
 TEST_F(TreeMirrorTest, EveryCommandIsMirroredItemForItem)
 {
@@ -131,7 +130,7 @@ TEST_F(TreeMirrorTest, EveryCommandIsMirroredItemForItem)
     Run(events, ID_EDIT_PASTE);
     mirror.Check("paste over a whole events list");
     onStart = events->Child(1);   // the paste rebuilt the events' children
-    Run(onStart, ID_EDIT_DELETE);   // refused: events cannot be deleted
+    Run(onStart, ID_EDIT_DELETE); // refused: events cannot be deleted
     doc().DeleteNode(events, true);
     mirror.Check("delete children only");
     doc().DeleteNode(root()->Child(1), false);

@@ -1,8 +1,8 @@
 // The page protocol of the application object: every open page is asked, one refusal is enough
 // to stop the caller, and the answer starts afresh on each request.
+#include "content/doc.h"
 #include "core/app.h"
 #include "core/commandids.h"
-#include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(PageProtocolTest, WithoutDocumentOrPagesEverythingCommits)
 {
-    app.pagesValid = false;   // left over from an earlier refusal
+    app.pagesValid = false; // left over from an earlier refusal
     EXPECT_TRUE(app.CommitPages());
     Doc doc(app);
     app.document = &doc;

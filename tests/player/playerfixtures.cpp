@@ -3,6 +3,7 @@
 // values the player must read back from them, as JSON on standard output.
 //   tickora_player_fixtures --random COUNT SEED     seeded random projects
 //   tickora_player_fixtures PROJECT.tkr...          project files
+#include "content/headlesssession.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
@@ -16,9 +17,8 @@
 #include "content/zelactionscript.h"
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
-#include "content/headlesssession.h"
-#include "core/oledate.h"
 #include "core/colorutils.h"
+#include "core/oledate.h"
 #include "publish/pathutils.h"
 
 #include <nlohmann/json.hpp>
@@ -58,7 +58,7 @@ public:
             if (pick < 80)
                 out += plain[static_cast<std::size_t>(Int(0, static_cast<int>(plain.size()) - 1))];
             else if (pick < 85)
-                out += "\xc3\xa9";   // é
+                out += "\xc3\xa9"; // é
             else if (pick < 88)
                 out += "& ";
             else if (pick < 92)
@@ -81,7 +81,10 @@ public:
     std::mt19937 random;
 };
 
-std::string Published(const std::string &name) { return PageResourceName(name); }
+std::string Published(const std::string &name)
+{
+    return PageResourceName(name);
+}
 
 // Positions 0 Left, 1 Top Left, 3 Right and 4 Top Right put the up button at the top.
 bool v_top(std::int32_t position)
@@ -201,8 +204,7 @@ void RandomProject(HeadlessSession &s, Maker &m)
 
     if (m.Chance(60)) {
         auto *events = new ObjectEvents(s.doc.get(), &p);
-        TreeItem *eventsItem = events->InsertIntoTree(s.doc.get(), true, rootItem,
-                                                      ItemTree::Last);
+        TreeItem *eventsItem = events->InsertIntoTree(s.doc.get(), true, rootItem, ItemTree::Last);
         for (TreeItem *e = eventsItem->FirstChild(); e; e = e->NextSibling()) {
             if (!m.Chance(30))
                 continue;
@@ -284,8 +286,8 @@ void RandomProject(HeadlessSession &s, Maker &m)
     }
 
     // The configured names, changed now and then.
-    const char *days[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag",
-                          "Samstag"};
+    const char *days[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                          "Donnerstag", "Freitag", "Samstag"};
     for (std::size_t i = 0; i < 7; ++i)
         s.app.dayNames[i] = m.Chance(20) ? days[i] : s.app.dayNames[i];
     if (m.Chance(20))
@@ -326,7 +328,8 @@ json ExpectedAction(ZelObject *node, ZelDoc &doc)
             // The fixtures' internal scripts are one statement: "Pause N;" or "Set x=v;".
             const std::size_t eq = body.find('='), end = body.find(';');
             if (body.rfind("Set ", 0) == 0 && eq != std::string::npos) {
-                return {{"kind", "set"}, {"name", body.substr(4, eq - 4)},
+                return {{"kind", "set"},
+                        {"name", body.substr(4, eq - 4)},
                         {"value", body.substr(eq + 1, end - eq - 1)}};
             }
             a["verb"] = "Pause";
@@ -455,8 +458,8 @@ json Expected(HeadlessSession &s)
     v["scrollDownX"] = buttons ? downX : 0;
     v["scrollDownY"] = buttons ? downY : 0;
     out["project"] = v;
-    out["names"] = {{"days", s.app.dayNames}, {"months", s.app.monthNames},
-                    {"meridiems", s.app.meridiemNames}};
+    out["names"] = {
+        {"days", s.app.dayNames}, {"months", s.app.monthNames}, {"meridiems", s.app.meridiemNames}};
 
     json headlines = json::array(), events = json::array();
     for (TreeItem *c = rootItem->FirstChild(); c; c = c->NextSibling()) {
@@ -467,18 +470,22 @@ json Expected(HeadlessSession &s)
             int days = 0;
             for (int d = 0; d < 7; ++d)
                 days |= h->days[static_cast<std::size_t>(d)] ? 1 << d : 0;
-            headlines.push_back({
-                {"type", h->type}, {"align", h->alignment}, {"color", h->color},
-                {"block", h->block ? 1 : 0},
-                {"imageName", h->type == 1 ? json(Published(h->image)) : json(nullptr)},
-                {"text", h->type == 0 ? (h->text.empty() ? " " : WithoutReturns(h->text)) : ""},
-                {"font", WithoutReturns(h->fontName)}, {"fontSize", h->fontSize},
-                {"fontStyle", (h->bold ? 1 : 0) + (h->italic ? 2 : 0)},
-                {"expires", DateText(h->useExpiryDate, h->expiryDate)},
-                {"commences", DateText(h->useCommenceDate, h->commenceDate)},
-                {"days", days}, {"url", link ? h->url : ""},
-                {"target", link ? (h->target.empty() ? "_self" : h->target) : ""},
-                {"status", link ? h->status : ""}});
+            headlines.push_back(
+                {{"type", h->type},
+                 {"align", h->alignment},
+                 {"color", h->color},
+                 {"block", h->block ? 1 : 0},
+                 {"imageName", h->type == 1 ? json(Published(h->image)) : json(nullptr)},
+                 {"text", h->type == 0 ? (h->text.empty() ? " " : WithoutReturns(h->text)) : ""},
+                 {"font", WithoutReturns(h->fontName)},
+                 {"fontSize", h->fontSize},
+                 {"fontStyle", (h->bold ? 1 : 0) + (h->italic ? 2 : 0)},
+                 {"expires", DateText(h->useExpiryDate, h->expiryDate)},
+                 {"commences", DateText(h->useCommenceDate, h->commenceDate)},
+                 {"days", days},
+                 {"url", link ? h->url : ""},
+                 {"target", link ? (h->target.empty() ? "_self" : h->target) : ""},
+                 {"status", link ? h->status : ""}});
         } else if (dynamic_cast<ZelObjectEvents *>(c->Node())) {
             for (TreeItem *e = c->FirstChild(); e; e = e->NextSibling()) {
                 json actions = json::array();
@@ -541,7 +548,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             auto &p = *dynamic_cast<ObjectProject *>(s.doc->Tree().RootItem()->Node());
-            p.readFromFile = 0;   // the preview form carries everything; so must the page
+            p.readFromFile = 0; // the preview form carries everything; so must the page
             json entry = {{"origin", file}};
             entry["expected"] = Expected(s);
             entry["pages"] = Pages(s);

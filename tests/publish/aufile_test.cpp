@@ -83,12 +83,11 @@ TEST(MuLaw, ExpandsAsG711)
         std::uint8_t pcm;
     };
     const Case cases[] = {
-        {0xFF, 0, 0x80},          // silence, both signs
-        {0x7F, 0, 0x80},
-        {0x80, 32124, 0xFD},      // largest positive
-        {0x00, -32124, 0x02},     // largest negative
-        {0xCF, 924, 0x83},        // segment 3, step 0
-        {0x5A, -556, 0x7D},       // segment 2, step 5, negative: -556 >> 8 = -3
+        {0xFF, 0, 0x80},                           // silence, both signs
+        {0x7F, 0, 0x80},      {0x80, 32124, 0xFD}, // largest positive
+        {0x00, -32124, 0x02},                      // largest negative
+        {0xCF, 924, 0x83},                         // segment 3, step 0
+        {0x5A, -556, 0x7D},                        // segment 2, step 5, negative: -556 >> 8 = -3
     };
     for (const Case &c : cases) {
         EXPECT_EQ(MuLawToLinear(c.in), c.linear) << int(c.in);
@@ -123,8 +122,10 @@ TEST_F(AuFileTest, CheckRejectsWhatTheAppletCannotPlay)
         {"huge offset", with([](AuFields &f) { f.offset = 0xFFFFFFFF; }), AuStatus::Truncated},
         {"empty", {}, AuStatus::TooShort},
         {"header cut", {plain.begin(), plain.begin() + 23}, AuStatus::TooShort},
-        {"a WAV file", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                        16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0}, AuStatus::BadMagic},
+        {"a WAV file",
+         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V',  'E',  'f', 'm',
+          't', ' ', 16,  0,   0, 0, 1, 0, 1,   0,   0x40, 0x1F, 0,   0},
+         AuStatus::BadMagic},
     };
     for (const Case &c : cases) {
         const std::string path = Write("case.au", c.bytes);
@@ -158,8 +159,8 @@ TEST_F(AuFileTest, ConvertsByteForByte)
     EXPECT_EQ(Little(wav, 4, 4), samples.size() + 36);
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(Little(wav, 16, 4), 16u);
-    EXPECT_EQ(Little(wav, 20, 2), 1u);      // PCM
-    EXPECT_EQ(Little(wav, 22, 2), 1u);      // mono
+    EXPECT_EQ(Little(wav, 20, 2), 1u); // PCM
+    EXPECT_EQ(Little(wav, 22, 2), 1u); // mono
     EXPECT_EQ(Little(wav, 24, 4), 8000u);
     EXPECT_EQ(Little(wav, 28, 4), 8000u);
     EXPECT_EQ(Little(wav, 32, 2), 1u);

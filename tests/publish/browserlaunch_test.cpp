@@ -37,15 +37,25 @@ TEST(BrowserLaunch, ProgramArgumentAndEnvironmentForEachSetting)
         // A web address reaches the browser unchanged.
         {"/usr/bin/firefox", false, false, web, false, web, {}},
         // A Windows path keeps the Part's form; a name with spaces stays one argument.
-        {"/usr/bin/firefox", false, false, "C:\\Preview\\~Tickora.html", false,
-         "file:/C:\\Preview\\~Tickora.html", {}},
-        {"/opt/My Browser/run me", false, false, "/tmp/a b;rm -rf x.html", false,
-         "file:/tmp/a b;rm -rf x.html", {}},
+        {"/usr/bin/firefox",
+         false,
+         false,
+         "C:\\Preview\\~Tickora.html",
+         false,
+         "file:/C:\\Preview\\~Tickora.html",
+         {}},
+        {"/opt/My Browser/run me",
+         false,
+         false,
+         "/tmp/a b;rm -rf x.html",
+         false,
+         "file:/tmp/a b;rm -rf x.html",
+         {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.browser) + " " + c.address);
-        const BrowserLaunch launch =
-            PlanBrowserLaunch({c.browser, c.local, c.setClassPath}, "/opt/tickora/", c.address);
+        const BrowserLaunch launch = PlanBrowserLaunch({c.browser, c.local, c.setClassPath},
+                                                       "/opt/tickora/", c.address);
         EXPECT_EQ(launch.defaultHandler, c.defaultHandler);
         EXPECT_EQ(launch.address, c.address);
         if (c.defaultHandler) {

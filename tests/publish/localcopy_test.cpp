@@ -46,8 +46,14 @@ struct Env {
 const std::string kAllCopied = LoadString(10504);
 const std::string kNotAll = LoadString(10601);
 
-std::string Missing(const std::string &path) { return FormatString(10603, path); }
-std::string Replace(const std::string &path) { return FormatString(10503, path); }
+std::string Missing(const std::string &path)
+{
+    return FormatString(10603, path);
+}
+std::string Replace(const std::string &path)
+{
+    return FormatString(10503, path);
+}
 
 TEST(LocalCopy, ScriptedAnswers)
 {
@@ -55,15 +61,15 @@ TEST(LocalCopy, ScriptedAnswers)
     using O = LocalCopy::Outcome;
     struct Case {
         const char *name;
-        std::function<void(Env &)> setup;   // may queue answers and prepare files
+        std::function<void(Env &)> setup; // may queue answers and prepare files
         std::function<std::vector<std::string>(Env &)> prompts;
         O outcome;
         std::function<void(Env &)> check;
     };
     const auto none = [](Env &) {};
     const Case cases[] = {
-        {"everything copied", none,
-         [](Env &) { return std::vector<std::string>{kAllCopied}; }, O::AllCopied,
+        {"everything copied", none, [](Env &) { return std::vector<std::string>{kAllCopied}; },
+         O::AllCopied,
          [](Env &e) {
              EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "A");
              EXPECT_EQ(TempFolder::Read(e.Target("c.jar")), "C");
@@ -107,9 +113,12 @@ TEST(LocalCopy, ScriptedAnswers)
              std::filesystem::remove(e.b);
              e.platform.messageAnswers = {R::Abort};
          },
-         [](Env &e) { return std::vector<std::string>{Missing(e.b), kNotAll}; }, O::NotAllCopied,
          [](Env &e) {
-             EXPECT_TRUE(IsRegularFile(e.Target("a.gif")));   // copied before the stop: kept
+             return std::vector<std::string>{Missing(e.b), kNotAll};
+         },
+         O::NotAllCopied,
+         [](Env &e) {
+             EXPECT_TRUE(IsRegularFile(e.Target("a.gif"))); // copied before the stop: kept
              EXPECT_FALSE(PathExists(e.Target("c.jar")));
          }},
         {"missing file: Ignore goes on",
@@ -117,8 +126,10 @@ TEST(LocalCopy, ScriptedAnswers)
              std::filesystem::remove(e.b);
              e.platform.messageAnswers = {R::Ignore};
          },
-         [](Env &e) { return std::vector<std::string>{Missing(e.b), kNotAll}; }, O::NotAllCopied,
-         [](Env &e) { EXPECT_TRUE(IsRegularFile(e.Target("c.jar"))); }},
+         [](Env &e) {
+             return std::vector<std::string>{Missing(e.b), kNotAll};
+         },
+         O::NotAllCopied, [](Env &e) { EXPECT_TRUE(IsRegularFile(e.Target("c.jar"))); }},
         {"missing file: Retry once it is back",
          [](Env &e) {
              std::filesystem::remove(e.b);
@@ -128,21 +139,27 @@ TEST(LocalCopy, ScriptedAnswers)
                      e.temp.Write("src/b.au", "B again");
              };
          },
-         [](Env &e) { return std::vector<std::string>{Missing(e.b), kAllCopied}; }, O::AllCopied,
-         [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), "B again"); }},
+         [](Env &e) {
+             return std::vector<std::string>{Missing(e.b), kAllCopied};
+         },
+         O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), "B again"); }},
         {"existing file: Yes replaces",
          [](Env &e) {
              e.temp.Write("out/a.gif", "old");
              e.platform.messageAnswers = {R::Yes};
          },
-         [](Env &e) { return std::vector<std::string>{Replace(e.Target("a.gif")), kAllCopied}; },
+         [](Env &e) {
+             return std::vector<std::string>{Replace(e.Target("a.gif")), kAllCopied};
+         },
          O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "A"); }},
         {"existing file: No keeps it and goes on",
          [](Env &e) {
              e.temp.Write("out/a.gif", "old");
              e.platform.messageAnswers = {R::No};
          },
-         [](Env &e) { return std::vector<std::string>{Replace(e.Target("a.gif")), kNotAll}; },
+         [](Env &e) {
+             return std::vector<std::string>{Replace(e.Target("a.gif")), kNotAll};
+         },
          O::NotAllCopied,
          [](Env &e) {
              EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "old");
@@ -153,7 +170,9 @@ TEST(LocalCopy, ScriptedAnswers)
              e.temp.Write("out/a.gif", "old");
              e.platform.messageAnswers = {R::Cancel};
          },
-         [](Env &e) { return std::vector<std::string>{Replace(e.Target("a.gif")), kNotAll}; },
+         [](Env &e) {
+             return std::vector<std::string>{Replace(e.Target("a.gif")), kNotAll};
+         },
          O::NotAllCopied, [](Env &e) { EXPECT_FALSE(PathExists(e.Target("b.au"))); }},
         {"copy failure: Retry, then Ignore",
          [](Env &e) {
@@ -177,8 +196,7 @@ TEST(LocalCopy, ScriptedAnswers)
          },
          [](Env &e) {
              return std::vector<std::string>{Replace(e.Target("a.gif")),
-                                             FormatString(10604, e.a, e.Target("a.gif")),
-                                             kNotAll};
+                                             FormatString(10604, e.a, e.Target("a.gif")), kNotAll};
          },
          O::NotAllCopied, [](Env &e) { EXPECT_FALSE(PathExists(e.Target("b.au"))); }},
         {"Cancel in the Copy dialog before the second file",
@@ -199,9 +217,10 @@ TEST(LocalCopy, ScriptedAnswers)
              e.b = e.temp.Write("other/a.gif", "other A");
              e.platform.messageAnswers = {R::Yes};
          },
-         [](Env &e) { return std::vector<std::string>{Replace(e.Target("a.gif")), kAllCopied}; },
-         O::AllCopied,
-         [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "other A"); }},
+         [](Env &e) {
+             return std::vector<std::string>{Replace(e.Target("a.gif")), kAllCopied};
+         },
+         O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "other A"); }},
         {"a source already in the chosen folder stays whole",
          [](Env &e) { e.b = e.temp.Write("out/b.au", "in place"); },
          [](Env &) { return std::vector<std::string>{kAllCopied}; }, O::AllCopied,

@@ -24,7 +24,7 @@ TEST(PathUtils, DriveAndClassification)
         {"/home/user/logo.gif", "", 0},
         {"", "", 0},
         {"C:\\web\\logo.gif", "C:\\", 1},
-        {"c:\\web\\logo.gif", "c:\\", 1},   // there is no current drive to match here
+        {"c:\\web\\logo.gif", "c:\\", 1}, // there is no current drive to match here
         {"D:logo.gif", "D:", 1},
         {"http://example.com/logo.gif", "http:", 2},
         {"file:///tmp/x.au", "file:", 2},
@@ -110,8 +110,8 @@ TEST_F(ProgramFolderTest, ResolveInProgramFolder)
 TEST_F(ProgramFolderTest, PreviewFolderIsInAWritableProgramFolderElseInTheUsersCache)
 {
     namespace fs = std::filesystem;
-    const fs::path dir
-        = fs::temp_directory_path() / ("tickora-preview-" + std::to_string(::getpid()));
+    const fs::path dir = fs::temp_directory_path()
+        / ("tickora-preview-" + std::to_string(::getpid()));
     fs::create_directories(dir / "program");
     const char *oldCache = std::getenv("XDG_CACHE_HOME");
     const std::string saved = oldCache ? oldCache : "";

@@ -20,8 +20,7 @@ namespace {
 class PreviewFilesTest : public ::testing::Test
 {
 protected:
-    bool Copy(const std::vector<std::string> &files,
-              PreviewCopyMode mode = PreviewCopyMode::Ask)
+    bool Copy(const std::vector<std::string> &files, PreviewCopyMode mode = PreviewCopyMode::Ask)
     {
         return CopyPreviewFiles(platform, files, preview, mode);
     }
@@ -75,7 +74,7 @@ TEST_F(PreviewFilesTest, SameNameFromTwoFoldersSharesOneCopy)
     TempFolder::SetWriteTime(first, -100);
     TempFolder::SetWriteTime(second, -100);
     ASSERT_TRUE(Copy({first, second}));
-    EXPECT_EQ(Copied("logo.gif"), "first");   // the second is not newer than the copy
+    EXPECT_EQ(Copied("logo.gif"), "first"); // the second is not newer than the copy
     TempFolder::SetWriteTime(second, 100);
     ASSERT_TRUE(Copy({first, second}));
     EXPECT_EQ(Copied("logo.gif"), "second");
@@ -88,13 +87,16 @@ TEST_F(PreviewFilesTest, MissingFileIsAskedAboutWithRetryAndCancel)
     const struct {
         const char *name;
         std::deque<MsgResult> answers;
-        int appearsAtPrompt;   // the file is made while this prompt is up (0: never)
+        int appearsAtPrompt; // the file is made while this prompt is up (0: never)
         bool result;
         std::size_t prompts;
     } cases[] = {
         {"cancel", {MsgResult::Cancel}, 0, false, 1},
-        {"retry twice, then cancel", {MsgResult::Retry, MsgResult::Retry, MsgResult::Cancel}, 0,
-         false, 3},
+        {"retry twice, then cancel",
+         {MsgResult::Retry, MsgResult::Retry, MsgResult::Cancel},
+         0,
+         false,
+         3},
         {"retry once the file is back", {MsgResult::Retry}, 1, true, 1},
     };
     for (const auto &c : cases) {
@@ -145,7 +147,7 @@ TEST_F(PreviewFilesTest, QuietModeAsksNothingAndCopiesWhatItCan)
 TEST_F(PreviewFilesTest, ResourceAlreadyInThePreviewFolderIsLeftAsItIs)
 {
     const std::string inside = temp.Write("Preview/own.gif", "keep me");
-    TempFolder::SetWriteTime(inside, 100);   // newer than any copy could be
+    TempFolder::SetWriteTime(inside, 100); // newer than any copy could be
     ASSERT_TRUE(Copy({inside}));
     EXPECT_EQ(Copied("own.gif"), "keep me");
 }
@@ -164,7 +166,7 @@ TEST(PreviewFolderChoice, OneLevelInTheProgramFolderAnyInTheCache)
 {
     TempFolder temp;
     const std::string program = temp.Folder("program");
-    EXPECT_FALSE(EnsurePreviewFolder(program + "Preview/", program));   // no program folder
+    EXPECT_FALSE(EnsurePreviewFolder(program + "Preview/", program)); // no program folder
     std::filesystem::create_directories(program);
     EXPECT_TRUE(EnsurePreviewFolder(program + "Preview/", program));
     EXPECT_TRUE(IsFolder(program + "Preview"));
@@ -180,8 +182,8 @@ protected:
     {
         platform().programFolder = temp.Folder("program");
         // The applet's code files that every page lists, in the program folder.
-        for (const char *name : {"Tickora.js", "Tickora.class", "Tickora.jar", "Tickora.cab",
-                                 "ZeltaJfc3.class"})
+        for (const char *name :
+             {"Tickora.js", "Tickora.class", "Tickora.jar", "Tickora.cab", "ZeltaJfc3.class"})
             temp.Write(std::string("program/") + name, name);
         SetProgramFolder(temp.Folder("program"));
         app().infoWindow = this;

@@ -16,11 +16,15 @@ MsgResult FakePlatform::MessageBox(const std::string &text, MsgButtons buttons, 
     }
     switch (buttons) {
     case MsgButtons::Ok:
-    case MsgButtons::OkCancel: return MsgResult::Ok;
+    case MsgButtons::OkCancel:
+        return MsgResult::Ok;
     case MsgButtons::YesNo:
-    case MsgButtons::YesNoCancel: return MsgResult::Yes;
-    case MsgButtons::RetryCancel: return MsgResult::Retry;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    case MsgButtons::YesNoCancel:
+        return MsgResult::Yes;
+    case MsgButtons::RetryCancel:
+        return MsgResult::Retry;
+    case MsgButtons::AbortRetryIgnore:
+        return MsgResult::Abort;
     }
     return MsgResult::Ok;
 }

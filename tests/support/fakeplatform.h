@@ -46,14 +46,14 @@ public:
     // Answers, used front first. An empty queue answers with the button set's first button,
     // a cancelled dialog, or 0 (no action kind).
     std::deque<MsgResult> messageAnswers;
-    std::deque<std::optional<std::string>> fileAnswers;     // nullopt: cancelled
-    std::deque<std::optional<std::string>> folderAnswers;   // nullopt: cancelled
+    std::deque<std::optional<std::string>> fileAnswers;   // nullopt: cancelled
+    std::deque<std::optional<std::string>> folderAnswers; // nullopt: cancelled
     std::deque<int> actionKindAnswers;
 
     // What happened.
     std::vector<Prompt> prompts;
     std::vector<FileDialogRequest> fileRequests;
-    std::vector<std::string> fileInitialPaths;              // the name each file dialog began with
+    std::vector<std::string> fileInitialPaths; // the name each file dialog began with
     std::vector<std::string> openedUrls;
     struct Started {
         std::string program;

@@ -1,5 +1,6 @@
 #include "support/sampleprojects.h"
 
+#include "content/doc.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
@@ -14,7 +15,6 @@
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
 #include "core/archivewriter.h"
-#include "content/doc.h"
 #include "core/oledate.h"
 
 namespace tickora {
@@ -160,8 +160,8 @@ void BuildSampleProject(Doc &doc)
     auto *audio = new ZelActionAudio(&doc, start);
     audio->file = "ding.au";
     audio->mode = 1;
-    for (ZelObject *action : std::initializer_list<ZelObject *>{
-             assign, script, timer, read, pause, internet, output, cursor, audio})
+    for (ZelObject *action : std::initializer_list<ZelObject *>{assign, script, timer, read, pause,
+                                                                internet, output, cursor, audio})
         doc.InsertNode(action, onStart, ItemTree::Last);
 
     TreeItem *onTimer1 = FindChild(eventsItem, "OnTimer1");

@@ -49,12 +49,12 @@ struct OldProjectFile {
     std::int32_t width = 320;
     std::int32_t height = 90;
     std::int32_t borderSize = 4;
-    std::int32_t borderStyle = 1;             // old B
-    Color borderColor = 0x102030;             // old C
+    std::int32_t borderStyle = 1; // old B
+    Color borderColor = 0x102030; // old C
     Color bgColor = 0x445566;
     std::string dropped = "ignored";
     std::int32_t hMargin = 7;
-    std::int32_t displayStyle = 0;            // old D
+    std::int32_t displayStyle = 0; // old D
     std::int32_t fadeRate = 900;
     std::int32_t scrollRate = 30;
     std::int32_t blockPause = 1500;
@@ -64,7 +64,7 @@ struct OldProjectFile {
     Color highlightColor = 0x00FFFF;
     std::string inputFile = "news.txt";
     std::int32_t reloadInterval = 60;
-    std::int32_t readMode = 1;                // old R
+    std::int32_t readMode = 1; // old R
     std::vector<std::string> texts = {"Today is %W\\nnow", "Second\theadline"};
     std::vector<OldHeadlineRecord> headlines = {OldHeadlineRecord{}, OldHeadlineRecord{}};
 };

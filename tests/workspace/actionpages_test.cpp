@@ -53,7 +53,7 @@ protected:
     }
 
     ZelObject &Action(int row) { return *onStart->Child(row)->Node(); }
-    template <class T> T &ActionAs(int row) { return static_cast<T &>(Action(row)); }
+    template<class T> T &ActionAs(int row) { return static_cast<T &>(Action(row)); }
 
     ZelView *Page(int row)
     {
@@ -87,8 +87,8 @@ protected:
     }
     static void Press(ZelView *page, int id)
     {
-        auto *button =
-            qobject_cast<QAbstractButton *>(page->findChild<QWidget *>(QString::number(id)));
+        auto *button = qobject_cast<QAbstractButton *>(
+            page->findChild<QWidget *>(QString::number(id)));
         ASSERT_NE(button, nullptr) << id;
         button->click();
     }
@@ -212,7 +212,7 @@ TEST_F(ActionPages, DurationsOutOfRangeAreRefusedWithFocusOnTheBox)
 TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
 {
     ZelView *assign = Page(kAssign);
-    EXPECT_TRUE(Enabled(assign, 12204));            // the sample adds
+    EXPECT_TRUE(Enabled(assign, 12204)); // the sample adds
     Type(assign, 12201, QStringLiteral("typed"));
     Choose(assign, 12202, 0);
     EXPECT_FALSE(Enabled(assign, 12204));
@@ -233,7 +233,7 @@ TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
     EXPECT_EQ(operand->itemText(1), QStringLiteral("mouseY"));
 
     ZelView *script = Page(kScript);
-    EXPECT_FALSE(Enabled(script, 12101));           // JavaScript
+    EXPECT_FALSE(Enabled(script, 12101)); // JavaScript
     Choose(script, 12103, 0);
     EXPECT_TRUE(Enabled(script, 12101));
     Type(script, 12101, QStringLiteral("Other"));
@@ -255,7 +255,7 @@ TEST_F(ActionPages, ListsShowTheirEntries)
 
     auto *target = qobject_cast<QComboBox *>(Page(kInternet)->Control(11801));
     ASSERT_EQ(target->count(), 4);
-    EXPECT_EQ(target->itemText(0), QStringLiteral("_blank"));   // sorted
+    EXPECT_EQ(target->itemText(0), QStringLiteral("_blank")); // sorted
     EXPECT_TRUE(target->isEditable());
 
     auto *types = qobject_cast<QComboBox *>(Page(kScript)->Control(12103));
@@ -332,16 +332,18 @@ protected:
     // A Sun audio file of eight µ-law samples.
     std::string GoodAu()
     {
-        return WriteFile("good.au", std::string(".snd\0\0\0\x18\0\0\0\x08\0\0\0\x01\0\0\x1f\x40"
-                                                "\0\0\0\x01" "\xff\x80\x00\x7f\x10\x20\x30\x40",
-                                                32));
+        return WriteFile("good.au",
+                         std::string(".snd\0\0\0\x18\0\0\0\x08\0\0\0\x01\0\0\x1f\x40"
+                                     "\0\0\0\x01"
+                                     "\xff\x80\x00\x7f\x10\x20\x30\x40",
+                                     32));
     }
     ZelViewAudio *Audio() { return qobject_cast<ZelViewAudio *>(Page(kAudio)); }
     bool IconIs(ZelView *page, int id, const char *resource)
     {
         auto *b = qobject_cast<QAbstractButton *>(page->Control(id));
-        return b->icon().pixmap(16).toImage() == QIcon(QString::fromLatin1(resource))
-                                                     .pixmap(16).toImage();
+        return b->icon().pixmap(16).toImage()
+            == QIcon(QString::fromLatin1(resource)).pixmap(16).toImage();
     }
 
     std::string folder;
@@ -350,8 +352,8 @@ protected:
 TEST_F(AudioPage, TestRefusesFilesInAnotherFormatWithTheTypedName)
 {
     ZelViewAudio *page = Audio();
-    const std::string wav = WriteFile("ding.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)
-                                                      + std::string(28, '\0'));
+    const std::string wav = WriteFile(
+        "ding.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(28, '\0'));
     const std::string typed = wav;
     Type(page, 11003, QString::fromStdString(typed));
     Press(page, 11002);
@@ -449,8 +451,7 @@ TEST_F(AudioPage, ChooserStartsFromTheResolvedNameAndTakesTheChosenPath)
     SetProgramFolder({});
     ASSERT_EQ(platform.fileRequests.size(), 1u);
     EXPECT_EQ(platform.fileRequests[0].defaultExtension, "au");
-    EXPECT_EQ(platform.fileRequests[0].filter,
-              "Audio Files (*.au)|*.au|All Files (*.*)|*.*||");
+    EXPECT_EQ(platform.fileRequests[0].filter, "Audio Files (*.au)|*.au|All Files (*.*)|*.*||");
     EXPECT_EQ(platform.fileInitialPaths[0], folder + "/ding.au");
     EXPECT_EQ(EditOf(page, 11003)->text(), QStringLiteral("/sounds/bell.au"));
 

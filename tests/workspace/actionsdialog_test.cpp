@@ -76,7 +76,7 @@ TEST_F(ActionsDialogTest, ListsEveryKindInOrderWithItsImageAndAllInView)
     EXPECT_EQ(list->columnWidth(0), 200);
 
     const char *names[] = {"Audio", "Cursor", "Output", "Internet", "Pause",
-                           "Read", "Timer", "Script", "Assign"};
+                           "Read",  "Timer",  "Script", "Assign"};
     const int codes[] = {2, 3, 4, 5, 6, 7, 9, 10, 11};
     ASSERT_EQ(list->topLevelItemCount(), 9);
     for (int row = 0; row < 9; ++row) {
@@ -85,8 +85,7 @@ TEST_F(ActionsDialogTest, ListsEveryKindInOrderWithItsImageAndAllInView)
         EXPECT_EQ(item->data(0, Qt::UserRole).toInt(), codes[row]);
         EXPECT_FALSE(item->icon(0).pixmap(16).isNull()) << names[row];
         // In view without scrolling.
-        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(item)))
-            << names[row];
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(item))) << names[row];
     }
     EXPECT_FALSE(list->verticalScrollBar()->isVisible());
     EXPECT_EQ(dialog.SelectedKind(), 0);

@@ -2,19 +2,19 @@
 // A designer main window on a scripted platform and in-memory settings, holding a blank
 // project (the project node and one headline), shown offscreen without the embedded browser.
 
-#include "core/app.h"
 #include "content/doc.h"
+#include "core/app.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
+#include "workspace/browser/zelwndinfo.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/documentflows.h"
 #include "workspace/frame/framemain.h"
 #include "workspace/outline/outlinemodel.h"
+#include "workspace/outline/zelviewoutline.h"
 #include "workspace/pages/headline/tabheadline.h"
 #include "workspace/pages/project/tabproject.h"
 #include "workspace/pages/zelview.h"
-#include "workspace/outline/zelviewoutline.h"
-#include "workspace/browser/zelwndinfo.h"
 #include "workspace/pages/zelwndproperties.h"
 
 #include <QApplication>
@@ -85,7 +85,7 @@ protected:
         return Tabs()->Page(index);
     }
 
-    template <class W> W *ControlOf(ZelView *page, int id)
+    template<class W> W *ControlOf(ZelView *page, int id)
     {
         return qobject_cast<W *>(page->Control(id));
     }

@@ -35,8 +35,8 @@ ZelWndInfo::ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent)
     setWidget(holder);
     // The browser module is loaded when the first page is shown; its presence is what decides
     // whether this window has a browser.
-    browserAvailable
-        = wantBrowser && QLibrary::isLibrary(ModulePath()) && QFileInfo::exists(ModulePath());
+    browserAvailable = wantBrowser && QLibrary::isLibrary(ModulePath())
+        && QFileInfo::exists(ModulePath());
 }
 
 #ifndef TICKORA_LIBDIR_FROM_BIN
@@ -74,8 +74,8 @@ void ZelWndInfo::EnsureBrowser()
     if (browser || !browserAvailable)
         return;
     QLibrary module(ModulePath());
-    auto create
-        = reinterpret_cast<QWidget *(*)(QWidget *)>(module.resolve("tickora_browser_create"));
+    auto create = reinterpret_cast<QWidget *(*)(QWidget *)>(
+        module.resolve("tickora_browser_create"));
     load = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(
         module.resolve("tickora_browser_load"));
     back = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_back"));

@@ -108,8 +108,8 @@ ResourcesDialog::ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *he
     layout->addWidget(list, 2);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *copy =
-        buttons->addButton(QStringLiteral("Copy &Locally..."), QDialogButtonBox::ActionRole);
+    QPushButton *copy = buttons->addButton(QStringLiteral("Copy &Locally..."),
+                                           QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("11201"));
     QPushButton *all = buttons->addButton(QStringLiteral("Select &All"),
                                           QDialogButtonBox::ActionRole);

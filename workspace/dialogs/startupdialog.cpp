@@ -108,7 +108,7 @@ void StartupDialog::accept()
     selectedRow = std::max(0, list->currentRow());
     const QListWidgetItem *item = list->item(selectedRow);
     selected = item && selectedRow > 0 ? FromQString(item->data(Qt::UserRole).toString())
-               : item                  ? FromQString(item->text())
+        : item                         ? FromQString(item->text())
                                        : std::string();
     QDialog::accept();
 }

@@ -11,7 +11,9 @@
 namespace tickora {
 
 ToolbarDialog::ToolbarDialog(ZelFrameMain &frame)
-    : QDialog(&frame), frame(frame), layout(frame.Toolbars().Layout()),
+    : QDialog(&frame),
+      frame(frame),
+      layout(frame.Toolbars().Layout()),
       page(new ToolbarsPage(layout, this))
 {
     setWindowTitle(QStringLiteral("Toolbars"));
@@ -20,8 +22,8 @@ ToolbarDialog::ToolbarDialog(ZelFrameMain &frame)
     auto *buttons = new QDialogButtonBox(Qt::Vertical, this);
     buttons->addButton(QDialogButtonBox::Ok);
     buttons->addButton(QDialogButtonBox::Cancel);
-    QPushButton *customize =
-        buttons->addButton(QStringLiteral("&C&ustomize..."), QDialogButtonBox::ActionRole);
+    QPushButton *customize = buttons->addButton(QStringLiteral("&C&ustomize..."),
+                                                QDialogButtonBox::ActionRole);
     customize->setObjectName(QString::number(Customize));
     customize->setAutoDefault(false);
     // New and Reset stand with the dialog's own buttons, as on the toolkit's dialog.

@@ -25,7 +25,7 @@ void ActiveViewTracker::OnFocusChanged(QWidget *, QWidget *now)
             return;
         }
         if (w->isWindow())
-            return;   // a dialog or message box: the views keep their state
+            return; // a dialog or message box: the views keep their state
     }
 }
 

@@ -6,8 +6,7 @@
 
 namespace tickora {
 
-CommandRouter::CommandRouter(ZelDoc &doc, ActiveViewTracker &tracker)
-    : doc(doc), tracker(tracker)
+CommandRouter::CommandRouter(ZelDoc &doc, ActiveViewTracker &tracker) : doc(doc), tracker(tracker)
 {
 }
 

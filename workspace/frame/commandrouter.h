@@ -46,7 +46,7 @@ private:
     ZelDoc &doc;
     ActiveViewTracker &tracker;
     std::map<int, Handler> handlers;
-    std::map<int, Range> ranges;   // by first id
+    std::map<int, Range> ranges; // by first id
 };
 
 } // namespace tickora

@@ -75,9 +75,12 @@ bool DocumentFlows::SaveModified()
         return true;
     const std::string prompt = FormatString(kAskToSave, FileTitle(doc.PathName()));
     switch (platform.MessageBox(prompt, MsgButtons::YesNoCancel, MsgIcon::Warning)) {
-    case MsgResult::Yes: return FileSave();
-    case MsgResult::No: return true;
-    default: return false;
+    case MsgResult::Yes:
+        return FileSave();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -153,8 +156,7 @@ bool DocumentFlows::FileSave()
 
 bool DocumentFlows::FileSaveAs()
 {
-    std::string path =
-        doc.PathName().empty() ? std::string(kNewFileName) + ".tkr" : doc.PathName();
+    std::string path = doc.PathName().empty() ? std::string(kNewFileName) + ".tkr" : doc.PathName();
     FileDialogRequest request;
     request.defaultExtension = "tkr";
     request.filter = kFileFilter;

@@ -11,11 +11,11 @@
 namespace tickora {
 
 struct ToolbarSpec {
-    QString name;            // the toolbar's identifier, also what its saved position is kept by
-    QString title;           // the caption the user sees
-    std::vector<int> buttons;   // command ids, in order
+    QString name;             // the toolbar's identifier, also what its saved position is kept by
+    QString title;            // the caption the user sees
+    std::vector<int> buttons; // command ids, in order
     bool visible = true;
-    bool builtIn = false;    // "Edit" and "Project"; the others were made with "New..."
+    bool builtIn = false; // "Edit" and "Project"; the others were made with "New..."
 };
 
 struct ToolbarLayout {

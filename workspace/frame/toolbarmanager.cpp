@@ -30,7 +30,7 @@ bool IsUserName(const QString &name)
     bool ok = false;
     const int id = name.toInt(&ok);
     return ok && id >= kFirstUserBar && id < kFirstUserBar + ToolbarManager::kMaxUserBars
-           && name == QString::number(id);
+        && name == QString::number(id);
 }
 
 bool IsButton(int id)
@@ -73,7 +73,9 @@ std::string JoinButtons(const std::vector<int> &buttons)
 
 ToolbarManager::ToolbarManager(QMainWindow &window, std::function<QAction *(int)> actionFor,
                                std::function<void(QToolButton *, int)> decorate)
-    : QObject(&window), window(window), actionFor(std::move(actionFor)),
+    : QObject(&window),
+      window(window),
+      actionFor(std::move(actionFor)),
       decorate(std::move(decorate))
 {
 }
@@ -81,10 +83,11 @@ ToolbarManager::ToolbarManager(QMainWindow &window, std::function<QAction *(int)
 const std::vector<ButtonGroup> &ToolbarManager::Groups()
 {
     static const std::vector<ButtonGroup> groups = {
-        {"Edit", {ID_EDIT_NEW, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN,
-                  ID_EDIT_DELETE}},
-        {"Project", {ID_PREVIEW, ID_PREVIEW_STOP, ID_PUBLISH, ID_PREVIEW_EXTERNAL,
-                     ID_HELP_CONTENTS, ID_HELP_PREVIOUS, ID_HELP_LOCK}},
+        {"Edit",
+         {ID_EDIT_NEW, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN, ID_EDIT_DELETE}},
+        {"Project",
+         {ID_PREVIEW, ID_PREVIEW_STOP, ID_PUBLISH, ID_PREVIEW_EXTERNAL, ID_HELP_CONTENTS,
+          ID_HELP_PREVIOUS, ID_HELP_LOCK}},
     };
     return groups;
 }
@@ -92,10 +95,10 @@ const std::vector<ButtonGroup> &ToolbarManager::Groups()
 ToolbarLayout ToolbarManager::DefaultLayout()
 {
     ToolbarLayout layout;
-    layout.bars.push_back({QStringLiteral("59397"), QStringLiteral("Edit"), Groups()[0].buttons,
-                           true, true});
-    layout.bars.push_back({QStringLiteral("59398"), QStringLiteral("Project"),
-                           Groups()[1].buttons, true, true});
+    layout.bars.push_back(
+        {QStringLiteral("59397"), QStringLiteral("Edit"), Groups()[0].buttons, true, true});
+    layout.bars.push_back(
+        {QStringLiteral("59398"), QStringLiteral("Project"), Groups()[1].buttons, true, true});
     return layout;
 }
 
@@ -180,10 +183,9 @@ void ToolbarManager::Apply(const ToolbarLayout &layout)
     // Toolbars the layout no longer holds go (the default ones always stay).
     for (auto it = bars.begin(); it != bars.end();) {
         QToolBar *bar = *it;
-        const bool kept = std::any_of(layout.bars.begin(), layout.bars.end(),
-                                      [bar](const ToolbarSpec &s) {
-                                          return s.name == bar->objectName();
-                                      });
+        const bool kept = std::any_of(
+            layout.bars.begin(), layout.bars.end(),
+            [bar](const ToolbarSpec &s) { return s.name == bar->objectName(); });
         if (kept || IsBuiltIn(bar->objectName())) {
             ++it;
             continue;

@@ -1,30 +1,30 @@
 #include "workspace/frame/zelframemain.h"
 
+#include "content/doc.h"
 #include "core/app.h"
 #include "core/commandids.h"
-#include "content/doc.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "core/zeldoc.h"
 #include "resources/stringtable.h"
+#include "workspace/browser/zelwndinfo.h"
 #include "workspace/dialogs/aboutdialog.h"
 #include "workspace/dialogs/options/optionssheet.h"
+#include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/startupdialog.h"
+#include "workspace/dialogs/toolbardialog.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/commandrouter.h"
 #include "workspace/frame/documentflows.h"
+#include "workspace/frame/livepreview.h"
 #include "workspace/frame/toolbarmanager.h"
 #include "workspace/help/helpsystem.h"
+#include "workspace/outline/zelviewoutline.h"
 #include "workspace/pagecontext.h"
+#include "workspace/pages/zelview.h"
+#include "workspace/pages/zelwndproperties.h"
 #include "workspace/resources.h"
 #include "workspace/textcodec.h"
-#include "workspace/dialogs/publishdialog.h"
-#include "workspace/dialogs/toolbardialog.h"
-#include "workspace/frame/livepreview.h"
-#include "workspace/pages/zelview.h"
-#include "workspace/outline/zelviewoutline.h"
-#include "workspace/browser/zelwndinfo.h"
-#include "workspace/pages/zelwndproperties.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +37,8 @@
 #include <QMimeData>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QStatusTipEvent>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyleOptionToolButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -50,11 +50,10 @@ namespace tickora {
 
 namespace {
 
-
 struct CommandDef {
     int id;
     const char *text;
-    const char *icon;       // toolbar image, or nullptr
+    const char *icon; // toolbar image, or nullptr
     std::vector<QKeySequence> keys;
 };
 
@@ -71,13 +70,21 @@ const std::vector<CommandDef> &Commands()
         {ID_EDIT_MOVE_UP, "Move &Up", "moveup", {}},
         {ID_EDIT_MOVE_DOWN, "&Move Down", "movedown", {}},
         {ID_EDIT_DUPLICATE, "Du&plicate", "duplicate", {}},
-        {ID_EDIT_COPY, "Copy", nullptr,
+        {ID_EDIT_COPY,
+         "Copy",
+         nullptr,
          {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {ID_EDIT_CUT, "Cut", nullptr,
+        {ID_EDIT_CUT,
+         "Cut",
+         nullptr,
          {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
-        {ID_EDIT_PASTE, "Paste", nullptr,
+        {ID_EDIT_PASTE,
+         "Paste",
+         nullptr,
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {ID_EDIT_UNDO, "Undo", nullptr,
+        {ID_EDIT_UNDO,
+         "Undo",
+         nullptr,
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {ID_VIEW_TOOLBARS, "&Toolbars...", nullptr, {}},
         {ID_VIEW_INFO, "&Info/Preview", nullptr, {}},
@@ -347,7 +354,8 @@ void ZelFrameMain::RunToolbarDialog()
 void ZelFrameMain::RunOptions(int page)
 {
     PageContext context{app, doc, platform, *help, nullptr};
-    OptionsSheet sheet(context, toolbars->Layout(), [this](int id) { return Action(id); }, this);
+    OptionsSheet sheet(
+        context, toolbars->Layout(), [this](int id) { return Action(id); }, this);
     sheet.Tabs()->setCurrentIndex(page);
     if (sheet.exec() == QDialog::Accepted)
         ApplyToolbars(sheet.toolbars);
@@ -415,11 +423,13 @@ void ZelFrameMain::RegisterCommands()
             return Properties() != nullptr;
         });
     r.Add(ID_PREVIEW, [this] { PreviewInternally(); });
-    r.Add(ID_PREVIEW_STOP, [this] { help->HelpIndex(); }, browser);
+    r.Add(
+        ID_PREVIEW_STOP, [this] { help->HelpIndex(); }, browser);
     r.Add(ID_PREVIEW_EXTERNAL, [this] { PreviewExternally(); });
     r.Add(ID_PUBLISH, [this] { Publish(); });
     r.Add(ID_HELP_CONTENTS, [this] { help->HelpContents(); });
-    r.Add(ID_HELP_PREVIOUS, [this] { info->GoBack(); }, browser);
+    r.Add(
+        ID_HELP_PREVIOUS, [this] { info->GoBack(); }, browser);
     r.Add(
         ID_HELP_LOCK, [this] { help->ToggleLock(); },
         [this](bool *checked) {
@@ -553,18 +563,32 @@ void ZelFrameMain::ShowFirstTime(Qt::WindowState requested)
     Qt::WindowState state = requested;
     if (requested == Qt::WindowNoState) {
         switch (p.showCmd) {
-        case 2: case 6: case 7: state = Qt::WindowMinimized; break;
-        case 3: state = Qt::WindowMaximized; break;
-        default: state = Qt::WindowNoState; break;
+        case 2:
+        case 6:
+        case 7:
+            state = Qt::WindowMinimized;
+            break;
+        case 3:
+            state = Qt::WindowMaximized;
+            break;
+        default:
+            state = Qt::WindowNoState;
+            break;
         }
     }
     // The normal rectangle is set first and the window manager then maximizes or minimizes
     // the window itself: so the state is its own (its maximize button restores) and restoring
     // gives back the saved normal placement rather than the screen's size.
     switch (state) {
-    case Qt::WindowMaximized: showMaximized(); break;
-    case Qt::WindowMinimized: showMinimized(); break;
-    default: showNormal(); break;
+    case Qt::WindowMaximized:
+        showMaximized();
+        break;
+    case Qt::WindowMinimized:
+        showMinimized();
+        break;
+    default:
+        showNormal();
+        break;
     }
 }
 

@@ -7,8 +7,8 @@
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/outline/outlinemodel.h"
-#include "workspace/textcodec.h"
 #include "workspace/pages/zelwndproperties.h"
+#include "workspace/textcodec.h"
 
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -62,7 +62,7 @@ private:
         TreeItem *item = OutlineModel::ItemOf(index);
         if (item && item != model->Tree().Selected())
             outline->RequestSelection(item);
-        outline->OnSelectionChanged(nullptr);   // only re-syncs the view
+        outline->OnSelectionChanged(nullptr); // only re-syncs the view
     }
 
     ZelViewOutline *outline;

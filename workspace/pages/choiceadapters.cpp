@@ -36,7 +36,7 @@ public:
     bool Untouched(const ControlSlot &slot, const PageValue &member) const override
     {
         return slot.state.choiceKnown && Choice(slot.widget) == slot.state.shownChoice
-               && !std::holds_alternative<std::monostate>(member);
+            && !std::holds_alternative<std::monostate>(member);
     }
     ReadResult Read(ControlSlot &slot, PageValue &member, const QWidget *) const override
     {
@@ -77,8 +77,8 @@ public:
     void Wire(const PageControl &c, QWidget *w, QObject *receiver) const override
     {
         if (c.onChange)
-            QObject::connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked,
-                             receiver, c.onChange);
+            QObject::connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, receiver,
+                             c.onChange);
     }
 
 protected:
@@ -189,8 +189,8 @@ public:
     void Wire(const PageControl &c, QWidget *w, QObject *receiver) const override
     {
         if (c.onChange)
-            QObject::connect(static_cast<QComboBox *>(w),
-                             QOverload<int>::of(&QComboBox::activated), receiver, c.onChange);
+            QObject::connect(static_cast<QComboBox *>(w), QOverload<int>::of(&QComboBox::activated),
+                             receiver, c.onChange);
     }
 
 protected:

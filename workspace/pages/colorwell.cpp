@@ -40,11 +40,11 @@ void ColorWell::paintEvent(QPaintEvent *)
     option.icon = QIcon();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     const QRect swatch = rect().adjusted(4, 4, -4, -4);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-    painter.fillRect(swatch.adjusted(1, 1, -1, -1), QColor(RedOf(color), GreenOf(color),
-                                                          BlueOf(color)));
+    painter.fillRect(swatch.adjusted(1, 1, -1, -1),
+                     QColor(RedOf(color), GreenOf(color), BlueOf(color)));
 }
 
 } // namespace tickora

@@ -11,21 +11,36 @@ namespace tickora {
 const ControlAdapter &ControlAdapter::For(ControlKind kind)
 {
     switch (kind) {
-    case ControlKind::Label:         return LabelAdapter();
-    case ControlKind::Edit:          return EditAdapter();
-    case ControlKind::MultiLineEdit: return MultiLineEditAdapter();
-    case ControlKind::IntEdit:       return IntEditAdapter();
-    case ControlKind::Check:         return CheckAdapter();
-    case ControlKind::PushCheck:     return PushCheckAdapter();
-    case ControlKind::Radio:         return RadioAdapter();
-    case ControlKind::DropList:      return DropListAdapter();
-    case ControlKind::ComboText:     return ComboTextAdapter();
-    case ControlKind::ComboInt:      return ComboIntAdapter();
-    case ControlKind::Color:         return ColorAdapter();
-    case ControlKind::Date:          return DateAdapter();
-    case ControlKind::CheckList:     return CheckListAdapter();
-    case ControlKind::Button:        return ButtonAdapter();
-    case ControlKind::MenuButton:    return MenuButtonAdapter();
+    case ControlKind::Label:
+        return LabelAdapter();
+    case ControlKind::Edit:
+        return EditAdapter();
+    case ControlKind::MultiLineEdit:
+        return MultiLineEditAdapter();
+    case ControlKind::IntEdit:
+        return IntEditAdapter();
+    case ControlKind::Check:
+        return CheckAdapter();
+    case ControlKind::PushCheck:
+        return PushCheckAdapter();
+    case ControlKind::Radio:
+        return RadioAdapter();
+    case ControlKind::DropList:
+        return DropListAdapter();
+    case ControlKind::ComboText:
+        return ComboTextAdapter();
+    case ControlKind::ComboInt:
+        return ComboIntAdapter();
+    case ControlKind::Color:
+        return ColorAdapter();
+    case ControlKind::Date:
+        return DateAdapter();
+    case ControlKind::CheckList:
+        return CheckListAdapter();
+    case ControlKind::Button:
+        return ButtonAdapter();
+    case ControlKind::MenuButton:
+        return MenuButtonAdapter();
     }
     return LabelAdapter();
 }

@@ -23,11 +23,11 @@ namespace tickora {
 // untouched control gives its member back exactly: the node's bytes (line ends, foreign
 // encodings), or a value that no entry of a list stands for (a damaged or foreign file).
 struct ControlState {
-    QString shownText;              // texts as shown
-    std::vector<int> shownChoice;   // choices: the checked states, index or button
+    QString shownText;            // texts as shown
+    std::vector<int> shownChoice; // choices: the checked states, index or button
     bool choiceKnown = false;
-    QDate shownDate;                // dates: the day shown ...
-    double heldDays = 0.0;          // ... and the node's value, whose time of day a change keeps
+    QDate shownDate;       // dates: the day shown ...
+    double heldDays = 0.0; // ... and the node's value, whose time of day a change keeps
 };
 
 // One declared control and what the engine knows of it.
@@ -35,21 +35,21 @@ struct ControlSlot {
     explicit ControlSlot(PageControl c) : control(std::move(c)) {}
 
     PageControl control;
-    QWidget *widget = nullptr;      // the value widget (a radio group: the box of its buttons)
+    QWidget *widget = nullptr; // the value widget (a radio group: the box of its buttons)
     ControlState state;
 };
 
 // How a control is placed in the engine's default grid.
 enum class ControlPlacement {
-    Label,      // column 0; the next control becomes its buddy beside it
-    Field,      // beside the pending label, or across both columns
-    LeftField,  // the same, kept at its own width at the start of its cell
-    Stretched,  // the same, and its row takes the free height
+    Label,     // column 0; the next control becomes its buddy beside it
+    Field,     // beside the pending label, or across both columns
+    LeftField, // the same, kept at its own width at the start of its cell
+    Stretched, // the same, and its row takes the free height
 };
 
 struct ReadResult {
     bool ok = true;
-    std::string refusal;            // the message when a typed value is refused
+    std::string refusal; // the message when a typed value is refused
 };
 
 class ControlAdapter

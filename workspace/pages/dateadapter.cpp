@@ -91,8 +91,7 @@ public:
         } else {
             // A changed day keeps the time of day the node had.
             const OleDate *held = std::get_if<OleDate>(&member);
-            const double old =
-                held && held->status == OleDate::Valid ? slot.state.heldDays : 0.0;
+            const double old = held && held->status == OleDate::Valid ? slot.state.heldDays : 0.0;
             const double fraction = std::isfinite(old) ? old - std::floor(old) : 0.0;
             d.status = OleDate::Valid;
             d.days = static_cast<double>(kOleEpoch.daysTo(shown)) + fraction;

@@ -15,9 +15,9 @@ namespace tickora {
 
 namespace {
 
-constexpr int kMsgParseInt = 61712;       // "Please enter an integer."
-constexpr int kMsgParseIntRange = 61714;  // "Please enter an integer between %1 and %2."
-constexpr int kMsgParseUnsigned = 61719;  // "Please enter a positive integer."
+constexpr int kMsgParseInt = 61712;      // "Please enter an integer."
+constexpr int kMsgParseIntRange = 61714; // "Please enter an integer between %1 and %2."
+constexpr int kMsgParseUnsigned = 61719; // "Please enter a positive integer."
 
 long long NumberOf(const PageValue &v)
 {
@@ -82,11 +82,11 @@ public:
         auto *edit = new QLineEdit(parent);
         // Wide enough for any value it may hold, and no wider.
         const QFontMetrics metrics(edit->font());
-        const QString widest = c.ranged ? (QString::number(c.min).size()
-                                                   > QString::number(c.max).size()
-                                               ? QString::number(c.min)
-                                               : QString::number(c.max))
-                                        : QString::number(INT32_MIN);
+        const QString widest = c.ranged
+            ? (QString::number(c.min).size() > QString::number(c.max).size()
+                   ? QString::number(c.min)
+                   : QString::number(c.max))
+            : QString::number(INT32_MIN);
         edit->setMaximumWidth(metrics.horizontalAdvance(widest + QLatin1Char('0')) + 16);
         return edit;
     }

@@ -21,21 +21,21 @@ using PageValue = std::variant<std::monostate, long long, std::string, OleDate, 
 
 // Each kind has one adapter (pages/controladapter.h) that creates, wires, fills and reads it.
 enum class ControlKind {
-    Label,          // static text; may be shown/hidden with its control
-    Edit,           // one-line edit, text
-    MultiLineEdit,  // multi-line edit, text
-    IntEdit,        // one-line edit holding an integer; Range() gives the accepted values
-    Check,          // check box, 0/1
-    PushCheck,      // push-like toggle button (icon), 0/1
-    Radio,          // group of buttons (ids in Radios()), value = index of the checked one
-    DropList,       // drop-down list, value = index
-    ComboText,      // combo box with edit field, value = text
-    ComboInt,       // combo box with edit field holding an integer (Range())
-    Color,          // colour well, value = colour word
-    Date,           // date control (short date format), value = OleDate
-    CheckList,      // list of check boxes, value = one flag per item
-    Button,         // push button, no value
-    MenuButton,     // button that drops a menu, no value
+    Label,         // static text; may be shown/hidden with its control
+    Edit,          // one-line edit, text
+    MultiLineEdit, // multi-line edit, text
+    IntEdit,       // one-line edit holding an integer; Range() gives the accepted values
+    Check,         // check box, 0/1
+    PushCheck,     // push-like toggle button (icon), 0/1
+    Radio,         // group of buttons (ids in Radios()), value = index of the checked one
+    DropList,      // drop-down list, value = index
+    ComboText,     // combo box with edit field, value = text
+    ComboInt,      // combo box with edit field holding an integer (Range())
+    Color,         // colour well, value = colour word
+    Date,          // date control (short date format), value = OleDate
+    CheckList,     // list of check boxes, value = one flag per item
+    Button,        // push button, no value
+    MenuButton,    // button that drops a menu, no value
 };
 
 using PageGetter = std::function<PageValue(ZelObject &)>;
@@ -50,19 +50,19 @@ struct PageControl {
     int id = 0;
     ControlKind kind = ControlKind::Label;
     std::string caption;
-    std::vector<std::string> items;     // list entries, or the radio buttons' captions
-    std::vector<int> radioIds;          // Radio: the buttons' ids, in index order
+    std::vector<std::string> items; // list entries, or the radio buttons' captions
+    std::vector<int> radioIds;      // Radio: the buttons' ids, in index order
     PageGetter get;
     PageSetter set;
-    bool ranged = false;                // min..max are the accepted values
-    bool nonNegative = false;           // 0..INT32_MAX accepted, "positive integer" message
-    long long min = 0, max = 0;         // ranged, or only the arrows' steps
-    bool spin = false;                  // IntEdit: arrows that step within min..max
-    bool sorted = false;                // ComboText: sorted list
-    bool pushLike = false;              // Radio: push-like buttons instead of radio buttons
-    int helpId = -1;                    // -1: the control id
-    std::function<void()> onChange;     // user changed the value (rules run from here)
-    std::function<void()> onClick;      // Button
+    bool ranged = false;            // min..max are the accepted values
+    bool nonNegative = false;       // 0..INT32_MAX accepted, "positive integer" message
+    long long min = 0, max = 0;     // ranged, or only the arrows' steps
+    bool spin = false;              // IntEdit: arrows that step within min..max
+    bool sorted = false;            // ComboText: sorted list
+    bool pushLike = false;          // Radio: push-like buttons instead of radio buttons
+    int helpId = -1;                // -1: the control id
+    std::function<void()> onChange; // user changed the value (rules run from here)
+    std::function<void()> onClick;  // Button
 
     PageControl &Bind(std::pair<PageGetter, PageSetter> field)
     {
@@ -130,17 +130,27 @@ struct PageControl {
 };
 
 // Conversions between node field types and page values.
-inline PageValue ToPageValue(std::int32_t v) { return static_cast<long long>(v); }
-inline PageValue ToPageValue(std::uint32_t v) { return static_cast<long long>(v); }
-inline PageValue ToPageValue(const std::string &v) { return v; }
-inline PageValue ToPageValue(const OleDate &v) { return v; }
-template <class T, std::size_t N>
-PageValue ToPageValue(const T (&v)[N])
+inline PageValue ToPageValue(std::int32_t v)
+{
+    return static_cast<long long>(v);
+}
+inline PageValue ToPageValue(std::uint32_t v)
+{
+    return static_cast<long long>(v);
+}
+inline PageValue ToPageValue(const std::string &v)
+{
+    return v;
+}
+inline PageValue ToPageValue(const OleDate &v)
+{
+    return v;
+}
+template<class T, std::size_t N> PageValue ToPageValue(const T (&v)[N])
 {
     return std::vector<int>(v, v + N);
 }
-template <class C, class = decltype(std::declval<C>().begin())>
-PageValue ToPageValue(const C &v)
+template<class C, class = decltype(std::declval<C>().begin())> PageValue ToPageValue(const C &v)
 {
     return std::vector<int>(v.begin(), v.end());
 }
@@ -165,14 +175,13 @@ inline void FromPageValue(const PageValue &p, OleDate &out)
     if (auto v = std::get_if<OleDate>(&p))
         out = *v;
 }
-template <class T, std::size_t N>
-void FromPageValue(const PageValue &p, T (&out)[N])
+template<class T, std::size_t N> void FromPageValue(const PageValue &p, T (&out)[N])
 {
     if (auto v = std::get_if<std::vector<int>>(&p))
         for (std::size_t i = 0; i < N && i < v->size(); ++i)
             out[i] = static_cast<T>((*v)[i]);
 }
-template <class C, class = decltype(std::declval<C>().begin())>
+template<class C, class = decltype(std::declval<C>().begin())>
 void FromPageValue(const PageValue &p, C &out)
 {
     if (auto v = std::get_if<std::vector<int>>(&p)) {
@@ -186,8 +195,7 @@ void FromPageValue(const PageValue &p, C &out)
 }
 
 // Getter and setter for a plain member of a node class.
-template <class Node, class T>
-std::pair<PageGetter, PageSetter> Field(T Node::*member)
+template<class Node, class T> std::pair<PageGetter, PageSetter> Field(T Node::*member)
 {
     return {[member](ZelObject &n) { return ToPageValue(static_cast<Node &>(n).*member); },
             [member](ZelObject &n, const PageValue &v) {

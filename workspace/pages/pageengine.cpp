@@ -18,8 +18,7 @@
 
 namespace tickora {
 
-PageEngine::PageEngine(const PageContext &context, QWidget *parent)
-    : QWidget(parent), ctx(context)
+PageEngine::PageEngine(const PageContext &context, QWidget *parent) : QWidget(parent), ctx(context)
 {
 }
 
@@ -194,7 +193,7 @@ bool PageEngine::UpdateData(bool save)
             continue;
         }
         if (adapter.Untouched(slot, member))
-            continue;   // the member keeps the node's value exactly
+            continue; // the member keeps the node's value exactly
         const ReadResult result = adapter.Read(slot, member, this);
         if (!result.ok) {
             Fail(slot.control.id, result.refusal);

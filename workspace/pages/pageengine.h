@@ -63,8 +63,7 @@ public:
     QLabel *LabelFor(int id) const;
     const PageControl *Descriptor(int id) const;
     PageValue &Member(int id) { return members[id]; }
-    template <class T>
-    T Value(int id) const
+    template<class T> T Value(int id) const
     {
         auto it = members.find(id);
         if (it != members.end())

@@ -8,8 +8,7 @@
 
 namespace tickora {
 
-SpinEdit::SpinEdit(long long lo, long long hi, QWidget *parent)
-    : QSpinBox(parent), lo(lo), hi(hi)
+SpinEdit::SpinEdit(long long lo, long long hi, QWidget *parent) : QSpinBox(parent), lo(lo), hi(hi)
 {
     setRange(INT_MIN, INT_MAX);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -33,7 +32,7 @@ QSize SpinEdit::sizeHint() const
                              metrics.horizontalAdvance(QString::number(INT_MAX)));
     const int bounds = std::max(metrics.horizontalAdvance(QString::number(lo)),
                                 metrics.horizontalAdvance(QString::number(hi)))
-                       + metrics.horizontalAdvance(QLatin1Char('0'));
+        + metrics.horizontalAdvance(QLatin1Char('0'));
     size.rwidth() -= std::max(0, any - bounds);
     return size;
 }

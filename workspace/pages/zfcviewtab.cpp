@@ -18,9 +18,8 @@ ZfcViewTab::ZfcViewTab(const PageContext &context, QWidget *parent)
     layout->addWidget(tabs);
     tabs->setObjectName(QStringLiteral("tabs"));
     // Inactive tabs in the regular face, the active one in bold.
-    tabs->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { font-family: Arial; font-size: 7.5pt; }"
-        "QTabBar::tab:selected { font-weight: bold; }"));
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { font-family: Arial; font-size: 7.5pt; }"
+                                       "QTabBar::tab:selected { font-weight: bold; }"));
 }
 
 void ZfcViewTab::AddPage(ZelView *page, const QString &caption, const QString &icon)

@@ -4,8 +4,8 @@
 
 #include "core/commandids.h"
 #include "workspace/dialogs/options/optionssheet.h"
-#include "workspace/frame/toolbarmanager.h"
 #include "workspace/dialogs/toolbardialog.h"
+#include "workspace/frame/toolbarmanager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +41,7 @@ protected:
         });
     }
 
-    template <class W> static W *Find(QWidget *dialog, const char *name)
+    template<class W> static W *Find(QWidget *dialog, const char *name)
     {
         W *w = dialog->findChild<W *>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -76,8 +76,9 @@ TEST_F(Options, SheetHasItsTabsInOrderAndNoApply)
         QStringList captions;
         for (int i = 0; i < tabs->count(); ++i)
             captions << tabs->tabText(i);
-        EXPECT_EQ(captions, QStringList({"Toolbars", "Commands", "Configurable Text",
-                                         "Non Java Browsers", "External Browser"}));
+        EXPECT_EQ(captions,
+                  QStringList({"Toolbars", "Commands", "Configurable Text", "Non Java Browsers",
+                               "External Browser"}));
         QStringList buttons;
         for (QPushButton *b : sheet->findChildren<QPushButton *>())
             buttons << b->text().remove(QLatin1Char('&'));
@@ -218,15 +219,15 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
             auto *buttons = Find<QListWidget>(sheet, "buttons");
             categories->setCurrentRow(1);
             ASSERT_EQ(buttons->count(), 7);
-            buttons->setCurrentRow(0);   // Preview Internally
+            buttons->setCurrentRow(0); // Preview Internally
             EXPECT_EQ(Find<QLabel>(sheet, "description")->text(),
                       QStringLiteral("Preview the project inside the designer"));
             Find<QPushButton>(sheet, "add")->click();
             categories->setCurrentRow(0);
             ASSERT_EQ(buttons->count(), 5);
-            buttons->setCurrentRow(4);   // Delete
+            buttons->setCurrentRow(4); // Delete
             Find<QPushButton>(sheet, "add")->click();
-            Find<QPushButton>(sheet, "add")->click();   // once per toolbar
+            Find<QPushButton>(sheet, "add")->click(); // once per toolbar
             auto *onBar = Find<QListWidget>(sheet, "toolbarbuttons");
             EXPECT_EQ(onBar->count(), 2);
             // Off the Edit toolbar goes Duplicate.

@@ -2,7 +2,6 @@
 // the resource list, Select All, and Copy Locally with the Copy dialog's progress and Cancel.
 #include "content/objectproject.h"
 #include "core/commandids.h"
-#include "workspace/framefixture.h"
 #include "publish/filecopy.h"
 #include "publish/pathutils.h"
 #include "resources/stringtable.h"
@@ -10,6 +9,7 @@
 #include "workspace/dialogs/copydialog.h"
 #include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/resourcesdialog.h"
+#include "workspace/framefixture.h"
 #include "workspace/textcodec.h"
 
 #include <QListWidget>

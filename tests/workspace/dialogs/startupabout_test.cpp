@@ -52,8 +52,8 @@ TEST_F(StartupAndAbout, StartupDialogChoices)
     enum class How { Ok, Cancel, DoubleClick };
     struct Case {
         const char *what;
-        bool open;          // "&Open an Existing Project" checked
-        int row;            // 0 "More Files...", 1.. the recent files
+        bool open; // "&Open an Existing Project" checked
+        int row;   // 0 "More Files...", 1.. the recent files
         How how;
         std::string opened; // the project open afterwards ("" the blank one)
         int fileDialogs;
@@ -85,11 +85,15 @@ TEST_F(StartupAndAbout, StartupDialogChoices)
             }
             list->setCurrentRow(c.row);
             switch (c.how) {
-            case How::Ok: dialog->findChild<QPushButton *>(QStringLiteral("1"))->click(); break;
+            case How::Ok:
+                dialog->findChild<QPushButton *>(QStringLiteral("1"))->click();
+                break;
             case How::Cancel:
                 dialog->findChild<QPushButton *>(QStringLiteral("2"))->click();
                 break;
-            case How::DoubleClick: emit list->itemDoubleClicked(list->item(c.row)); break;
+            case How::DoubleClick:
+                emit list->itemDoubleClicked(list->item(c.row));
+                break;
             }
         });
         frame->OfferStartupProjects();

@@ -28,7 +28,7 @@ TEST_F(Commands, TreeCommandsFollowTheSelectedNode)
     struct Case {
         const char *what;
         int headlines;
-        int select;   // -1 the project, else the headline's row
+        int select; // -1 the project, else the headline's row
         int command;
         bool enabled;
     };
@@ -88,7 +88,7 @@ TEST_F(Commands, PastedHeadlineKeepsTheTargetsName)
 {
     Select(Root());
     doc.OnCommand(ID_EDIT_NEW);
-    Click(Root());   // no headline page open while the nodes are set up
+    Click(Root()); // no headline page open while the nodes are set up
     HeadlineNode(Headline(0)).text = "alpha";
     HeadlineNode(Headline(0)).fontSize = 30;
     HeadlineNode(Headline(1)).text = "beta";
@@ -117,7 +117,7 @@ TEST_F(Commands, ClipboardKeysInAPageWorkOnTheFocusedEditBox)
     ZelView *page = OpenTab(0);
     auto *text = ControlOf<QPlainTextEdit>(page, 2202);
     text->setFocus();
-    Settle();   // activation reloads the page from the node; then the user types
+    Settle(); // activation reloads the page from the node; then the user types
     text->setPlainText(QStringLiteral("copy me"));
     text->selectAll();
     ASSERT_EQ(frame->Tracker().ActivePage(), page);
@@ -140,7 +140,7 @@ TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)
 {
     struct Case {
         const char *what;
-        int headline;   // -1 the project
+        int headline; // -1 the project
         int tab, id;
     };
     const Case cases[] = {
@@ -186,7 +186,7 @@ TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
     Click(Headline(0));
     ZelView *page = OpenTab(0);
     auto *text = ControlOf<QPlainTextEdit>(page, 2202);
-    text->setFocus();   // as the user's click into the text does
+    text->setFocus(); // as the user's click into the text does
     Settle();
     text->setPlainText(QStringLiteral("Hello world!"));
     QTextCursor cursor = text->textCursor();
@@ -211,9 +211,9 @@ TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
     cursor.setPosition(5);
     text->setTextCursor(cursor);
     button->menu()->findChild<QAction *>(QStringLiteral("40046"))->trigger();
-    EXPECT_EQ(text->toPlainText(), QStringLiteral("Hello") +
-                                       QString::fromStdString(DynamicTextToken(40046)) +
-                                       QStringLiteral(" world!"));
+    EXPECT_EQ(text->toPlainText(),
+              QStringLiteral("Hello") + QString::fromStdString(DynamicTextToken(40046))
+                  + QStringLiteral(" world!"));
 }
 
 } // namespace

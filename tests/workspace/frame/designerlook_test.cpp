@@ -79,7 +79,7 @@ TEST_F(DesignerLook, OutlineDrawsConnectingLines)
                 ++marked;
         }
     }
-    EXPECT_GE(marked, 3);   // a dotted line across half the column
+    EXPECT_GE(marked, 3); // a dotted line across half the column
 }
 
 TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)

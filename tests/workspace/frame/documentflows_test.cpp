@@ -1,8 +1,8 @@
 // The File commands without a window: the question before a modified project is replaced, the
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
+#include "content/doc.h"
 #include "core/app.h"
 #include "core/commandids.h"
-#include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 #include "workspace/frame/documentflows.h"

@@ -8,16 +8,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QListWidget>
-#include <QMimeData>
-#include <QPushButton>
-#include <QUrl>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
 #include <QToolBar>
+#include <QToolTip>
+#include <QUrl>
 
 #include <cstdio>
 #include <filesystem>
@@ -112,10 +112,11 @@ TEST_F(Frame, CloseCanBeCancelledAndOpenFailureLeavesABlankProject)
     platform.prompts.clear();
     platform.messageAnswers = {MsgResult::No};
     EXPECT_FALSE(frame->Flows().OpenDocumentFile(bad));
-    ASSERT_EQ(platform.prompts.size(), 2u);   // save changes?, then the failure
+    ASSERT_EQ(platform.prompts.size(), 2u); // save changes?, then the failure
     // The reason comes first in words a user reads; what the reader found comes after.
     EXPECT_EQ(platform.prompts[1].text.rfind("Unexpected file format. The file is damaged or is "
-                                             "not a Tickora project. Details: ", 0),
+                                             "not a Tickora project. Details: ",
+                                             0),
               0u)
         << platform.prompts[1].text;
     ASSERT_NE(Root(), nullptr);
@@ -209,8 +210,7 @@ TEST_F(Frame, AtTheFirstSizeEveryToolbarButtonIsInView)
             QWidget *button = bar->widgetForAction(a);
             ASSERT_NE(button, nullptr);
             EXPECT_TRUE(button->isVisible()) << a->objectName().toStdString();
-            EXPECT_LE(button->mapTo(frame.get(), QPoint(button->width(), 0)).x(),
-                      frame->width())
+            EXPECT_LE(button->mapTo(frame.get(), QPoint(button->width(), 0)).x(), frame->width())
                 << a->objectName().toStdString();
         }
     }
@@ -291,7 +291,7 @@ TEST_F(Frame, ContextHelpExplainsTheNextClickInsteadOfRunningIt)
     frame->OnCommand(ID_CONTEXT_HELP);
     auto *block = ControlOf<QCheckBox>(page, 2206);
     const bool before = block->isChecked();
-    const QPoint box(6, block->height() / 2);   // on the box, not beside its caption
+    const QPoint box(6, block->height() / 2); // on the box, not beside its caption
     QTest::mouseClick(block, Qt::LeftButton, {}, box);
     EXPECT_EQ(block->isChecked(), before);
     EXPECT_EQ(frame->StatusText(), "Headline is a new block");
@@ -307,10 +307,10 @@ TEST_F(Frame, DroppedProjectOpensAfterAskingAboutChanges)
     Select(Root());
     doc.OnCommand(ID_EDIT_NEW);
     doc.OnCommand(ID_EDIT_NEW);
-    ASSERT_TRUE(frame->Flows().FileSaveAs());   // three headlines on disk
+    ASSERT_TRUE(frame->Flows().FileSaveAs()); // three headlines on disk
     frame->Flows().FileNew();
     Select(Root());
-    doc.OnCommand(ID_EDIT_NEW);         // a changed blank project
+    doc.OnCommand(ID_EDIT_NEW); // a changed blank project
 
     platform.prompts.clear();
     platform.messageAnswers = {MsgResult::No};

@@ -45,12 +45,12 @@ protected:
 TEST_F(HelpRules, PassiveHelpShowsTitleDescriptionAndTopicOnce)
 {
     std::string tip;
-    EXPECT_TRUE(help.ShowHelpForId(2202, &tip, true));   // topic "headlinetext": no page
+    EXPECT_TRUE(help.ShowHelpForId(2202, &tip, true)); // topic "headlinetext": no page
     EXPECT_EQ(tip, "Headline Text");
     EXPECT_EQ(out.status, "The text to use as a headline");
     EXPECT_TRUE(out.navigated.empty());
 
-    EXPECT_TRUE(help.ShowHelpForId(2200, &tip, true));   // topic "headline": page exists
+    EXPECT_TRUE(help.ShowHelpForId(2200, &tip, true)); // topic "headline": page exists
     EXPECT_EQ(tip, "Headline");
     ASSERT_EQ(out.navigated.size(), 1u);
     EXPECT_EQ(out.navigated[0], Page("headline"));
@@ -65,7 +65,7 @@ TEST_F(HelpRules, LockedTopicStaysUntilHelpContents)
     help.ToggleLock();
     help.ShowHelpForId(1800, nullptr, true);
     EXPECT_EQ(out.status, "Link");
-    help.ShowHelpForId(1800, nullptr, false);   // F1 does not change it either
+    help.ShowHelpForId(1800, nullptr, false); // F1 does not change it either
     help.OnPageHelpKey(1700);
     EXPECT_EQ(out.navigated.size(), 1u);
 
@@ -79,7 +79,7 @@ TEST_F(HelpRules, NothingToShowForUnknownOrEmptyIds)
 {
     out.status = "unchanged";
     EXPECT_FALSE(help.ShowHelpForId(0, nullptr, false));
-    EXPECT_FALSE(help.ShowHelpForId(11700, nullptr, false));   // the output page has none
+    EXPECT_FALSE(help.ShowHelpForId(11700, nullptr, false)); // the output page has none
     EXPECT_EQ(out.status, "unchanged");
     EXPECT_TRUE(out.navigated.empty());
 }
@@ -111,7 +111,7 @@ TEST_F(HelpRules, ExplicitHelpBringsTheHiddenPaneAndContextNumbersMapToIds)
     help.OnPageHelpKey(1800);
     EXPECT_EQ(help.recordedPageId, 1800);
     EXPECT_EQ(out.navigated.back(), Page("link"));
-    help.OnHelpContext(131172);   // the recorded page
+    help.OnHelpContext(131172); // the recorded page
     EXPECT_EQ(out.navigated.size(), 2u);
     help.ShowHelp("https://faq.example/tickora", {}, false, true);
     EXPECT_EQ(out.navigated.back(), "https://faq.example/tickora");

@@ -37,8 +37,8 @@ TEST_F(PageEngineTest, UntouchedControlsKeepTheirMembersExactly)
         {"combo int", PageControl{14, ControlKind::ComboInt}.Items({"8"}).Range(4, 255), 9LL},
         {"check beyond 1", PageControl{15, ControlKind::Check}, 2LL},
         {"push check", PageControl{16, ControlKind::PushCheck}, 1LL},
-        {"radio, no button for it", PageControl{17, ControlKind::Radio}.Radios({17, 18}, {"a", "b"}),
-         5LL},
+        {"radio, no button for it",
+         PageControl{17, ControlKind::Radio}.Radios({17, 18}, {"a", "b"}), 5LL},
         {"drop list, no entry for it", PageControl{19, ControlKind::DropList}.Items({"a"}), 3LL},
         {"colour", PageControl{20, ControlKind::Color}, 0x123456LL},
         {"date with a time of day", PageControl{21, ControlKind::Date}, noon},
@@ -74,7 +74,7 @@ TEST_F(PageEngineTest, TypedNumbersAreCheckedAgainstTheRange)
     struct Case {
         PageControl control;
         const char *typed;
-        const char *refusal;   // empty: taken
+        const char *refusal; // empty: taken
     };
     const Case cases[] = {
         {PageControl{1, ControlKind::IntEdit}.Range(2, 1000).Spin(), "1",

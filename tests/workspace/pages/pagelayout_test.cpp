@@ -13,9 +13,9 @@
 #include "workspace/pages/project/inputdetailsdialog.h"
 
 #include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -36,8 +36,8 @@ protected:
 
     static QString Name(const QWidget *w)
     {
-        return QStringLiteral("%1 '%2'")
-            .arg(QLatin1String(w->metaObject()->className()), w->objectName());
+        return QStringLiteral("%1 '%2'").arg(QLatin1String(w->metaObject()->className()),
+                                             w->objectName());
     }
 
     // The page's own visible controls and labels (a radio group counts as one box).
@@ -58,7 +58,7 @@ protected:
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const QRect a = shown[i]->geometry(), b = shown[j]->geometry();
                 if (a.right() < b.left() || b.right() < a.left())
-                    continue;   // side by side
+                    continue; // side by side
                 const int gap = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
                 EXPECT_GE(gap, 2) << where << ": " << Name(shown[i]).toStdString() << " and "
                                   << Name(shown[j]).toStdString() << " touch or overlap";
@@ -76,8 +76,8 @@ protected:
                 continue;
             const int distance = label->buddy()->x() - label->x();
             EXPECT_LE(distance, widestLabel + 30)
-                << where << ": " << Name(label->buddy()).toStdString() << " is "
-                << distance << " px from its label \"" << label->text().toStdString() << "\"";
+                << where << ": " << Name(label->buddy()).toStdString() << " is " << distance
+                << " px from its label \"" << label->text().toStdString() << "\"";
         }
     }
 
@@ -123,8 +123,9 @@ TEST_F(PageLayout, ProjectPagesInEveryDisplayState)
 TEST_F(PageLayout, OptionsSheetTabs)
 {
     PageContext context{app, doc, platform, frame->Help(), &frame->Tracker()};
-    OptionsSheet sheet(context, frame->Toolbars().Layout(),
-                       [this](int id) { return frame->Action(id); }, frame.get());
+    OptionsSheet sheet(
+        context, frame->Toolbars().Layout(), [this](int id) { return frame->Action(id); },
+        frame.get());
     sheet.show();
     for (int tab = 0; tab < sheet.Tabs()->count(); ++tab) {
         sheet.Tabs()->setCurrentIndex(tab);
@@ -144,8 +145,8 @@ TEST_F(PageLayout, HeadlinePagesForEachType)
         static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = type;
         Click(Headline(0));
         for (int tab = 0; tab < Tabs()->Tabs()->count(); ++tab)
-            ExpectTidy(OpenTab(tab), "type " + std::to_string(type) + ", tab "
-                                         + std::to_string(tab));
+            ExpectTidy(OpenTab(tab),
+                       "type " + std::to_string(type) + ", tab " + std::to_string(tab));
     }
 
     // The menu button's arrow is drawn inside it, after the caption.
@@ -166,8 +167,9 @@ TEST_F(PageLayout, DialogLabelsOfferTheirKeys)
     ExpectMnemonicsWork(&details, "Input Details");
     ToolbarDialog toolbars(*frame);
     ExpectMnemonicsWork(&toolbars, "Toolbars");
-    OptionsSheet options(context, frame->Toolbars().Layout(),
-                         [this](int id) { return frame->Action(id); }, frame.get());
+    OptionsSheet options(
+        context, frame->Toolbars().Layout(), [this](int id) { return frame->Action(id); },
+        frame.get());
     ExpectMnemonicsWork(&options, "Options");
     StartupDialog startup({}, frame->Help(), frame.get());
     ExpectMnemonicsWork(&startup, "New/Open Project");

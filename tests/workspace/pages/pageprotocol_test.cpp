@@ -139,7 +139,7 @@ TEST_F(PageProtocol, UntouchedPagesDoNotMarkTheProjectModified)
 
 TEST_F(PageProtocol, ClickThatEntersAPageIsNotUndoneByItsReload)
 {
-    Click(Headline(0));   // the outline is the active view
+    Click(Headline(0)); // the outline is the active view
     ZelView *page = OpenTab(0);
     QWidget *block = page->Control(2206);
     QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(6, block->height() / 2));
@@ -157,7 +157,7 @@ TEST_F(PageProtocol, EventsNodeShowsNoPropertiesAndOnlyTopLabelsRefresh)
     Settle();
     TreeItem *events = Headline(3);
     ASSERT_EQ(events->Node()->typeCode, KindProjectEvents);
-    TreeItem *action = events->Child(1)->Child(0);   // OnStart's first action
+    TreeItem *action = events->Child(1)->Child(0); // OnStart's first action
 
     Click(Headline(0));
     ZelView *page = OpenTab(0);
@@ -177,7 +177,7 @@ TEST_F(PageProtocol, EventsNodeShowsNoPropertiesAndOnlyTopLabelsRefresh)
 
 TEST_F(PageProtocol, TabIndexIsRememberedPerKindOfView)
 {
-    doc.OnCommand(ID_EDIT_NEW);   // a second headline, selected
+    doc.OnCommand(ID_EDIT_NEW); // a second headline, selected
     Settle();
     Click(Headline(0));
     OpenTab(2);

@@ -31,7 +31,7 @@ TEST_F(RealMessageBoxes, RefusedValueIsReportedOnceAndCommandsFollowTheKeptSelec
 {
     struct Case {
         const char *what;
-        bool onProject;        // the bad value is on a project page (else a headline's Font)
+        bool onProject; // the bad value is on a project page (else a headline's Font)
         int tab, control;
         const char *typed;
         const char *message;
@@ -52,7 +52,7 @@ TEST_F(RealMessageBoxes, RefusedValueIsReportedOnceAndCommandsFollowTheKeptSelec
         control->setFocus();
         Settle();
         QLineEdit *edit = qobject_cast<QLineEdit *>(control) ? qobject_cast<QLineEdit *>(control)
-                                                            : control->findChild<QLineEdit *>();
+                                                             : control->findChild<QLineEdit *>();
         ASSERT_NE(edit, nullptr);
         edit->setText(QString::fromUtf8(c.typed));
 
@@ -60,7 +60,7 @@ TEST_F(RealMessageBoxes, RefusedValueIsReportedOnceAndCommandsFollowTheKeptSelec
         bool deleteEnabled = false, moveDownEnabled = false, moveUpEnabled = false;
         TreeItem *selectedMeanwhile = nullptr;
         watcher.whileShown = [&](QMessageBox *) {
-            frame->UpdateCommandUI();   // what the idle refresh does while the box is up
+            frame->UpdateCommandUI(); // what the idle refresh does while the box is up
             deleteEnabled = frame->Action(ID_EDIT_DELETE)->isEnabled();
             moveDownEnabled = frame->Action(ID_EDIT_MOVE_DOWN)->isEnabled();
             moveUpEnabled = frame->Action(ID_EDIT_MOVE_UP)->isEnabled();

@@ -23,14 +23,10 @@ namespace {
 class UserEdits : public FrameFixture
 {
 public:
-    ObjectHeadline &HeadlineNode()
-    {
-        return static_cast<ObjectHeadline &>(*Headline(0)->Node());
-    }
+    ObjectHeadline &HeadlineNode() { return static_cast<ObjectHeadline &>(*Headline(0)->Node()); }
     ObjectProject &ProjectNode() { return static_cast<ObjectProject &>(*Root()->Node()); }
 
 protected:
-
     // Answers the next colour dialog with `colour`.
     static void PickColourNext(const QColor &colour)
     {
@@ -54,11 +50,11 @@ TEST_F(UserEdits, ClicksOnButtonsSurviveTheFirstClickIntoAText)
 {
     struct Case {
         const char *what;
-        bool project;       // a project page, else a headline page
-        int tab;            // shown when the node is selected, without a tab change
-        int button;         // the focusless-looking control the user clicks
-        bool colour;        // the click opens the colour dialog
-        int text;           // the text box clicked next
+        bool project; // a project page, else a headline page
+        int tab;      // shown when the node is selected, without a tab change
+        int button;   // the focusless-looking control the user clicks
+        bool colour;  // the click opens the colour dialog
+        int text;     // the text box clicked next
         std::function<bool(UserEdits &)> kept;
     };
     const Case cases[] = {
@@ -142,7 +138,7 @@ TEST_F(UserEdits, DynamicTextLeavesTheCaretAfterTheTokenInTheText)
     text->setPlainText(QStringLiteral("Now: here"));
     QTextCursor cursor = text->textCursor();
     cursor.setPosition(5);
-    cursor.setPosition(9, QTextCursor::KeepAnchor);   // "here"
+    cursor.setPosition(9, QTextCursor::KeepAnchor); // "here"
     text->setTextCursor(cursor);
 
     QTimer::singleShot(100, [] {

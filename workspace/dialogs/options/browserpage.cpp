@@ -14,15 +14,16 @@ namespace {
 enum : int { kPage = 2700, kBrowser = 2701, kSelect = 2702, kLocal = 2703, kClassPath = 2704 };
 // Programs here have no extension, so every file comes first; a default extension would be
 // added to whatever program is picked ("firefox" would come back as "firefox.exe").
-const char *const kProgramFilter
-    = "All Files (*.*)|*.*|Executable Files (*.exe, *.com)|*.exe;*.com||";
+const char *const kProgramFilter =
+    "All Files (*.*)|*.*|Executable Files (*.exe, *.com)|*.exe;*.com||";
 } // namespace
 
 BrowserPage::BrowserPage(const PageContext &context, QWidget *parent) : PageEngine(context, parent)
 {
     setObjectName(QString::number(kPage));
-    Add({0, ControlKind::Label, "If the Browser field is not set, the default system browser will "
-                                "be used."});
+    Add({0, ControlKind::Label,
+         "If the Browser field is not set, the default system browser will "
+         "be used."});
     Add({0, ControlKind::Label, "&Browser:"});
     Add(PageControl{kBrowser, ControlKind::Edit});
     Add(PageControl{kSelect, ControlKind::Button, "..."}.OnClick([this] { ChooseBrowser(); }));
@@ -30,8 +31,9 @@ BrowserPage::BrowserPage(const PageContext &context, QWidget *parent) : PageEngi
          "If your browser fails to load a local file specified as a URL address (eg. Microsoft "
          "Internet Explorer), try clicking the 'Pass as local file' checkbox instead."});
     Add(PageControl{kLocal, ControlKind::Check, "&Pass as local file"});
-    Add({0, ControlKind::Label, "If images fail to load when previewing your project in an "
-                                "external browser, try checking the box below:"});
+    Add({0, ControlKind::Label,
+         "If images fail to load when previewing your project in an "
+         "external browser, try checking the box below:"});
     Add(PageControl{kClassPath, ControlKind::Check, "&Set classpath environment variable"});
     Build();
 

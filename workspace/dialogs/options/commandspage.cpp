@@ -86,9 +86,13 @@ private:
 
 CommandsPage::CommandsPage(ToolbarLayout &layout, std::function<QAction *(int)> actionFor,
                            QWidget *parent)
-    : QWidget(parent), layout(layout), actionFor(std::move(actionFor)),
-      categories(new QListWidget(this)), buttons(new QListWidget(this)),
-      description(new QLabel(QString::fromLatin1(kHowTo), this)), toolbar(new QComboBox(this)),
+    : QWidget(parent),
+      layout(layout),
+      actionFor(std::move(actionFor)),
+      categories(new QListWidget(this)),
+      buttons(new QListWidget(this)),
+      description(new QLabel(QString::fromLatin1(kHowTo), this)),
+      toolbar(new QComboBox(this)),
       toolbarButtons(new ToolbarButtonList(*this, this)),
       add(new QPushButton(QStringLiteral("&Add"), this)),
       remove(new QPushButton(QStringLiteral("Re&move"), this))
@@ -183,7 +187,7 @@ void CommandsPage::Describe(int id)
 {
     const HelpString help = LoadHelpString(id);
     description->setText(help.description.empty() ? QString::fromLatin1(kHowTo)
-                                                   : ToQString(help.description));
+                                                  : ToQString(help.description));
 }
 
 void CommandsPage::SelectToolbar(int)

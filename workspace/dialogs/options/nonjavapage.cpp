@@ -11,8 +11,7 @@ namespace {
 enum : int { kPage = 2600, kMessage = 2601, kScriptPlayer = 2602 };
 } // namespace
 
-NonJavaPage::NonJavaPage(const PageContext &context, QWidget *parent)
-    : PageEngine(context, parent)
+NonJavaPage::NonJavaPage(const PageContext &context, QWidget *parent) : PageEngine(context, parent)
 {
     setObjectName(QString::number(kPage));
     Add({0, ControlKind::Label,

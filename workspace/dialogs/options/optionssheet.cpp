@@ -27,8 +27,7 @@ constexpr int kCommandsCaption = 10400;
 
 OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayout,
                            std::function<QAction *(int)> actionFor, QWidget *parent)
-    : QDialog(parent), toolbars(std::move(toolbarLayout)), ctx(context),
-      tabs(new QTabWidget(this))
+    : QDialog(parent), toolbars(std::move(toolbarLayout)), ctx(context), tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("optionssheet"));
     setWindowTitle(QStringLiteral("Options"));
@@ -78,12 +77,12 @@ void OptionsSheet::accept()
     // A refused value on any tab leaves every setting as it was.
     App &app = ctx.app;
     const auto before = std::make_tuple(app.dayNames, app.monthNames, app.meridiemNames,
-                                       app.nonJavaMessage, app.scriptPlayer, app.browserPath,
-                                       app.browserLocal, app.browserClassPath);
+                                        app.nonJavaMessage, app.scriptPlayer, app.browserPath,
+                                        app.browserLocal, app.browserClassPath);
     if (!configText->Store(app) || !nonJava->Store(app) || !browser->Store(app)) {
         std::tie(app.dayNames, app.monthNames, app.meridiemNames, app.nonJavaMessage,
-                 app.scriptPlayer, app.browserPath, app.browserLocal, app.browserClassPath)
-            = before;
+                 app.scriptPlayer, app.browserPath, app.browserLocal,
+                 app.browserClassPath) = before;
         return;
     }
     toolbarsPage->Take();

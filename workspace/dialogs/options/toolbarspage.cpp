@@ -18,7 +18,10 @@ constexpr int kMaxTitle = 64;
 } // namespace
 
 ToolbarsPage::ToolbarsPage(ToolbarLayout &layout, QWidget *parent)
-    : QWidget(parent), layout(layout), bars(new QListWidget(this)), name(new QLineEdit(this)),
+    : QWidget(parent),
+      layout(layout),
+      bars(new QListWidget(this)),
+      name(new QLineEdit(this)),
       newBar(new QPushButton(QStringLiteral("&New..."), this)),
       reset(new QPushButton(QStringLiteral("&Reset"), this)),
       tooltips(new QCheckBox(QStringLiteral("&Show Tooltips"), this)),

@@ -14,11 +14,10 @@
 namespace tickora {
 
 namespace {
-template <class Page>
-void Register(ViewClass viewClass)
+template<class Page> void Register(ViewClass viewClass)
 {
-    ZelWndProperties::RegisterView(viewClass,
-                                   [](const PageContext &ctx) -> QWidget * { return new Page(ctx); });
+    ZelWndProperties::RegisterView(
+        viewClass, [](const PageContext &ctx) -> QWidget * { return new Page(ctx); });
 }
 } // namespace
 

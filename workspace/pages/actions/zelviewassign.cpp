@@ -21,9 +21,8 @@ ZelViewAssign::ZelViewAssign(const PageContext &context, QWidget *parent)
     : ZelView(context, 12200, parent)
 {
     Add({0, ControlKind::Label, "&Variable:"});
-    Add(PageControl{kVariable, ControlKind::ComboText}
-            .Sorted()
-            .Bind(Field(&ZelActionAssign::variable)));
+    Add(PageControl{kVariable, ControlKind::ComboText}.Sorted().Bind(
+        Field(&ZelActionAssign::variable)));
     Add({0, ControlKind::Label, "&Operation:"});
     Add(PageControl{kOperation, ControlKind::DropList}
             .Items({"Set", "Add", "Subtract"})

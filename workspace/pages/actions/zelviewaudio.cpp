@@ -17,7 +17,12 @@ namespace tickora {
 
 namespace {
 enum : int {
-    kSelect = 11001, kTest = 11002, kFile = 11003, kPlay = 11004, kLoop = 11005, kStop = 11006,
+    kSelect = 11001,
+    kTest = 11002,
+    kFile = 11003,
+    kPlay = 11004,
+    kLoop = 11005,
+    kStop = 11006,
 };
 enum : int { kBadFormat = 20308, kCannotConvert = 20320, kCannotPlay = 20321 };
 
@@ -78,9 +83,9 @@ void ZelViewAudio::ConnectTester()
     connect(tester, &AudioTester::Finished, this, &ZelViewAudio::OnFinished);
     connect(tester, &AudioTester::Failed, this, [this](const QString &reason) {
         OnFinished();
-        ctx.platform.MessageBox(FormatString(kCannotPlay, Value<std::string>(kFile),
-                                             FromQString(reason)),
-                                MsgButtons::Ok, MsgIcon::Warning);
+        ctx.platform.MessageBox(
+            FormatString(kCannotPlay, Value<std::string>(kFile), FromQString(reason)),
+            MsgButtons::Ok, MsgIcon::Warning);
     });
 }
 
@@ -121,8 +126,7 @@ void ZelViewAudio::OnTest()
     }
     const std::string path = ResolveInProgramFolder(typed);
     if (AudioTester::CheckFile(path) != AuStatus::Ok) {
-        ctx.platform.MessageBox(FormatString(kBadFormat, typed), MsgButtons::Ok,
-                                MsgIcon::Warning);
+        ctx.platform.MessageBox(FormatString(kBadFormat, typed), MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
     std::string reason;
@@ -130,8 +134,8 @@ void ZelViewAudio::OnTest()
     const AudioTester::PlayResult result = tester->PlayFile(path, reason);
     QApplication::restoreOverrideCursor();
     if (result != AudioTester::PlayResult::Playing) {
-        const int message =
-            result == AudioTester::PlayResult::NotConverted ? kCannotConvert : kCannotPlay;
+        const int message = result == AudioTester::PlayResult::NotConverted ? kCannotConvert
+                                                                            : kCannotPlay;
         ctx.platform.MessageBox(FormatString(message, typed, reason), MsgButtons::Ok,
                                 MsgIcon::Warning);
         return;

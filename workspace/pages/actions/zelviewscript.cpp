@@ -23,7 +23,8 @@ ZelViewScript::ZelViewScript(const PageContext &context, QWidget *parent)
                 ApplyRules();
             }));
     Add({0, ControlKind::Label, "&Project Identifier:"});
-    Add(PageControl{kIdentifier, ControlKind::Edit}.Bind(Field(&ZelActionScript::projectIdentifier)));
+    Add(PageControl{kIdentifier, ControlKind::Edit}.Bind(
+        Field(&ZelActionScript::projectIdentifier)));
     Add({0, ControlKind::Label, "&Script:"});
     Add(PageControl{kScript, ControlKind::MultiLineEdit}.Bind(Field(&ZelActionScript::script)));
     Build();

@@ -11,8 +11,7 @@
 namespace tickora {
 
 namespace {
-template <class Edit>
-QMenu *BuildMenu(QWidget *parent, Edit *target)
+template<class Edit> QMenu *BuildMenu(QWidget *parent, Edit *target)
 {
     auto *menu = new QMenu(QStringLiteral("Dynamic"), parent);
     menu->setObjectName(QStringLiteral("10102"));

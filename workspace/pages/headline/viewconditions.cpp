@@ -8,8 +8,13 @@
 namespace tickora {
 
 namespace {
-enum : int { kExpiryDate = 1101, kDays = 1102, kUseExpiry = 1103, kUseCommence = 1104,
-             kCommenceDate = 1105 };
+enum : int {
+    kExpiryDate = 1101,
+    kDays = 1102,
+    kUseExpiry = 1103,
+    kUseCommence = 1104,
+    kCommenceDate = 1105
+};
 // The labels have no ids of their own; these only let the page arrange them.
 enum : int { kCommenceLabel = -1, kExpireLabel = -2, kDaysLabel = -3 };
 } // namespace

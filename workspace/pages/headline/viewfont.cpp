@@ -25,8 +25,8 @@ ViewFont::ViewFont(const PageContext &context, QWidget *parent) : ZelView(contex
             .Range(4, 255)
             .Bind(Field(&ObjectHeadline::fontSize)));
     Add(PageControl{kBold, ControlKind::PushCheck, "&Bold"}.Bind(Field(&ObjectHeadline::bold)));
-    Add(PageControl{kItalic, ControlKind::PushCheck, "&Italic"}
-            .Bind(Field(&ObjectHeadline::italic)));
+    Add(PageControl{kItalic, ControlKind::PushCheck, "&Italic"}.Bind(
+        Field(&ObjectHeadline::italic)));
     Build();
 }
 

@@ -14,9 +14,21 @@ namespace tickora {
 
 namespace {
 enum : int {
-    kType = 2201, kText = 2202, kLeft = 2203, kCenter = 2204, kRight = 2205, kBlock = 2206,
-    kDynamic = 2207, kColor = 2208, kImage = 2209, kSelectImage = 2210, kTextLabel = 2211,
-    kImageLabel = 2212, kJustify = 2213, kColorLabel = 2214, kAlignLabel = 2215,
+    kType = 2201,
+    kText = 2202,
+    kLeft = 2203,
+    kCenter = 2204,
+    kRight = 2205,
+    kBlock = 2206,
+    kDynamic = 2207,
+    kColor = 2208,
+    kImage = 2209,
+    kSelectImage = 2210,
+    kTextLabel = 2211,
+    kImageLabel = 2212,
+    kJustify = 2213,
+    kColorLabel = 2214,
+    kAlignLabel = 2215,
 };
 constexpr long long kAlignCenter = 1, kAlignJustify = 3;
 } // namespace

@@ -27,7 +27,8 @@ InputDetailsDialog::InputDetailsDialog(const PageContext &context, QWidget *pare
     form = new PageEngine(ctx, this);
     form->Add({0, ControlKind::Label, "What file you would like the parameters read from?"});
     form->Add(PageControl{kFile, ControlKind::Edit});
-    form->Add({0, ControlKind::Label, "How often would you like the parameters read from the file?"});
+    form->Add(
+        {0, ControlKind::Label, "How often would you like the parameters read from the file?"});
     form->Add(PageControl{kInterval, ControlKind::IntEdit}.NonNegative(0, kSpinMax));
     form->Add({0, ControlKind::Label, "Would you like to generate the input file now?"});
     form->Add(PageControl{kGenerate, ControlKind::Button}.OnClick([this] { OnGenerate(); }));

@@ -24,7 +24,8 @@ void ProjectPage::RunRule(int changedId, const std::function<void()> &rule, bool
 
 void ProjectPage::RunRules(int changedId, bool refresh)
 {
-    RunRule(changedId, [this] { ApplyRules(); }, refresh);
+    RunRule(
+        changedId, [this] { ApplyRules(); }, refresh);
 }
 
 void ProjectPage::RefreshControls()

@@ -11,10 +11,22 @@ namespace tickora {
 
 namespace {
 enum : int {
-    kSmooth = 1501, kTopColor = 1502, kMidColor = 1503, kBotColor = 1504, kStyleNone = 1506,
-    kStyleFlat = 1507, kStyleBevel = 1508, kStylePoint = 1509, kStyleRaised = 1510,
-    kSize = 1511, kTopLabel = 1514, kMidLabel = 1515, kBotLabel = 1516, kFrameSize = 1517,
-    kFrameColor = 1518, kAutomatic = 1520,
+    kSmooth = 1501,
+    kTopColor = 1502,
+    kMidColor = 1503,
+    kBotColor = 1504,
+    kStyleNone = 1506,
+    kStyleFlat = 1507,
+    kStyleBevel = 1508,
+    kStylePoint = 1509,
+    kStyleRaised = 1510,
+    kSize = 1511,
+    kTopLabel = 1514,
+    kMidLabel = 1515,
+    kBotLabel = 1516,
+    kFrameSize = 1517,
+    kFrameColor = 1518,
+    kAutomatic = 1520,
 };
 constexpr int kAutomaticShade = 200;
 
@@ -72,9 +84,11 @@ ViewBorder::ViewBorder(const PageContext &context, QWidget *parent)
             .Bind(Field(&ObjectProject::borderStyle)));
     Add({0, ControlKind::Label, "&Size:"});
     Add(PageControl{kSize, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::borderSize)).Range(0, 20).Spin());
-    Add(PageControl{kSmooth, ControlKind::Check, "Sm&ooth"}
-            .Bind(Field(&ObjectProject::borderSmooth)));
+            .Bind(Field(&ObjectProject::borderSize))
+            .Range(0, 20)
+            .Spin());
+    Add(PageControl{kSmooth, ControlKind::Check, "Sm&ooth"}.Bind(
+        Field(&ObjectProject::borderSmooth)));
     Add(PageControl{kAutomatic, ControlKind::Check, "&Automatic"}
             .Bind(Field(&ObjectProject::borderAuto))
             .OnChange([this] { RunRules(kAutomatic); }));
@@ -86,7 +100,9 @@ ViewBorder::ViewBorder(const PageContext &context, QWidget *parent)
     Add(PageControl{kBotColor, ControlKind::Color}.Bind(Field(&ObjectProject::borderBotColor)));
     Add({0, ControlKind::Label, "&Frame Size:"});
     Add(PageControl{kFrameSize, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::frameSize)).Range(0, 10).Spin());
+            .Bind(Field(&ObjectProject::frameSize))
+            .Range(0, 10)
+            .Spin());
     Add({0, ControlKind::Label, "Frame &Color:"});
     Add(PageControl{kFrameColor, ControlKind::Color}.Bind(Field(&ObjectProject::frameColor)));
     Build();

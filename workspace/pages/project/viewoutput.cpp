@@ -9,8 +9,14 @@ namespace tickora {
 
 namespace {
 enum : int {
-    kInputFile = 1002, kReloadInterval = 1003, kTokenize = 2501, kRefresh = 2502,
-    kReadFile = 2503, kDetails = 2504, kCodeBase = 2506, kExportAll = 3024,
+    kInputFile = 1002,
+    kReloadInterval = 1003,
+    kTokenize = 2501,
+    kRefresh = 2502,
+    kReadFile = 2503,
+    kDetails = 2504,
+    kCodeBase = 2506,
+    kExportAll = 3024,
 };
 } // namespace
 
@@ -21,20 +27,22 @@ ViewOutput::ViewOutput(const PageContext &context, QWidget *parent)
             .Bind(Field(&ObjectProject::readFromFile))
             .OnChange([this] { RunRules(kReadFile); }));
     Add(PageControl{kDetails, ControlKind::Button, "&Details..."}.OnClick([this] { OnDetails(); }));
-    Add(PageControl{kTokenize, ControlKind::Check, "&Tokenize/Compress"}
-            .Bind(Field(&ObjectProject::tokenize)));
-    Add(PageControl{kExportAll, ControlKind::Check, "&Export All Tokens"}
-            .Bind(Field(&ObjectProject::exportAllTokens)));
+    Add(PageControl{kTokenize, ControlKind::Check, "&Tokenize/Compress"}.Bind(
+        Field(&ObjectProject::tokenize)));
+    Add(PageControl{kExportAll, ControlKind::Check, "&Export All Tokens"}.Bind(
+        Field(&ObjectProject::exportAllTokens)));
     Add({0, ControlKind::Label, "Refresh R&ate (seconds):"});
     Add(PageControl{kRefresh, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::refreshRate)).Range(0, 3600).Spin());
+            .Bind(Field(&ObjectProject::refreshRate))
+            .Range(0, 3600)
+            .Spin());
     Add({0, ControlKind::Label, "Relative Server &Path (Code Base):"});
     Add(PageControl{kCodeBase, ControlKind::Edit}.Bind(Field(&ObjectProject::codeBase)));
     // The input file's name and interval have no control on the page: the Input Details dialog
     // edits them, and the page keeps them until it writes back.
     Add(PageControl{kInputFile, ControlKind::Label}.Bind(Field(&ObjectProject::inputFile)));
-    Add(PageControl{kReloadInterval, ControlKind::Label}
-            .Bind(Field(&ObjectProject::reloadInterval)));
+    Add(PageControl{kReloadInterval, ControlKind::Label}.Bind(
+        Field(&ObjectProject::reloadInterval)));
     Build();
     // The Details button belongs to the check box that enables it.
     int row, column, rowSpan, columnSpan;

@@ -1,8 +1,8 @@
 #include "workspace/pages/project/viewproject.h"
 
 #include "content/objectproject.h"
-#include "core/itemtree.h"
 #include "core/app.h"
+#include "core/itemtree.h"
 #include "core/zeldoc.h"
 #include "resources/stringtable.h"
 
@@ -13,8 +13,15 @@ namespace tickora {
 
 namespace {
 enum : int {
-    kHighlight = 2301, kHighlightColor = 2302, kWidth = 2303, kHeight = 2304, kIdentifier = 2315,
-    kHMargin = 2316, kVMargin = 2317, kRandom = 2318, kRandomCount = 2319,
+    kHighlight = 2301,
+    kHighlightColor = 2302,
+    kWidth = 2303,
+    kHeight = 2304,
+    kIdentifier = 2315,
+    kHMargin = 2316,
+    kVMargin = 2317,
+    kRandom = 2318,
+    kRandomCount = 2319,
 };
 constexpr int kMsgNoIdentifier = 610;
 } // namespace
@@ -26,31 +33,41 @@ ViewProject::ViewProject(const PageContext &context, QWidget *parent)
     Add(PageControl{kIdentifier, ControlKind::Edit}.Bind(Field(&ObjectProject::identifier)));
     Add({0, ControlKind::Label, "&Width:"});
     Add(PageControl{kWidth, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::width)).Range(2, 1000).Spin());
+            .Bind(Field(&ObjectProject::width))
+            .Range(2, 1000)
+            .Spin());
     Add({0, ControlKind::Label, "H&eight:"});
     Add(PageControl{kHeight, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::height)).Range(2, 1000).Spin());
+            .Bind(Field(&ObjectProject::height))
+            .Range(2, 1000)
+            .Spin());
     Add(PageControl{kHighlight, ControlKind::Check, "High&light"}
             .Bind(Field(&ObjectProject::highlight))
             .OnChange([this] { RunRules(kHighlight); }));
-    Add(PageControl{kHighlightColor, ControlKind::Color}
-            .Bind(Field(&ObjectProject::highlightColor)));
+    Add(PageControl{kHighlightColor, ControlKind::Color}.Bind(
+        Field(&ObjectProject::highlightColor)));
     Add(PageControl{kRandom, ControlKind::Check, "&Random"}
             .Bind(Field(&ObjectProject::random))
             .OnChange([this] { RunRules(kRandom); }));
     Add(PageControl{kRandomCount, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::randomCount)).Range(1, 1000).Spin());
+            .Bind(Field(&ObjectProject::randomCount))
+            .Range(1, 1000)
+            .Spin());
     Add({0, ControlKind::Label, "&Horizontal Margin:"});
     Add(PageControl{kHMargin, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::hMargin)).Range(0, 100).Spin());
+            .Bind(Field(&ObjectProject::hMargin))
+            .Range(0, 100)
+            .Spin());
     Add({0, ControlKind::Label, "&Vertical Margin:"});
     Add(PageControl{kVMargin, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::vMargin)).Range(0, 100).Spin());
+            .Bind(Field(&ObjectProject::vMargin))
+            .Range(0, 100)
+            .Spin());
     Build();
 
     // The colour well and the count sit beside the check boxes that govern them.
-    for (auto [check, dependent] : {std::pair{kHighlight, kHighlightColor},
-                                    std::pair{kRandom, kRandomCount}}) {
+    for (auto [check, dependent] :
+         {std::pair{kHighlight, kHighlightColor}, std::pair{kRandom, kRandomCount}}) {
         int row, column, rowSpan, columnSpan;
         grid->getItemPosition(grid->indexOf(Control(check)), &row, &column, &rowSpan, &columnSpan);
         grid->removeWidget(Control(check));

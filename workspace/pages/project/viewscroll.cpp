@@ -9,8 +9,14 @@ namespace tickora {
 
 namespace {
 enum : int {
-    kSize = 2901, kPosition = 2903, kUpX = 2904, kUpY = 2905, kDownX = 2906, kDownY = 2907,
-    kShow = 2912, kColor = 2913,
+    kSize = 2901,
+    kPosition = 2903,
+    kUpX = 2904,
+    kUpY = 2905,
+    kDownX = 2906,
+    kDownY = 2907,
+    kShow = 2912,
+    kColor = 2913,
 };
 constexpr long long kPositionOther = 6;
 
@@ -37,19 +43,29 @@ ViewScroll::ViewScroll(const PageContext &context, QWidget *parent)
     Add(PageControl{kColor, ControlKind::Color}.Bind(Field(&ObjectProject::scrollColor)));
     Add({0, ControlKind::Label, "Si&ze:"});
     Add(PageControl{kSize, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::scrollSize)).Range(3, 100).Spin());
+            .Bind(Field(&ObjectProject::scrollSize))
+            .Range(3, 100)
+            .Spin());
     Add({0, ControlKind::Label, "Up &X:"});
     Add(PageControl{kUpX, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::scrollUpX)).Range(0, 1000).Spin());
+            .Bind(Field(&ObjectProject::scrollUpX))
+            .Range(0, 1000)
+            .Spin());
     Add({0, ControlKind::Label, "Up &Y:"});
     Add(PageControl{kUpY, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::scrollUpY)).Range(0, 1000).Spin());
+            .Bind(Field(&ObjectProject::scrollUpY))
+            .Range(0, 1000)
+            .Spin());
     Add({0, ControlKind::Label, "Down X:"});
     Add(PageControl{kDownX, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::scrollDownX)).Range(0, 1000).Spin());
+            .Bind(Field(&ObjectProject::scrollDownX))
+            .Range(0, 1000)
+            .Spin());
     Add({0, ControlKind::Label, "Down Y:"});
     Add(PageControl{kDownY, ControlKind::IntEdit}
-            .Bind(Field(&ObjectProject::scrollDownY)).Range(0, 1000).Spin());
+            .Bind(Field(&ObjectProject::scrollDownY))
+            .Range(0, 1000)
+            .Spin());
     Build();
 
     for (QLabel *label : findChildren<QLabel *>()) {
@@ -80,8 +96,8 @@ void ViewScroll::ApplyRules()
 
 void ViewScroll::ApplyPositionRule()
 {
-    const bool coordinates =
-        Value<long long>(kPosition) == kPositionOther && Value<long long>(kShow) != 0;
+    const bool coordinates = Value<long long>(kPosition) == kPositionOther
+        && Value<long long>(kShow) != 0;
     for (int id : {kUpX, kUpY, kDownX, kDownY})
         SetEnabled(id, coordinates);
 }

@@ -80,8 +80,8 @@ TEST_F(HeadlinePages, JustifiedTextBecomesCentredImageAndLabelFollowsType)
 
     type->setCurrentIndex(1);
     Q_EMIT type->activated(1);
-    ControlOf<QLineEdit>(page, 2209)->setText(
-        QStringLiteral("/very/long/folder/name/for/pictures/of/the/ticker/banner.gif"));
+    ControlOf<QLineEdit>(page, 2209)
+        ->setText(QStringLiteral("/very/long/folder/name/for/pictures/of/the/ticker/banner.gif"));
     Click(Root());
     EXPECT_EQ(Node().type, 1);
     EXPECT_EQ(Node().alignment, 1);
@@ -145,7 +145,7 @@ TEST_F(HeadlinePages, TypedAddressesAndFontNamesAreOfferedAgain)
 TEST_F(HeadlinePages, DatesAndDaysWriteBack)
 {
     Node().useExpiryDate = 0;
-    Node().expiryDate = OleDate{OleDate::Valid, 45000.75};   // 15 March 2023, 18:00
+    Node().expiryDate = OleDate{OleDate::Valid, 45000.75}; // 15 March 2023, 18:00
     ZelView *page = Page(3);
     auto *expiry = ControlOf<QDateEdit>(page, 1101);
     EXPECT_FALSE(expiry->isEnabled());
@@ -162,7 +162,7 @@ TEST_F(HeadlinePages, DatesAndDaysWriteBack)
 
     EXPECT_EQ(Node().useExpiryDate, 1);
     EXPECT_EQ(Node().expiryDate.status, OleDate::Valid);
-    EXPECT_DOUBLE_EQ(Node().expiryDate.days, 45005.75);   // the time of day is kept
+    EXPECT_DOUBLE_EQ(Node().expiryDate.days, 45005.75); // the time of day is kept
     EXPECT_EQ(Node().days[0], 0);
     EXPECT_EQ(Node().days[6], 1);
     EXPECT_EQ(Node().useCommenceDate, 0);

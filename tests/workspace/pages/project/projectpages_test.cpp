@@ -30,8 +30,15 @@ std::string ReadFile(const std::string &path)
     return text.str();
 }
 
-enum Tab { kProjectTab, kStyleTab, kBackgroundTab, kForegroundTab, kBorderTab, kScrollTab,
-           kOutputTab };
+enum Tab {
+    kProjectTab,
+    kStyleTab,
+    kBackgroundTab,
+    kForegroundTab,
+    kBorderTab,
+    kScrollTab,
+    kOutputTab
+};
 
 class ProjectPages : public FrameFixture
 {
@@ -71,8 +78,8 @@ protected:
     // A click as the user makes it: the page's rules run.
     static void Press(ZelView *page, int id)
     {
-        auto *button = qobject_cast<QAbstractButton *>(page->findChild<QWidget *>(
-            QString::number(id)));
+        auto *button = qobject_cast<QAbstractButton *>(
+            page->findChild<QWidget *>(QString::number(id)));
         ASSERT_NE(button, nullptr) << id;
         button->click();
     }
@@ -113,11 +120,11 @@ TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
     struct Case {
         const char *typed;
         bool accepted;
-        int width;   // the node's width afterwards
+        int width; // the node's width afterwards
     };
     const Case cases[] = {
-        {"2", true, 2}, {"1000", true, 1000}, {"1", false, 1000}, {"1001", false, 1000},
-        {"wide", false, 1000}, {" 640 ", true, 640},
+        {"2", true, 2},        {"1000", true, 1000},  {"1", false, 1000},
+        {"1001", false, 1000}, {"wide", false, 1000}, {" 640 ", true, 640},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -199,13 +206,13 @@ TEST_F(ProjectPages, StyleDecidesWhichTimingsApply)
         bool blockSpacing, linePause, typedPause, fadeShown, scrollEnabled;
     };
     const Case cases[] = {
-        {4, false, false, false, true, false},   // Fade Single
-        {0, true, true, false, false, true},     // Smooth Scroll
-        {2, true, false, false, true, false},    // Fade Page
-        {3, true, true, true, false, false},     // Typed Page
-        {5, false, true, true, false, false},    // Typed Single
-        {7, true, true, false, false, true},     // Smooth Scroll Fade In
-        {9, true, true, true, false, true},      // Typed Scroll Fade In
+        {4, false, false, false, true, false}, // Fade Single
+        {0, true, true, false, false, true},   // Smooth Scroll
+        {2, true, false, false, true, false},  // Fade Page
+        {3, true, true, true, false, false},   // Typed Page
+        {5, false, true, true, false, false},  // Typed Single
+        {7, true, true, false, false, true},   // Smooth Scroll Fade In
+        {9, true, true, true, false, true},    // Typed Scroll Fade In
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.style);
@@ -241,7 +248,7 @@ TEST_F(ProjectPages, ImageStyleRuleOnBothImagePages)
 {
     struct Case {
         int tab, tile, scale, normal;
-        std::vector<int> placement;   // alignment buttons and offsets
+        std::vector<int> placement; // alignment buttons and offsets
     };
     const Case cases[] = {
         {kBackgroundTab, 2405, 2406, 2404, {2409, 2411, 2412, 2414, 2407, 2408}},
@@ -361,8 +368,8 @@ TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
         int style;
         bool checkable;
     };
-    const Case cases[] = {{0, true}, {2, false}, {3, false}, {4, false}, {5, false}, {6, true},
-                          {9, true}};
+    const Case cases[] = {{0, true},  {2, false}, {3, false}, {4, false},
+                          {5, false}, {6, true},  {9, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.style);
         Click(Headline(0));
@@ -415,8 +422,8 @@ TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Details"));
         EXPECT_EQ(frame->StatusText(), "Input Details");
         auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("1002"));
-        auto *interval = dialog->findChild<QWidget *>(QStringLiteral("1003"))
-                             ->findChild<QLineEdit *>();
+        auto *interval =
+            dialog->findChild<QWidget *>(QStringLiteral("1003"))->findChild<QLineEdit *>();
         EXPECT_EQ(file->text(), QStringLiteral("headline.txt"));
         EXPECT_EQ(interval->text(), QStringLiteral("300"));
         file->setText(QStringLiteral("news.txt"));
@@ -431,7 +438,7 @@ TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
     });
     Press(page, 2504);
     EXPECT_TRUE(dialogSeen);
-    EXPECT_EQ(Project().inputFile, "headline.txt");   // only the commit writes
+    EXPECT_EQ(Project().inputFile, "headline.txt"); // only the commit writes
 
     Click(Headline(0));
     EXPECT_EQ(Project().readFromFile, 1);
@@ -545,7 +552,7 @@ TEST_F(ProjectPages, UntouchedPagesLeaveTheProjectUnmodified)
          },
          [](const ObjectProject &p) {
              return p.scrollSize == 1 && p.scrollUpX == 5000 && p.randomCount == 0
-                    && p.fadeRate == -5;
+                 && p.fadeRate == -5;
          }},
     };
     for (const Case &c : cases) {
