@@ -1,5 +1,7 @@
 #include "support/fakeplatform.h"
 
+#include <gtest/gtest.h>
+
 namespace tickora {
 
 MsgResult FakePlatform::MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon)
@@ -22,7 +24,10 @@ MsgResult FakePlatform::MessageBox(const std::string &text, MsgButtons buttons, 
     case MsgButtons::YesNoCancel:
         return MsgResult::Yes;
     case MsgButtons::RetryCancel:
-        return MsgResult::Retry;
+        // Retry would ask again for ever: a test that meets this question must say what the
+        // user answers.
+        ADD_FAILURE() << "Retry/Cancel asked with no answer queued: \"" << text << '"';
+        return MsgResult::Cancel;
     case MsgButtons::AbortRetryIgnore:
         return MsgResult::Abort;
     }

@@ -44,7 +44,8 @@ public:
     int ChooseActionKind(const std::vector<ActionKind> &kinds) override;
 
     // Answers, used front first. An empty queue answers with the button set's first button,
-    // a cancelled dialog, or 0 (no action kind).
+    // a cancelled dialog, or 0 (no action kind); a Retry/Cancel question with no answer queued
+    // fails the test and answers Cancel, so a forgotten answer cannot loop for ever.
     std::deque<MsgResult> messageAnswers;
     std::deque<std::optional<std::string>> fileAnswers;   // nullopt: cancelled
     std::deque<std::optional<std::string>> folderAnswers; // nullopt: cancelled

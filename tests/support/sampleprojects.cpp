@@ -16,6 +16,7 @@
 #include "content/zelobjectevent.h"
 #include "core/archivewriter.h"
 #include "core/oledate.h"
+#include "core/zelapp.h"
 
 namespace tickora {
 
@@ -170,7 +171,14 @@ void BuildSampleProject(Doc &doc)
     doc.InsertNode(again, onTimer1, ItemTree::Last);
 
     FixDates(rootItem);
+    // The project and its first headline were made, labelled and selected before their values
+    // were set here. As after any change made outside the pages (a paste, a file read), the
+    // outline shows the new names and the open pages reload: a page still showing the blank
+    // project's values would write them back the first time it is left.
+    doc.Tree().SetLabel(rootItem, project->name);
+    doc.Tree().SetLabel(textItem, text->name);
     doc.Tree().Select(rootItem);
+    doc.App().RefreshPages();
     doc.SetModifiedFlag(false);
 }
 

@@ -5,6 +5,7 @@
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "core/commandids.h"
+#include "support/sampleprojects.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -135,6 +136,24 @@ TEST_F(PageProtocol, UntouchedPagesDoNotMarkTheProjectModified)
     Click(Root());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(HeadlineNode(Headline(0)).text, std::string("caf\xE9\nline"));
+}
+
+TEST_F(PageProtocol, SampleProjectLeftUntouchedOnEveryPageIsSavedAsItWas)
+{
+    // Values off every default, set in code while the blank project's page was already shown.
+    BuildSampleProject(doc);
+    Settle();
+    const std::vector<std::uint8_t> before = doc.SaveToBytes();
+    for (TreeItem *item : {Root(), Headline(0), Headline(1), Headline(2), Root()}) {
+        Click(item);
+        EXPECT_EQ(item->Label(), item->Node()->name);
+        for (int tab = 0; tab < Tabs()->Tabs()->count(); ++tab)
+            OpenTab(tab);
+    }
+    Click(Headline(0));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.SaveToBytes(), before);
+    EXPECT_EQ(static_cast<ObjectProject &>(*Root()->Node()).identifier, "NewsTicker");
 }
 
 TEST_F(PageProtocol, ClickThatEntersAPageIsNotUndoneByItsReload)
