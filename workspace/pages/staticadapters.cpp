@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tickora {
 
 namespace {
@@ -39,7 +41,16 @@ class ButtonKind : public NoValueAdapter
 public:
     QWidget *Create(const PageControl &c, QWidget *parent, const PartSink &) const override
     {
-        return new QPushButton(ToQString(c.caption), parent);
+        auto *b = new QPushButton(ToQString(c.caption), parent);
+        // A chooser's "..." sits at the end of its field's row, as small as its caption allows;
+        // the style's least width for command buttons would make it wider than a number box.
+        if (c.caption == "...") {
+            const int side = b->sizeHint().height();
+            b->setFixedWidth(
+                std::max(side * 3 / 2, b->fontMetrics().horizontalAdvance(b->text()) + side));
+            b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+        return b;
     }
     void Wire(const PageControl &c, QWidget *w, QObject *receiver) const override
     {

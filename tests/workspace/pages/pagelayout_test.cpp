@@ -12,7 +12,10 @@
 #include "workspace/frame/toolbarmanager.h"
 #include "workspace/pages/project/inputdetailsdialog.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,11 +68,11 @@ protected:
             }
         }
         ExpectMnemonicsWork(page, where);
+        // Labels hidden in this state count too: the label column keeps the width of the
+        // page's widest label so that fields stay in place when a choice hides some of them.
         int widestLabel = 0;
-        for (QWidget *w : shown) {
-            if (auto *label = qobject_cast<QLabel *>(w))
-                widestLabel = std::max(widestLabel, label->sizeHint().width());
-        }
+        for (QLabel *label : page->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            widestLabel = std::max(widestLabel, label->sizeHint().width());
         for (QWidget *w : shown) {
             auto *label = qobject_cast<QLabel *>(w);
             if (!label || !label->buddy() || !label->buddy()->isVisible())
@@ -157,6 +160,74 @@ TEST_F(PageLayout, HeadlinePagesForEachType)
     const int arrow = dynamic->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr,
                                                     dynamic);
     EXPECT_GE(dynamic->width(), caption + arrow);
+}
+
+TEST_F(PageLayout, HeadlineControlsKeepTheirPlaceWhateverTheType)
+{
+    // Where the type box, Block, the alignment buttons and the text or image field stand on
+    // the Headline page, for each type in turn.
+    struct Places {
+        QRect type, block, alignment;
+        int fieldLeft;
+    };
+    std::vector<Places> seen;
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        Click(Root());
+        static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = type;
+        Click(Headline(0));
+        ZelView *page = OpenTab(0);
+        QWidget *field = page->Control(type == 1 ? 2209 : 2202);
+        seen.push_back({page->Control(2201)->geometry(), page->Control(2206)->geometry(),
+                        page->RadioBox(2203)->geometry(), field->x()});
+        // The type box shows its widest type in full.
+        auto *types = ControlOf<QComboBox>(page, 2201);
+        for (int i = 0; i < types->count(); ++i)
+            EXPECT_GE(types->width(), types->fontMetrics().horizontalAdvance(types->itemText(i)));
+    }
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].type, seen[0].type) << "type " << i;
+        EXPECT_EQ(seen[i].block, seen[0].block) << "type " << i;
+    }
+    EXPECT_EQ(seen[1].alignment.topLeft(), seen[0].alignment.topLeft());
+    EXPECT_EQ(seen[1].fieldLeft, seen[0].fieldLeft) << "the image field starts where the text does";
+}
+
+TEST_F(PageLayout, HeadlineFontAndConditionsSizedToTheirContent)
+{
+    Click(Headline(0));
+    ZelView *font = OpenTab(2);
+    QWidget *bold = font->Control(1703), *italic = font->Control(1704);
+    EXPECT_EQ(bold->y(), italic->y()) << "Bold and Italic share one row";
+    EXPECT_GT(italic->x(), bold->geometry().right());
+    for (QWidget *b : {bold, italic})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << "its caption shows in full";
+
+    ZelView *conditions = OpenTab(3);
+    auto *days = ControlOf<QListWidget>(conditions, 1102);
+    EXPECT_LE(days->width(), days->sizeHintForColumn(0) + 60);
+    EXPECT_GE(days->viewport()->height(), days->count() * days->sizeHintForRow(0))
+        << "all seven days show without scrolling";
+    for (int id : {1101, 1105}) {
+        QWidget *date = conditions->Control(id);
+        EXPECT_LE(date->width(), date->sizeHint().width() + 10) << id;
+    }
+}
+
+TEST_F(PageLayout, ChooserButtonsAreSmall)
+{
+    // The "..." beside a file or image name, on the headline and image pages.
+    Click(Root());
+    for (auto [tab, id] : {std::pair{2, 2403}, std::pair{3, 1903}}) {
+        auto *chooser = ControlOf<QPushButton>(OpenTab(tab), id);
+        ASSERT_NE(chooser, nullptr) << id;
+        EXPECT_LE(chooser->width(), 2 * chooser->height()) << id;
+        EXPECT_GE(chooser->width(), chooser->fontMetrics().horizontalAdvance(chooser->text()));
+    }
+    static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = 1;
+    Click(Headline(0));
+    auto *chooser = ControlOf<QPushButton>(OpenTab(0), 2210);
+    EXPECT_LE(chooser->width(), 2 * chooser->height());
 }
 
 TEST_F(PageLayout, DialogLabelsOfferTheirKeys)

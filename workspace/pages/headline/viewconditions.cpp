@@ -4,6 +4,8 @@
 #include "resources/stringtable.h"
 
 #include <QGridLayout>
+#include <QListWidget>
+#include <QStyle>
 
 namespace tickora {
 
@@ -62,8 +64,20 @@ ViewConditions::ViewConditions(const PageContext &context, QWidget *parent)
     place(kDays, 1, 3, 3);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 0);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(2, 0);
+    grid->setColumnStretch(3, 0);
+    // The free width goes after the days, which are listed as wide and as tall as their names.
+    grid->setColumnStretch(4, 1);
+    for (int id : {kCommenceDate, kExpiryDate})
+        Control(id)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *list = static_cast<QListWidget *>(Control(kDays));
+    list->ensurePolished();
+    const int frame = 2 * list->frameWidth();
+    // Room for a scroll bar as well, for a pane too low to show all seven.
+    list->setFixedWidth(list->sizeHintForColumn(0) + frame
+                        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    list->setMaximumHeight(list->count() * list->sizeHintForRow(0) + frame);
+    grid->setAlignment(list, Qt::AlignLeft | Qt::AlignTop);
 }
 
 std::vector<int> ViewConditions::WriteOrder() const

@@ -5,6 +5,8 @@
 #include "workspace/textcodec.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QToolButton>
 
@@ -28,6 +30,21 @@ ViewFont::ViewFont(const PageContext &context, QWidget *parent) : ZelView(contex
     Add(PageControl{kItalic, ControlKind::PushCheck, "&Italic"}.Bind(
         Field(&ObjectHeadline::italic)));
     Build();
+
+    // Bold and Italic side by side under the size, as on a font toolbar.
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(Control(kBold)), &row, &column, &rowSpan, &columnSpan);
+    auto *styles = new QHBoxLayout;
+    styles->setContentsMargins(0, 0, 0, 0);
+    for (int id : {kBold, kItalic}) {
+        grid->removeWidget(Control(id));
+        styles->addWidget(Control(id));
+    }
+    styles->addStretch(1);
+    grid->addLayout(styles, row, 0, 1, 2);
+    // The row the Italic button leaves empty takes no height; the free height stays below.
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, r == grid->rowCount() - 1 ? 1 : 0);
 }
 
 void ViewFont::OnInitialUpdate()

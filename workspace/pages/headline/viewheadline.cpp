@@ -6,9 +6,12 @@
 #include "workspace/pages/headline/dynamicmenu.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace tickora {
 
@@ -63,14 +66,24 @@ ViewHeadline::ViewHeadline(const PageContext &context, QWidget *parent)
     };
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setRowStretch(r, 0);
-    place(Control(kType), 0, 0, 1, 2);
-    place(Control(kBlock), 0, 2, 1, 2);
+    // The type box is as wide as its widest type whatever type it shows, so Block beside it
+    // stays where it is when the type changes.
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    for (int id : {kType, kBlock}) {
+        grid->removeWidget(Control(id));
+        top->addWidget(Control(id));
+    }
+    top->addStretch(1);
+    Control(kType)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addLayout(top, 0, 0, 1, 5);
     place(Control(kColorLabel), 1, 0, 1, 1);
     place(Control(kColor), 1, 1, 1, 1);
     place(Control(kAlignLabel), 1, 2, 1, 1);
     place(RadioBox(kLeft), 1, 3, 1, 1);
     place(Control(kTextLabel), 2, 0, 1, 1);
-    place(Control(kText), 2, 1, 2, 3);
+    grid->setAlignment(Control(kTextLabel), Qt::AlignLeft | Qt::AlignTop);
+    place(Control(kText), 2, 1, 2, 4);
     place(Control(kDynamic), 3, 0, 1, 1);
     // The image controls take the text's place by having a row of their own: only one of the
     // two rows is ever shown, and a hidden row takes no room. Hidden controls sharing the text's
@@ -82,6 +95,19 @@ ViewHeadline::ViewHeadline(const PageContext &context, QWidget *parent)
     grid->setColumnStretch(1, 0);
     grid->setColumnStretch(3, 1);
     Control(kDynamic)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The colour keeps its place while an image hides it, and the first column is as wide as
+    // its widest control of any type: the alignment buttons and the fields never move sideways.
+    for (int id : {kColorLabel, kColor}) {
+        QSizePolicy policy = Control(id)->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        Control(id)->setSizePolicy(policy);
+    }
+    int labelsWidth = 0;
+    for (int id : {kColorLabel, kTextLabel, kImageLabel, kDynamic}) {
+        Control(id)->ensurePolished();
+        labelsWidth = std::max(labelsWidth, Control(id)->sizeHint().width());
+    }
+    grid->setColumnMinimumWidth(0, labelsWidth);
     Control(kText)->setMinimumHeight(40);
 
     const char *icons[] = {":/icons/alignleft.svg", ":/icons/aligncenter.svg",
