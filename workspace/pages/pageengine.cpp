@@ -108,6 +108,9 @@ void PageEngine::Build()
                 pendingLabel->setSizePolicy(policy);
             }
             labels[c.id] = pendingLabel;
+            // A label beside a box several lines high stands at its first line.
+            if (placement == ControlPlacement::Stretched)
+                grid->setAlignment(pendingLabel, Qt::AlignLeft | Qt::AlignTop);
             grid->addWidget(w, row, 1,
                             placement == ControlPlacement::LeftField ? Qt::AlignLeft
                                                                      : Qt::Alignment());

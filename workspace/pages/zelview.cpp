@@ -136,7 +136,10 @@ void ZelView::OnActivateView(bool activate)
         // A page that refused its values keeps them in its controls for correction.
         if (initialized && !lastSaveFailed && !committing)
             LoadFromNode();
-        ctx.help.ShowHelpForId(pageId, nullptr, true);
+        // A page without a help string of its own changes no help page, but the status line
+        // must not go on describing the page that was shown before it.
+        if (!ctx.help.ShowHelpForId(pageId, nullptr, true))
+            ctx.help.ShowIdleText();
     } else if (initialized && !committing) {
         ctx.app.pagesValid = true;
         Commit();

@@ -105,6 +105,14 @@ TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)
     auto *page = qobject_cast<ZelView *>(frame->Properties()->CurrentView());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(frame->StatusText(), LoadHelpString(page->PageId()).description);
+    // The Output action's page has no description: the one before it does not stay.
+    TreeItem *output = events->Child(1)->Child(6);
+    ASSERT_EQ(output->Label(), "Output");
+    ASSERT_TRUE(LoadString(11700).empty());
+    frame->Outline()->scrollTo(frame->Outline()->Model()->IndexOf(output));
+    Click(output);
+    ASSERT_EQ(app.currentNode, output->Node());
+    EXPECT_EQ(frame->StatusText(), LoadString(57345));
 }
 
 TEST_F(DesignerLook, StatusLineStaysOverAControlWithoutHelp)

@@ -178,6 +178,10 @@ TEST_F(PageLayout, HeadlineControlsKeepTheirPlaceWhateverTheType)
         Click(Headline(0));
         ZelView *page = OpenTab(0);
         QWidget *field = page->Control(type == 1 ? 2209 : 2202);
+        if (type == 0) {
+            // The label of the text box stands at its first line, not halfway down.
+            EXPECT_LE(std::abs(page->Control(2211)->y() - field->y()), 8);
+        }
         seen.push_back({page->Control(2201)->geometry(), page->Control(2206)->geometry(),
                         page->RadioBox(2203)->geometry(), field->x()});
         // The type box shows its widest type in full.
