@@ -680,6 +680,21 @@ bool ZelFrameMain::event(QEvent *event)
         help->ShowIdleText();
         return true;
     }
+    // The native window is made anew when the embedded browser first needs a drawing surface of
+    // another kind. The new window comes up at the screen's size but not maximized in the window
+    // manager's sense, so its maximize button would not restore: ask for the state again, with
+    // the normal placement under it.
+    if (event->type() == QEvent::WinIdChange && isVisible() && isMaximized()) {
+        const QRect normal = normalGeometry();
+        QTimer::singleShot(0, this, [this, normal] {
+            if (!isMaximized())
+                return;
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            if (normal.isValid())
+                setGeometry(normal);
+            setWindowState(windowState() | Qt::WindowMaximized);
+        });
+    }
     return QMainWindow::event(event);
 }
 
