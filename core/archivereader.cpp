@@ -121,33 +121,52 @@ bool ArchiveReader::ReadLength(std::uint64_t &length, const char *what, bool *wi
 
 void ArchiveReader::String(const char *, std::string &value)
 {
-    std::string s = ReadString();
-    if (Ok())
-        value = std::move(s);
+    // Read straight into the field: it keeps its buffer when the text fits, and a failed read
+    // leaves it as it was.
+    std::size_t length = 0;
+    bool wide = false;
+    if (!ReadText(length, wide))
+        return;
+    TakeText(value, length, wide);
 }
 
 std::string ArchiveReader::ReadString()
 {
+    std::string s;
+    std::size_t length = 0;
     bool wide = false;
-    std::uint64_t length = 0;
-    if (!ReadLength(length, "a text length", &wide))
-        return {};
-    const std::uint64_t byteCount = wide ? length * 2 : length;
+    if (ReadText(length, wide))
+        TakeText(s, length, wide);
+    return s;
+}
+
+bool ArchiveReader::ReadText(std::size_t &length, bool &wide)
+{
+    std::uint64_t n = 0;
+    if (!ReadLength(n, "a text length", &wide))
+        return false;
+    const std::uint64_t byteCount = wide ? n * 2 : n;
     if (byteCount > Remaining()) {
-        Fail("a text of " + std::to_string(length) + (wide ? " characters" : " bytes")
+        Fail("a text of " + std::to_string(n) + (wide ? " characters" : " bytes")
              + " runs past the end of the file at byte " + std::to_string(pos));
         pos = size;
-        return {};
+        return false;
     }
-    std::string s;
+    length = static_cast<std::size_t>(n);
+    return true;
+}
+
+void ArchiveReader::TakeText(std::string &out, std::size_t length, bool wide)
+{
     if (wide) {
-        s.reserve(static_cast<std::size_t>(length));
-        AppendUtf8FromUtf16(s, data + pos, static_cast<std::size_t>(length));
+        out.clear();
+        out.reserve(length);
+        AppendUtf8FromUtf16(out, data + pos, length);
+        pos += 2 * length;
     } else {
-        s.assign(reinterpret_cast<const char *>(data + pos), static_cast<std::size_t>(length));
+        out.assign(reinterpret_cast<const char *>(data + pos), length);
+        pos += length;
     }
-    pos += static_cast<std::size_t>(byteCount);
-    return s;
 }
 
 } // namespace tickora

@@ -55,6 +55,10 @@ private:
         return v;
     }
     bool ReadLength(std::uint64_t &length, const char *what, bool *wide);
+    // A text's length prefix, checked against the bytes left (false, failed, when it runs past).
+    bool ReadText(std::size_t &length, bool &wide);
+    // The text whose prefix ReadText just read, into `out`.
+    void TakeText(std::string &out, std::size_t length, bool wide);
 
     const std::uint8_t *data;
     std::size_t size;

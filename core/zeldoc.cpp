@@ -6,6 +6,7 @@
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
 #include "core/commandids.h"
+#include "core/filereplacer.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
 #include "core/zelapp.h"
@@ -549,9 +550,8 @@ void ZelDoc::WriteChildren(Archive &ar, TreeItem *item)
     }
 }
 
-std::vector<std::uint8_t> ZelDoc::SaveToBytes()
+void ZelDoc::Save(ArchiveWriter &ar)
 {
-    ArchiveWriter ar;
     ar.WriteString(kCurrentVersion);
     ar.WriteString(kCurrentBuild);
     ar.WriteString(htmlPath);
@@ -559,7 +559,29 @@ std::vector<std::uint8_t> ZelDoc::SaveToBytes()
         root->Node()->Serialize(ar);
         WriteChildren(ar, root);
     }
+}
+
+std::vector<std::uint8_t> ZelDoc::SaveToBytes()
+{
+    ArchiveWriter ar;
+    Save(ar);
     return ar.TakeBytes();
+}
+
+bool ZelDoc::SaveToFile(const std::string &path, std::string &error)
+{
+    // The file is written as it is laid out, a piece at a time, so saving a large project needs
+    // no second copy of it in memory.
+    FileReplacer file(path);
+    if (file.Open()) {
+        ArchiveWriter ar(
+            [&file](const std::uint8_t *data, std::size_t size) { return file.Write(data, size); });
+        Save(ar);
+        if (ar.Finish() && file.Commit())
+            return true;
+    }
+    error = file.Error();
+    return false;
 }
 
 bool ZelDoc::OnSaveDocument(const std::string &path, std::string *error)
@@ -571,9 +593,8 @@ bool ZelDoc::OnSaveDocument(const std::string &path, std::string *error)
     };
     if (!app.CommitPages())
         return fail(LoadString(61701) + " A property page holds a value it cannot accept.");
-    const std::vector<std::uint8_t> bytes = SaveToBytes();
     std::string reason;
-    if (!ReplaceFile(path, bytes.data(), bytes.size(), reason))
+    if (!SaveToFile(path, reason))
         return fail(LoadString(61701) + " " + ReasonSentence(reason));
     pathName = path;
     modified = false;

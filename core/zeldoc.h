@@ -17,6 +17,7 @@
 namespace tickora {
 
 class Archive;
+class ArchiveWriter;
 class Platform;
 class ZelApp;
 
@@ -65,6 +66,9 @@ public:
     static bool CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fileSize,
                             std::string *error);
     std::vector<std::uint8_t> SaveToBytes();
+    // Writes the project file as SaveToBytes lays it out, through a temporary file beside it (see
+    // FileReplacer); on failure the old file is untouched and `error` says why.
+    bool SaveToFile(const std::string &path, std::string &error);
 
     const std::string &PathName() const { return pathName; }
     void SetPathName(const std::string &path) { pathName = path; }
@@ -173,6 +177,7 @@ protected:
     // (with the archive failed) once they would exceed it. Always true outside a file load.
     bool ChargeNodes(Archive &ar, std::uint64_t count);
     void WriteChildren(Archive &ar, TreeItem *item);
+    void Save(ArchiveWriter &ar); // the whole project file
 
 private:
     ZelApp &app;

@@ -55,16 +55,14 @@ int RunConvert(Cli &cli, const std::vector<std::string> &operands)
 {
     if (!cli.OpenProject(operands[1]))
         return Cli::ExitFailure;
-    return cli.WriteOutput(operands[0], cli.Document().SaveToBytes()) ? Cli::ExitOk
-                                                                      : Cli::ExitFailure;
+    return cli.WriteProject(operands[0]) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
 int RunNew(Cli &cli, const std::vector<std::string> &operands)
 {
     if (!cli.Document().OnNewDocument())
         return cli.Fail(operands[0], "cannot create a blank project");
-    return cli.WriteOutput(operands[0], cli.Document().SaveToBytes()) ? Cli::ExitOk
-                                                                      : Cli::ExitFailure;
+    return cli.WriteProject(operands[0]) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
 const Cli::Registrar dumpCommand({"--dump", "PROJECT", 1,
@@ -250,10 +248,10 @@ bool Cli::CheckProjectPath(const std::string &path)
     return true;
 }
 
-bool Cli::WriteOutput(const std::string &target, const std::string &bytes)
+bool Cli::WriteOutput(const std::string &target, const void *data, std::size_t size)
 {
     if (target == "-") {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
         out.flush();
         if (!out) {
             Fail("standard output", "write failed");
@@ -262,16 +260,33 @@ bool Cli::WriteOutput(const std::string &target, const std::string &bytes)
         return true;
     }
     std::string error;
-    if (!ReplaceFile(target, bytes.data(), bytes.size(), error)) {
+    if (!ReplaceFile(target, data, size, error)) {
         Fail(target, error);
         return false;
     }
     return true;
 }
 
+bool Cli::WriteOutput(const std::string &target, const std::string &bytes)
+{
+    return WriteOutput(target, bytes.data(), bytes.size());
+}
+
 bool Cli::WriteOutput(const std::string &target, const std::vector<std::uint8_t> &bytes)
 {
-    return WriteOutput(target, std::string(bytes.begin(), bytes.end()));
+    return WriteOutput(target, bytes.data(), bytes.size());
+}
+
+bool Cli::WriteProject(const std::string &target)
+{
+    if (target == "-")
+        return WriteOutput(target, Document().SaveToBytes());
+    std::string error;
+    if (!Document().SaveToFile(target, error)) {
+        Fail(target, error);
+        return false;
+    }
+    return true;
 }
 
 int Cli::Fail(const std::string &file, const std::string &reason)

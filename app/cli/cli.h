@@ -55,6 +55,10 @@ public:
     // target and renamed over it, so a failure leaves the old file. Reports failures.
     bool WriteOutput(const std::string &target, const std::string &bytes);
     bool WriteOutput(const std::string &target, const std::vector<std::uint8_t> &bytes);
+    bool WriteOutput(const std::string &target, const void *data, std::size_t size);
+    // Writes the document as a project file to `target` (or "-") the way WriteOutput does,
+    // without holding the whole file in memory. Reports failures.
+    bool WriteProject(const std::string &target);
     // Reports one line naming the file and the reason; returns ExitFailure.
     int Fail(const std::string &file, const std::string &reason);
     int UsageError(const std::string &reason);

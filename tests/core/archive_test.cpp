@@ -48,7 +48,53 @@ TEST(ArchiveTest, StringPrefixesAtEveryBoundary)
         EXPECT_EQ(r.ReadString(), text);
         EXPECT_TRUE(r.Ok());
         EXPECT_EQ(r.Remaining(), 0u);
+        ArchiveReader f(bytes);
+        std::string field = "an earlier value";
+        f.String("s", field);
+        EXPECT_EQ(field, text);
     }
+}
+
+// A writer with a sink hands on the bytes the in-memory writer holds, in pieces, whatever the
+// sizes of the values that cross a piece's end; a sink that refuses stops the writing.
+TEST(ArchiveTest, SinkGetsTheSameBytesInPiecesAndARefusalSticks)
+{
+    auto writeAll = [](ArchiveWriter &w) {
+        const std::string small = "Headline text";
+        const std::string huge(3 << 20, 'h'); // longer than a piece
+        for (int i = 0; i < 150000; ++i) {
+            w.WriteInt(i);
+            w.WriteString(small);
+            if (i == 70000)
+                w.WriteString(huge);
+        }
+        w.WriteString(std::string(300, 'm'));
+    };
+    ArchiveWriter whole;
+    writeAll(whole);
+
+    Bytes pieces;
+    int calls = 0;
+    ArchiveWriter streamed([&](const std::uint8_t *data, std::size_t size) {
+        pieces.insert(pieces.end(), data, data + size);
+        ++calls;
+        return true;
+    });
+    writeAll(streamed);
+    EXPECT_TRUE(streamed.Finish());
+    EXPECT_EQ(pieces, whole.Bytes());
+    EXPECT_GT(calls, 2);
+    EXPECT_TRUE(streamed.Bytes().empty());
+
+    int refusedCalls = 0;
+    ArchiveWriter refused([&](const std::uint8_t *, std::size_t) {
+        ++refusedCalls;
+        return false;
+    });
+    writeAll(refused);
+    EXPECT_FALSE(refused.Finish());
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_EQ(refusedCalls, 1) << "nothing is offered after the first refusal";
 }
 
 TEST(ArchiveTest, WideStringsAreReadAsUtf8)
@@ -74,6 +120,11 @@ TEST(ArchiveTest, WideStringsAreReadAsUtf8)
         EXPECT_EQ(r.ReadString(), c.text);
         EXPECT_TRUE(r.Ok()) << r.Error();
         EXPECT_EQ(r.Remaining(), 0u);
+        // A field is read in place: what it held before is replaced, not added to.
+        ArchiveReader f(c.bytes);
+        std::string field = "an earlier value of the field, longer than any case";
+        f.String("s", field);
+        EXPECT_EQ(field, c.text);
     }
 }
 

@@ -306,6 +306,27 @@ TEST_F(ProjectFileTest, OpenFailureLeavesABlankProject)
     EXPECT_EQ(root()->ChildCount(), 1);
 }
 
+// Saving writes the file a piece at a time: a project many pieces long comes out as the bytes
+// SaveToBytes lays out, and replaces what the file held.
+TEST_F(ProjectFileTest, SavingALargeProjectWritesTheSameBytesAsInMemory)
+{
+    const std::string path = TempDir() + "/large.tkr";
+    WriteFile(path, Bytes(5 << 20, 7));
+    BuildSampleProject(doc());
+    TreeItem *root = doc().Tree().RootItem();
+    for (int i = 0; i < 30000; ++i) {
+        auto *h = new ObjectHeadline(&doc(), root->Node());
+        h->text = "Headline " + std::to_string(i) + " with a text that needs its own buffer";
+        h->name = ObjectHeadline::TextLabel(h->text);
+        h->InsertIntoTree(&doc(), false, root, ItemTree::Last);
+    }
+    const Bytes expected = doc().SaveToBytes();
+    ASSERT_GT(expected.size(), std::size_t(3) << 20);
+    std::string error;
+    ASSERT_TRUE(doc().SaveToFile(path, error)) << error;
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
 TEST_F(ProjectFileTest, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne)
 {
     const std::string path = TempDir() + "/project.tkr";
