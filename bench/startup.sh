@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time of the designer with a 1,000-headline project beside an empty QMainWindow,
 # both started the same way under Xvfb and timed from launch to the first expose of their main
-# window; then the selection benchmark (a headline in a 10- and a 10,000-headline project).
+# window; then the selection benchmark (a headline in a 10- and a 10,000-headline project) and,
+# where the embedded browser is built, the live preview's reload (a page's change to the first
+# drawn frame of the reloaded ticker, 100 headlines, median and 90th percentile of 20 changes).
 #   bash bench/startup.sh [runs]      (build directory: $TICKORA_BUILD_DIR, default build)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -39,3 +41,8 @@ INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inner.sh"
 
 QT_QPA_PLATFORM=offscreen "$build/workspace/bench_selection"
+
+if cmake --build "$build" --target bench_preview_reload -j2 >/dev/null 2>&1; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$build/workspace/bench_preview_reload" 2>/dev/null
+fi

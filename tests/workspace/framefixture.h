@@ -1,6 +1,7 @@
 #pragma once
 // A designer main window on a scripted platform and in-memory settings, holding a blank
-// project (the project node and one headline), shown offscreen without the embedded browser.
+// project (the project node and one headline), shown offscreen without the embedded browser
+// unless a derived fixture asks for it.
 
 #include "content/doc.h"
 #include "core/app.h"
@@ -41,10 +42,12 @@ protected:
     void SetUp() override
     {
         FrameOptions options;
-        options.browser = false;
+        options.browser = withBrowser;
         options.helpFolder = TICKORA_SOURCE_DIR "/help";
         frame = std::make_unique<FrameMain>(app, doc, platform, options);
         frame->show();
+        // On a real display the window system is asked as well; offscreen this changes nothing.
+        frame->activateWindow();
         QApplication::setActiveWindow(frame.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         Settle();
@@ -97,6 +100,8 @@ protected:
         Settle();
     }
 
+    // Set before SetUp: the Info/Preview window loads the browser module.
+    bool withBrowser = false;
     FakePlatform platform;
     MemorySettingsStore settings;
     App app{platform, settings};
