@@ -7,6 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -19,6 +23,17 @@ void PerHeadline(benchmark::State &state, long headlines)
     state.counters["per_headline"] = benchmark::Counter(
         static_cast<double>(headlines),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Bytes the heap hands out at this moment (0 where the C library cannot tell).
+double HeapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+#else
+    return 0;
+#endif
 }
 
 bool Load(benchmark::State &state, Doc &doc, const std::vector<std::uint8_t> &bytes)
@@ -34,16 +49,24 @@ void BM_LoadFile(benchmark::State &state)
 {
     HeadlessSession s;
     const std::vector<std::uint8_t> bytes = MakeHeadlinesProject(*s.doc, state.range(0));
+    double heap = 0;
     for (auto _ : state) {
         // Emptying the previous tree is the closing benchmark's business.
         state.PauseTiming();
         s.doc->DeleteContents();
+        const double before = HeapInUse();
         state.ResumeTiming();
         if (!Load(state, *s.doc, bytes))
             break;
+        state.PauseTiming();
+        heap = HeapInUse() - before;
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     PerHeadline(state, state.range(0));
+    // What the loaded tree holds, per headline and against the file's size.
+    state.counters["heap_per_headline"] = heap / static_cast<double>(state.range(0));
+    state.counters["heap_x_file"] = heap / static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_LoadFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

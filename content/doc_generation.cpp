@@ -82,11 +82,10 @@ std::string Doc::BuildParameters(int mode, const std::string &initialScript)
     std::string script = initialScript + WriteConfigText(app, s.tokenize);
     if (TreeItem *root = Tree().RootItem()) {
         std::string collected = CollectScript(std::string(), root, s.tokenize);
-        // The tree's text is nearly all of a large script: take it over rather than copy it.
-        if (script.empty())
-            script = std::move(collected);
-        else
-            script += collected;
+        // The tree's text is nearly all of a large script: take it over and put the short head
+        // in front of it rather than copy it.
+        collected.insert(0, script);
+        script.swap(collected);
     }
 
     std::string block;

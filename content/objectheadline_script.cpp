@@ -66,6 +66,9 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     };
 
     std::string out = words.Tokenize("Headline", tokenize);
+    // Room for the statement at once, so it is not copied again and again as it grows.
+    out.reserve(128 + text.size() + fontName.size() + 2 * (url.size() + target.size())
+                + 2 * status.size() + childrenText.size());
     out += ' ';
     if (type != TypeText)
         out += StringToken(words, "Type", tokenize, word(Pick(type, {"", "TypeImage", "TypeLine"})),

@@ -31,6 +31,8 @@ std::string ObjectProject::GetScript(const std::string &childrenText, const std:
     ZelDoc &doc = *Document();
     KeywordTable &words = doc.App().Keywords();
     std::string out;
+    // The headlines' text is nearly all of a large script: copied in once, never regrown.
+    out.reserve(childrenText.size() + 4096);
     auto setLong = [&](const char *name, long value, long defaultValue) {
         out += SetLongStatement(words, name, tokenize, value, defaultValue);
     };

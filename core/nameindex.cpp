@@ -1,26 +1,67 @@
 #include "core/nameindex.h"
 
+#include <functional>
+
 namespace tickora {
+
+NameIndex::Slot &NameIndex::Probe(const std::vector<std::string> &list, const std::string &name,
+                                  std::size_t hash) const
+{
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot &slot = slots[i];
+        if (slot.position < 0)
+            return slot;
+        const auto position = static_cast<std::size_t>(slot.position);
+        // A list changed since the name was indexed no longer holds it there: no match.
+        if (slot.hash == hash && position < list.size() && list[position] == name)
+            return slot;
+    }
+}
 
 int NameIndex::Find(const std::vector<std::string> &list, const std::string &name) const
 {
-    const auto found = positions.find(name);
-    if (found == positions.end())
+    if (slots.empty())
         return -1;
-    const auto position = static_cast<std::size_t>(found->second);
-    return position < list.size() && list[position] == name ? found->second : -1;
+    return Probe(list, name, std::hash<std::string>()(name)).position;
+}
+
+void NameIndex::Insert(std::size_t hash, int position)
+{
+    if (2 * (used + 1) > slots.size()) {
+        std::vector<Slot> old(slots.size() < 16 ? 16 : 2 * slots.size());
+        old.swap(slots);
+        const std::size_t mask = slots.size() - 1;
+        for (const Slot &slot : old) {
+            if (slot.position < 0)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (slots[i].position >= 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+    }
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots[i].position >= 0)
+        i = (i + 1) & mask;
+    slots[i] = Slot{hash, position};
+    ++used;
 }
 
 int NameIndex::AddUnique(std::vector<std::string> &list, const std::string &name)
 {
     if (!InSync(list))
         Rebuild(list);
-    const int found = Find(list, name);
-    if (found >= 0)
-        return found;
+    const std::size_t hash = std::hash<std::string>()(name);
+    if (!slots.empty()) {
+        const int found = Probe(list, name, hash).position;
+        if (found >= 0)
+            return found;
+    }
     const int position = static_cast<int>(list.size());
     list.push_back(name);
-    positions[name] = position;
+    Insert(hash, position);
     if (position == 0)
         firstName = name;
     lastName = name;
@@ -30,7 +71,8 @@ int NameIndex::AddUnique(std::vector<std::string> &list, const std::string &name
 
 void NameIndex::Clear()
 {
-    positions.clear();
+    slots.clear();
+    used = 0;
     size = 0;
     firstName.clear();
     lastName.clear();
@@ -48,8 +90,11 @@ bool NameIndex::InSync(const std::vector<std::string> &list) const
 void NameIndex::Rebuild(const std::vector<std::string> &list)
 {
     Clear();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        positions.emplace(list[i], static_cast<int>(i)); // the first of any duplicates answers
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // The first of any duplicates answers.
+        if (Find(list, list[i]) < 0)
+            Insert(std::hash<std::string>()(list[i]), static_cast<int>(i));
+    }
     size = list.size();
     if (!list.empty()) {
         firstName = list.front();

@@ -3,8 +3,8 @@
 // name without scanning the list, which a page with many images would otherwise do once per
 // image.
 
+#include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace tickora {
@@ -21,10 +21,21 @@ public:
     void Clear();
 
 private:
+    // Open addressing over the list's positions: a page adds tens of thousands of names, and
+    // one flat table is looked up with one memory access where a node-based map needs several.
+    struct Slot {
+        std::size_t hash = 0;
+        int position = -1; // -1: empty
+    };
+    // The slot holding `name`, or the empty slot where it would go.
+    Slot &Probe(const std::vector<std::string> &list, const std::string &name,
+                std::size_t hash) const;
+    void Insert(std::size_t hash, int position);
     bool InSync(const std::vector<std::string> &list) const;
     void Rebuild(const std::vector<std::string> &list);
 
-    std::unordered_map<std::string, int> positions;
+    mutable std::vector<Slot> slots; // a power of two long, at most half full
+    std::size_t used = 0;
     // The list's size and its first and last names when the index was last brought up to date.
     std::size_t size = 0;
     std::string firstName;
