@@ -156,6 +156,11 @@ bool ArchiveReader::ReadText(std::size_t &length, bool &wide)
     return true;
 }
 
+namespace {
+// What a string holds without a buffer of its own.
+const std::size_t kInlineCapacity = std::string().capacity();
+} // namespace
+
 void ArchiveReader::TakeText(std::string &out, std::size_t length, bool wide)
 {
     if (wide) {
@@ -163,6 +168,10 @@ void ArchiveReader::TakeText(std::string &out, std::size_t length, bool wide)
         out.reserve(length);
         AppendUtf8FromUtf16(out, data + pos, length);
         pos += 2 * length;
+    } else if (length <= kInlineCapacity && out.capacity() > kInlineCapacity) {
+        // A short text fits in the string itself: the field's old buffer goes back.
+        std::string(reinterpret_cast<const char *>(data + pos), length).swap(out);
+        pos += length;
     } else {
         out.assign(reinterpret_cast<const char *>(data + pos), length);
         pos += length;

@@ -10,6 +10,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Loading a large project makes hundreds of thousands of small allocations, and with 4 KB
@@ -35,11 +39,23 @@ void StartWithHugePageHeap(char *argv[])
 #endif
 }
 
+// A page or project text of many megabytes grows by doubling; served from the heap, each
+// outgrown buffer would stay in the process as a hole. Buffers from 1 MB up are mapped on their
+// own instead, so they grow in place and go back to the system when freed. (The C library would
+// otherwise raise that limit after the first large buffer it frees: the project file's bytes.)
+void MapLargeBuffers()
+{
+#ifdef __GLIBC__
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     StartWithHugePageHeap(argv);
+    MapLargeBuffers();
     QCoreApplication qapp(argc, argv);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
