@@ -16,40 +16,73 @@ namespace tickora {
 
 namespace {
 
-nlohmann::ordered_json FieldValue(const ListedField &field)
-{
-    switch (field.kind) {
-    case ListedField::Kind::Int:
-    case ListedField::Kind::Colour:
-        return field.number;
-    case ListedField::Kind::String:
-        return ProjectJson::DisplayText(field.text);
-    case ListedField::Kind::Date: {
-        nlohmann::ordered_json date;
-        date["status"] = field.date.status;
-        date["days"] = field.date.days;
-        return date;
-    }
-    }
-    return nullptr;
-}
-
 std::string Quoted(const std::string &bytes)
 {
-    return nlohmann::ordered_json(ProjectJson::DisplayText(bytes)).dump();
+    std::string text = ProjectJson::DisplayText(bytes);
+    // Most texts need no escape: they are put between quotes as they stand, as dump() would.
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\')
+            return nlohmann::ordered_json(text).dump();
+    }
+    text.insert(text.begin(), '"');
+    text += '"';
+    return text;
 }
 
-// `text` laid out by dump(2) at the left margin, moved right by `indent` spaces.
-std::string Indented(const std::string &text, std::size_t indent)
+// Appends `width` spaces after a line break.
+void NewLine(std::string &out, std::size_t width)
 {
-    std::string result;
-    result.reserve(text.size() + text.size() / 4);
-    for (char c : text) {
-        result += c;
-        if (c == '\n')
-            result.append(indent, ' ');
+    out += '\n';
+    out.append(width, ' ');
+}
+
+// A node's fields as dump(2) lays out an array of [key, value] pairs, every line after the first
+// moved right by `indent` spaces. Written piece by piece: a large project has millions of fields,
+// and building a JSON value for each only to print it would take most of the dump's time.
+void AppendFields(std::string &out, const std::vector<ListedField> &fields, std::size_t indent)
+{
+    if (fields.empty()) {
+        out += "[]";
+        return;
     }
-    return result;
+    out += '[';
+    bool first = true;
+    for (const ListedField &field : fields) {
+        if (!first)
+            out += ',';
+        first = false;
+        NewLine(out, indent + 2);
+        out += '[';
+        NewLine(out, indent + 4);
+        out += Quoted(field.key);
+        out += ',';
+        NewLine(out, indent + 4);
+        switch (field.kind) {
+        case ListedField::Kind::Int:
+        case ListedField::Kind::Colour:
+            out += std::to_string(field.number);
+            break;
+        case ListedField::Kind::String:
+            out += Quoted(field.text);
+            break;
+        case ListedField::Kind::Date:
+            out += '{';
+            NewLine(out, indent + 6);
+            out += "\"status\": ";
+            out += std::to_string(field.date.status);
+            out += ',';
+            NewLine(out, indent + 6);
+            out += "\"days\": ";
+            out += nlohmann::ordered_json(field.date.days).dump();
+            NewLine(out, indent + 4);
+            out += '}';
+            break;
+        }
+        NewLine(out, indent + 2);
+        out += ']';
+    }
+    NewLine(out, indent);
+    out += ']';
 }
 
 } // namespace
@@ -91,13 +124,13 @@ void ProjectJson::Enter(ZelObject &node, std::int32_t childCount)
     }
     ArchiveLister lister;
     node.Serialize(lister);
-    nlohmann::ordered_json fields = nlohmann::ordered_json::array();
-    for (const ListedField &field : lister.fields)
-        fields.push_back(nlohmann::ordered_json::array({field.key, FieldValue(field)}));
     const std::string inner(indent + 2, ' ');
-    Put("{\n" + inner + "\"kind\": " + std::to_string(node.typeCode) + ",\n" + inner
+    std::string text = "{\n" + inner + "\"kind\": " + std::to_string(node.typeCode) + ",\n" + inner
         + "\"name\": " + Quoted(lister.hasName ? lister.name : node.name) + ",\n" + inner
-        + "\"fields\": " + Indented(fields.dump(2), indent + 2) + ",\n" + inner + "\"children\": ");
+        + "\"fields\": ";
+    AppendFields(text, lister.fields, indent + 2);
+    text += ",\n" + inner + "\"children\": ";
+    Put(text);
     if (childCount == 0)
         Put("[]");
     open.push_back({indent, childCount, 0});

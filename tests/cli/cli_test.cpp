@@ -250,6 +250,16 @@ TEST_F(CliTest, DumpShowsTextAsUtf8)
                      "a\0\xe9\0\xac\x20",
                      10),
          "a\xc3\xa9\xe2\x82\xac"},
+        // Characters JSON escapes, and one it leaves as it is, in the library's own escapes.
+        {"escaped",
+         std::string("\x0a"
+                     "a\"b\\c\td\ne\x01",
+                     11),
+         "a\"b\\c\td\ne\x01"},
+        {"delete kept",
+         std::string("\x03"
+                     "x\x7fy"),
+         "x\x7fy"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,6 +267,7 @@ TEST_F(CliTest, DumpShowsTextAsUtf8)
         const RunResult r = Run({"--dump", (dir / "p.tkr").string()});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(Json::parse(r.out)["htmlPath"], c.shown);
+        EXPECT_EQ(Json::parse(r.out).dump(2) + "\n", r.out);
     }
 }
 
