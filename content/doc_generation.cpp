@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/replacefile.h"
 #include "publish/pathutils.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 namespace tickora {
@@ -246,7 +247,8 @@ void Doc::CopySegmentToClipboard()
 {
     const std::string segment = WritePage(2);
     if (!GetPlatform().SetClipboardText(segment)) {
-        GetPlatform().MessageBox(LoadString(10606), MsgButtons::Ok, MsgIcon::Warning);
+        GetPlatform().MessageBox(LoadString(kMsgClipboardOpenFailed), MsgButtons::Ok,
+                                 MsgIcon::Warning);
         return;
     }
     ShowResourcesDialog(segment);

@@ -7,12 +7,12 @@
 #include "core/platform.h"
 #include "core/replacefile.h"
 #include "publish/previewfiles.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 namespace tickora {
 
 namespace {
-constexpr int kPreviewCopyFailed = 10605;
 constexpr int kPreviewForm = 1;
 } // namespace
 
@@ -27,7 +27,7 @@ void Doc::PreviewPage()
     if (!SaveHtml(page, false, true))
         return;
     if (!CopyPreviewFiles(folder)) {
-        GetPlatform().MessageBox(LoadString(kPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
+        GetPlatform().MessageBox(LoadString(kMsgPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     // Forgotten so that the next help request is not taken for the page already shown.
@@ -52,7 +52,7 @@ void Doc::ExternalPreview()
     if (!SaveHtml(page, false, true))
         return;
     if (!CopyPreviewFiles(folder)) {
-        GetPlatform().MessageBox(LoadString(kPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
+        GetPlatform().MessageBox(LoadString(kMsgPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     app.OpenInBrowser(page);

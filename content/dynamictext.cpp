@@ -2,6 +2,7 @@
 #include "content/dynamictext.h"
 
 #include "core/app.h"
+#include "resources/ids/dynamictextids.h"
 
 namespace tickora {
 
@@ -30,25 +31,25 @@ void AppendNameStatement(std::string &out, const std::string &set, const std::st
 const std::vector<DynamicMenuItem> &DynamicMenuItems()
 {
     static const std::vector<DynamicMenuItem> items = {
-        {40042, "Day (name)", "${date.%A}", false},
-        {40043, "Week Day", "${date.%w}", true},
-        {40049, "Time (12 hour format)", "${date.%I:%M %p}", false},
-        {40050, "Time (24 hour format)", "${date.%H:%M}", false},
-        {40139, "Date (yy/mm/dd)", "${date.%y/%m/%d}", false},
-        {40140, "Date (mm/dd/yy)", "${date.%m/%d/%y}", false},
-        {40141, "Date (dd/mm/yy)", "${date.%d/%m/%y}", true},
-        {40037, "Year (short)", "${date.%y}", false},
-        {40038, "Year (long)", "${date.%Y}", false},
-        {40039, "Month (number)", "${date.%m}", false},
-        {40040, "Month (name)", "${date.%B}", false},
-        {40041, "Day (date)", "${date.%d}", false},
-        {40044, "Hours (12 hour format)", "${date.%I}", false},
-        {40045, "Hours (24 hour format)", "${date.%H}", false},
-        {40046, "Minutes", "${date.%M}", false},
-        {40047, "Seconds", "${date.%S}", false},
-        {40048, "Meridiem", "${date.%p}", true},
-        {40053, "Time && Date (Local Format)", "${date.%c}", false},
-        {40142, "Time && Date (GMT)", "${date.%g}", false},
+        {kDynamicDayName, "Day (name)", "${date.%A}", false},
+        {kDynamicWeekDay, "Week Day", "${date.%w}", true},
+        {kDynamicTime12, "Time (12 hour format)", "${date.%I:%M %p}", false},
+        {kDynamicTime24, "Time (24 hour format)", "${date.%H:%M}", false},
+        {kDynamicDateYmd, "Date (yy/mm/dd)", "${date.%y/%m/%d}", false},
+        {kDynamicDateMdy, "Date (mm/dd/yy)", "${date.%m/%d/%y}", false},
+        {kDynamicDateDmy, "Date (dd/mm/yy)", "${date.%d/%m/%y}", true},
+        {kDynamicYearShort, "Year (short)", "${date.%y}", false},
+        {kDynamicYearLong, "Year (long)", "${date.%Y}", false},
+        {kDynamicMonthNumber, "Month (number)", "${date.%m}", false},
+        {kDynamicMonthName, "Month (name)", "${date.%B}", false},
+        {kDynamicDayDate, "Day (date)", "${date.%d}", false},
+        {kDynamicHours12, "Hours (12 hour format)", "${date.%I}", false},
+        {kDynamicHours24, "Hours (24 hour format)", "${date.%H}", false},
+        {kDynamicMinutes, "Minutes", "${date.%M}", false},
+        {kDynamicSeconds, "Seconds", "${date.%S}", false},
+        {kDynamicMeridiem, "Meridiem", "${date.%p}", true},
+        {kDynamicLocalTimeDate, "Time && Date (Local Format)", "${date.%c}", false},
+        {kDynamicGmtTimeDate, "Time && Date (GMT)", "${date.%g}", false},
     };
     return items;
 }

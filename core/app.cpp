@@ -7,6 +7,7 @@
 #include "publish/browserlaunch.h"
 #include "publish/pathutils.h"
 #include "publish/previewfiles.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 #include <cctype>
@@ -22,7 +23,6 @@ namespace {
 const char *const kOptions = "Options";
 const char *const kSettings = "Settings";
 const char *const kWindowPos = "WindowPos";
-constexpr int kBrowserFailed = 10602;
 
 const char *const kDefaultDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
@@ -114,12 +114,12 @@ void App::OpenInBrowser(const std::string &address)
         ? platform.OpenUrl(launch.address)
         : platform.StartProcess(launch.program, launch.arguments, launch.environment);
     if (!started)
-        platform.MessageBox(LoadString(kBrowserFailed), MsgButtons::Ok, MsgIcon::Error);
+        platform.MessageBox(LoadString(kMsgBrowserFailed), MsgButtons::Ok, MsgIcon::Error);
 }
 
 void App::ReadSettings()
 {
-    nonJavaMessage = LoadString(512);
+    nonJavaMessage = LoadString(kMsgNonJavaBrowser);
     auto readString = [this](const std::string &name, const std::string &fallback) {
         return settings.GetString(kOptions, name).value_or(fallback);
     };

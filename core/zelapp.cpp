@@ -1,9 +1,9 @@
 // The framework application: action kinds, keyword tables and the page protocol.
 #include "core/zelapp.h"
 
-#include "core/commandids.h"
 #include "core/nodekindregistry.h"
 #include "core/zeldoc.h"
+#include "resources/ids/commandids.h"
 
 namespace tickora {
 

@@ -5,11 +5,12 @@
 
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
-#include "core/commandids.h"
 #include "core/filereplacer.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
 #include "core/zelapp.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 #include <algorithm>
@@ -270,7 +271,7 @@ bool ZelDoc::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visi
     oldLayout = false;
     auto fail = [&](const std::string &reason) {
         if (error)
-            *error = LoadString(61715) + " " + reason;
+            *error = LoadString(kMsgUnexpectedFormat) + " " + reason;
         return false;
     };
     auto failReading = [&](const char *what, const Archive &ar) {
@@ -340,7 +341,8 @@ bool ZelDoc::OnOpenDocument(const std::string &path, std::string *error)
         // Whatever was read goes, so the blank project and the message have memory to use.
         std::vector<std::uint8_t>().swap(bytes);
         DeleteContents();
-        return fail(LoadString(61700) + " There is not enough memory to open this project.");
+        return fail(LoadString(kMsgOpenFailed)
+                    + " There is not enough memory to open this project.");
     }
     pathName = path;
     modified = false;
@@ -361,14 +363,15 @@ bool ZelDoc::ReadProjectFile(const std::string &path, std::vector<std::uint8_t> 
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (ec == std::errc::too_many_symbolic_link_levels)
-        return fail(LoadString(61700) + " The symbolic links in this path form a loop.");
+        return fail(LoadString(kMsgOpenFailed) + " The symbolic links in this path form a loop.");
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return fail(LoadString(61700) + " This is not a file.");
+        return fail(LoadString(kMsgOpenFailed) + " This is not a file.");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (errno == ELOOP)
-            return fail(LoadString(61700) + " The symbolic links in this path form a loop.");
-        return fail(LoadString(61700) + " " + std::strerror(errno));
+            return fail(LoadString(kMsgOpenFailed)
+                        + " The symbolic links in this path form a loop.");
+        return fail(LoadString(kMsgOpenFailed) + " " + std::strerror(errno));
     }
     // A million headlines take about 200 MB; anything far larger is no project file, and
     // reading it whole would only exhaust memory.
@@ -377,16 +380,17 @@ bool ZelDoc::ReadProjectFile(const std::string &path, std::vector<std::uint8_t> 
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size < 0 || !in)
-        return fail(LoadString(61700) + " The file could not be read.");
+        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
     if (size > kMaxFileBytes)
-        return fail(LoadString(61715) + " The file is too large to be a project file.");
+        return fail(LoadString(kMsgUnexpectedFormat)
+                    + " The file is too large to be a project file.");
     // The header first: a file that is no project (zeros, junk) is refused before the rest of
     // it is read.
     bytes.assign(static_cast<std::size_t>(std::min<std::streamoff>(size, 64)), 0);
     in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string reason;
     if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
-        return fail(LoadString(61700) + " The file could not be read.");
+        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
     if (!CheckHeader(bytes, static_cast<std::size_t>(size), &reason))
         return fail(reason);
     try {
@@ -394,9 +398,10 @@ bool ZelDoc::ReadProjectFile(const std::string &path, std::vector<std::uint8_t> 
         bytes.resize(static_cast<std::size_t>(size));
         in.read(reinterpret_cast<char *>(bytes.data() + head), size - std::streamoff(head));
         if (in.gcount() != size - std::streamoff(head))
-            return fail(LoadString(61700) + " The file could not be read.");
+            return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
     } catch (const std::bad_alloc &) {
-        return fail(LoadString(61700) + " There is not enough memory to open this project.");
+        return fail(LoadString(kMsgOpenFailed)
+                    + " There is not enough memory to open this project.");
     }
     return true;
 }
@@ -414,7 +419,7 @@ bool ZelDoc::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t file
     if (ar.Ok() && IsVersionText(version))
         return true;
     if (error) {
-        *error = LoadString(61715)
+        *error = LoadString(kMsgUnexpectedFormat)
             + " The file is damaged or is not a Tickora project. "
               "Details: it does not begin with a project file's version text.";
     }
@@ -429,7 +434,7 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
 
     auto fail = [&](const std::string &reason) {
         if (error)
-            *error = LoadString(61715) + " " + reason;
+            *error = LoadString(kMsgUnexpectedFormat) + " " + reason;
         DeleteContents();
         return false;
     };
@@ -592,10 +597,11 @@ bool ZelDoc::OnSaveDocument(const std::string &path, std::string *error)
         return false;
     };
     if (!app.CommitPages())
-        return fail(LoadString(61701) + " A property page holds a value it cannot accept.");
+        return fail(LoadString(kMsgSaveFailed)
+                    + " A property page holds a value it cannot accept.");
     std::string reason;
     if (!SaveToFile(path, reason))
-        return fail(LoadString(61701) + " " + ReasonSentence(reason));
+        return fail(LoadString(kMsgSaveFailed) + " " + ReasonSentence(reason));
     pathName = path;
     modified = false;
     return true;
@@ -914,7 +920,8 @@ bool ZelDoc::OnEditCopy()
     node->Serialize(ar);
     WriteChildren(ar, selected);
     if (!GetPlatform().SetClipboardNodeBytes(ar.Bytes())) {
-        GetPlatform().MessageBox(LoadString(10606), MsgButtons::Ok, MsgIcon::Error);
+        GetPlatform().MessageBox(LoadString(kMsgClipboardOpenFailed), MsgButtons::Ok,
+                                 MsgIcon::Error);
         return false;
     }
     app.lastCopiedKind = node->typeCode;
@@ -964,8 +971,8 @@ void ZelDoc::OnEditPaste()
             probe.Fail("no node of kind " + std::to_string(node->typeCode) + " can be made");
         }
         if (!probe.Ok()) {
-            platform.MessageBox(FormatString(10640, "Tickora", probe.Error()), MsgButtons::Ok,
-                                MsgIcon::Error);
+            platform.MessageBox(FormatString(kMsgClipboardInvalid, "Tickora", probe.Error()),
+                                MsgButtons::Ok, MsgIcon::Error);
             return;
         }
     }

@@ -4,21 +4,12 @@
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
 #include "publish/pathutils.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 namespace tickora {
 
 namespace {
-
-constexpr int kAskCreateFolder = 10500;
-constexpr int kCopyingFile = 10501;
-constexpr int kPublishTo = 10502;
-constexpr int kAskReplace = 10503;
-constexpr int kAllCopied = 10504;
-constexpr int kCannotCreateFolder = 10600;
-constexpr int kNotAllCopied = 10601;
-constexpr int kFileMissing = 10603;
-constexpr int kCopyFailed = 10604;
 
 // Clears a flag when the run ends, however it ends.
 struct RunGuard {
@@ -40,7 +31,7 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
         return Outcome::Busy;
     RunGuard guard(running);
 
-    const std::optional<std::string> chosen = platform.BrowseForFolder(LoadString(kPublishTo),
+    const std::optional<std::string> chosen = platform.BrowseForFolder(LoadString(kMsgPublishTo),
                                                                        copyFolder);
     if (!chosen || chosen->empty())
         return Outcome::NoFolder;
@@ -48,12 +39,12 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     const std::string target = CombinePath(folder, "", "");
 
     if (!IsFolder(folder)) {
-        if (platform.MessageBox(FormatString(kAskCreateFolder, folder), MsgButtons::YesNo,
+        if (platform.MessageBox(FormatString(kMsgAskCreateFolder, folder), MsgButtons::YesNo,
                                 MsgIcon::Question)
             != MsgResult::Yes)
             return Outcome::Declined;
         if (!CreateFolder(folder)) {
-            platform.MessageBox(FormatString(kCannotCreateFolder, folder), MsgButtons::Ok,
+            platform.MessageBox(FormatString(kMsgCannotCreateFolder, folder), MsgButtons::Ok,
                                 MsgIcon::Warning);
             return Outcome::FolderFailed;
         }
@@ -64,7 +55,7 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     bool failed = false;
     for (int i = 0; i < count; ++i) {
         const std::string &source = files[static_cast<std::size_t>(i)];
-        monitor.SetStatus(FormatString(kCopyingFile, FileNameOf(source)));
+        monitor.SetStatus(FormatString(kMsgCopyingFile, FileNameOf(source)));
         platform.PumpMessages();
         monitor.SetPosition(i);
         platform.PumpMessages();
@@ -75,7 +66,7 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
         if (!CopyOne(source, target, failed))
             break;
     }
-    platform.MessageBox(LoadString(failed ? kNotAllCopied : kAllCopied), MsgButtons::Ok,
+    platform.MessageBox(LoadString(failed ? kMsgNotAllCopied : kMsgAllCopied), MsgButtons::Ok,
                         MsgIcon::None);
     copyFolder = folder;
     monitor.Close();
@@ -86,7 +77,7 @@ bool LocalCopy::CopyOne(const std::string &source, const std::string &folder, bo
 {
     const std::string target = folder + FileNameOf(source);
     while (!IsRegularFile(source)) {
-        switch (platform.MessageBox(FormatString(kFileMissing, source),
+        switch (platform.MessageBox(FormatString(kMsgFileMissing, source),
                                     MsgButtons::AbortRetryIgnore, MsgIcon::Warning)) {
         case MsgResult::Retry:
             continue;
@@ -103,7 +94,7 @@ bool LocalCopy::CopyOne(const std::string &source, const std::string &folder, bo
     if (SameFile(source, target))
         return true;
     if (PathExists(target)) {
-        switch (platform.MessageBox(FormatString(kAskReplace, target), MsgButtons::YesNoCancel,
+        switch (platform.MessageBox(FormatString(kMsgAskReplace, target), MsgButtons::YesNoCancel,
                                     MsgIcon::Question)) {
         case MsgResult::Yes:
             break;
@@ -117,7 +108,7 @@ bool LocalCopy::CopyOne(const std::string &source, const std::string &folder, bo
     }
     std::string error;
     while (!CopyReplacing(source, target, error)) {
-        switch (platform.MessageBox(FormatString(kCopyFailed, source, target),
+        switch (platform.MessageBox(FormatString(kMsgCopyFailed, source, target),
                                     MsgButtons::AbortRetryIgnore, MsgIcon::Warning)) {
         case MsgResult::Retry:
             continue;

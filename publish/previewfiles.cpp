@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "publish/filecopy.h"
 #include "publish/pathutils.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 #include <filesystem>
@@ -11,9 +12,6 @@
 namespace tickora {
 
 namespace {
-
-constexpr int kFileMissing = 10603;
-constexpr int kCopyFailed = 10604;
 
 std::string WithSeparator(std::string folder)
 {
@@ -63,7 +61,7 @@ bool CopyPreviewFiles(Platform &platform, const std::vector<std::string> &resour
                 skip = true;
                 break;
             }
-            if (platform.MessageBox(FormatString(kFileMissing, source), MsgButtons::RetryCancel,
+            if (platform.MessageBox(FormatString(kMsgFileMissing, source), MsgButtons::RetryCancel,
                                     MsgIcon::Warning)
                 != MsgResult::Retry)
                 return false;
@@ -83,7 +81,7 @@ bool CopyPreviewFiles(Platform &platform, const std::vector<std::string> &resour
                 complete = false;
                 break;
             }
-            if (platform.MessageBox(FormatString(kCopyFailed, source, target),
+            if (platform.MessageBox(FormatString(kMsgCopyFailed, source, target),
                                     MsgButtons::RetryCancel, MsgIcon::Warning)
                 != MsgResult::Retry)
                 return false;

@@ -2,9 +2,9 @@
 //   tickora_make_project OUT.tkr N
 #include "content/doc.h"
 #include "core/app.h"
-#include "core/commandids.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
+#include "resources/ids/commandids.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // headline's tab view) in a small and a large project; the two should differ by little.
 #include "content/doc.h"
 #include "core/app.h"
-#include "core/commandids.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
+#include "resources/ids/commandids.h"
 #include "workspace/frame/framemain.h"
 
 #include <QApplication>

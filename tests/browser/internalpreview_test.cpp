@@ -3,8 +3,10 @@
 // written back by a page reloads it, help leaves it alone while it is shown, Stop Preview brings
 // back the help index, and replacing the project stops the preview first.
 #include "content/objectproject.h"
-#include "core/commandids.h"
 #include "publish/pathutils.h"
+#include "resources/ids/backgroundpageids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/windowids.h"
 #include "support/tempfolder.h"
 #include "workspace/frame/livepreview.h"
 #include "workspace/framefixture.h"
@@ -24,7 +26,6 @@ namespace tickora {
 namespace {
 
 constexpr int kBackgroundTab = 2;
-constexpr int kBackgroundColour = 2401;
 const std::string kIndex = TICKORA_SOURCE_DIR "/help/index.html";
 
 // The two backgrounds the tests switch between, as stored (0x00BBGGRR) and as drawn.
@@ -97,7 +98,7 @@ protected:
 
     QWebEngineView *View() const
     {
-        return frame->Info()->findChild<QWebEngineView *>(QStringLiteral("11304"));
+        return frame->Info()->findChild<QWebEngineView *>(QString::number(kInfoBrowser));
     }
     std::string Shown() const { return View()->url().toLocalFile().toStdString(); }
 
@@ -140,7 +141,7 @@ protected:
         Select(Root());
         ZelView *page = OpenTab(kBackgroundTab);
         ASSERT_NE(page, nullptr);
-        auto *well = dynamic_cast<ColorWell *>(page->Control(kBackgroundColour));
+        auto *well = dynamic_cast<ColorWell *>(page->Control(kBackgroundColor));
         ASSERT_NE(well, nullptr);
         well->SetColor(colour);
         if (well->changed)
@@ -190,7 +191,7 @@ TEST_F(InternalPreview, HelpRequestsLeaveThePreviewAloneUntilStopPreview)
     // What would show a help page otherwise: a page's help string, a topic asked for, the help
     // of the page a click in the outline opens.
     mark = loads.size();
-    frame->Help().ShowHelpForId(15014, nullptr, true);
+    frame->Help().ShowHelpForId(ID_PUBLISH, nullptr, true);
     frame->Help().ShowHelp("border", {}, false, false);
     Click(Headline(0));
     Click(Root());

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
 TEST_F(AppSettingsTest, FirstStartTakesDefaultsAndExitWritesEveryOption)
 {
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(app.nonJavaMessage, LoadString(512));
+    EXPECT_EQ(app.nonJavaMessage, LoadString(kMsgNonJavaBrowser));
     EXPECT_EQ(app.nonJavaMessage, "Your browser is not Java capable or Java has been disabled.");
     EXPECT_EQ(app.browserPath, "");
     EXPECT_EQ(app.browserLocal, 0);
@@ -64,7 +65,7 @@ TEST_F(AppSettingsTest, FirstStartTakesDefaultsAndExitWritesEveryOption)
     EXPECT_EQ(options.at("BrowserLocal"), "0");
     EXPECT_EQ(options.at("BrowserClassPath"), "0");
     EXPECT_EQ(options.at("ScriptPlayer"), "1");
-    EXPECT_EQ(options.at("NonJavaMessage"), LoadString(512));
+    EXPECT_EQ(options.at("NonJavaMessage"), LoadString(kMsgNonJavaBrowser));
 }
 
 TEST_F(AppSettingsTest, ClassPathFlagIsReadWhateverItsCaseAndWrittenInOneSpelling)

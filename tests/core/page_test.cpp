@@ -8,6 +8,7 @@
 #include "core/nameindex.h"
 #include "core/settingsstore.h"
 #include "publish/pathutils.h"
+#include "resources/ids/dynamictextids.h"
 #include "support/fakeplatform.h"
 
 #include <gtest/gtest.h>
@@ -399,26 +400,26 @@ TEST(DynamicText, MenuTokens)
         int command;
         const char *token;
     } cases[] = {
-        {40042, "${date.%A}"},
-        {40043, "${date.%w}"},
-        {40049, "${date.%I:%M %p}"},
-        {40050, "${date.%H:%M}"},
-        {40139, "${date.%y/%m/%d}"},
-        {40140, "${date.%m/%d/%y}"},
-        {40141, "${date.%d/%m/%y}"},
-        {40037, "${date.%y}"},
-        {40038, "${date.%Y}"},
-        {40039, "${date.%m}"},
-        {40040, "${date.%B}"},
-        {40041, "${date.%d}"},
-        {40044, "${date.%I}"},
-        {40045, "${date.%H}"},
-        {40046, "${date.%M}"},
-        {40047, "${date.%S}"},
-        {40048, "${date.%p}"},
-        {40053, "${date.%c}"},
-        {40142, "${date.%g}"},
-        {40051, ""},
+        {kDynamicDayName, "${date.%A}"},
+        {kDynamicWeekDay, "${date.%w}"},
+        {kDynamicTime12, "${date.%I:%M %p}"},
+        {kDynamicTime24, "${date.%H:%M}"},
+        {kDynamicDateYmd, "${date.%y/%m/%d}"},
+        {kDynamicDateMdy, "${date.%m/%d/%y}"},
+        {kDynamicDateDmy, "${date.%d/%m/%y}"},
+        {kDynamicYearShort, "${date.%y}"},
+        {kDynamicYearLong, "${date.%Y}"},
+        {kDynamicMonthNumber, "${date.%m}"},
+        {kDynamicMonthName, "${date.%B}"},
+        {kDynamicDayDate, "${date.%d}"},
+        {kDynamicHours12, "${date.%I}"},
+        {kDynamicHours24, "${date.%H}"},
+        {kDynamicMinutes, "${date.%M}"},
+        {kDynamicSeconds, "${date.%S}"},
+        {kDynamicMeridiem, "${date.%p}"},
+        {kDynamicLocalTimeDate, "${date.%c}"},
+        {kDynamicGmtTimeDate, "${date.%g}"},
+        {40051, ""}, // a menu command that is not a dynamic text
         {0, ""},
     };
     for (const auto &c : cases)
@@ -431,7 +432,7 @@ TEST(DynamicText, MenuTokens)
         if (item.separatorAfter)
             separatorsAfter.push_back(item.command);
     }
-    EXPECT_EQ(separatorsAfter, (std::vector<int>{40043, 40141, 40048}));
+    EXPECT_EQ(separatorsAfter, (std::vector<int>{kDynamicWeekDay, 40141, 40048}));
 }
 
 } // namespace

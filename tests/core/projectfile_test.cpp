@@ -5,7 +5,7 @@
 #include "content/objectproject.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
-#include "core/commandids.h"
+#include "resources/ids/commandids.h"
 #include "support/docfixture.h"
 #include "support/sampleprojects.h"
 

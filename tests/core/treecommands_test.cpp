@@ -5,7 +5,7 @@
 #include "content/objectproject.h"
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
-#include "core/commandids.h"
+#include "resources/ids/commandids.h"
 #include "support/docfixture.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // to stop the caller, and the answer starts afresh on each request.
 #include "content/doc.h"
 #include "core/app.h"
-#include "core/commandids.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
+#include "resources/ids/commandids.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // launches go to the scripted platform, so no browser starts.
 #include "publish/browserlaunch.h"
 
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "support/docfixture.h"
 
@@ -93,7 +94,7 @@ TEST(BrowserLaunch, AppStartsTheBrowserOrReportsTheFailure)
     env.app.OpenInBrowser("/p/page.html");
     ASSERT_EQ(env.platform.prompts.size(), 2u);
     for (const auto &prompt : env.platform.prompts) {
-        EXPECT_EQ(prompt.text, LoadString(10602));
+        EXPECT_EQ(prompt.text, LoadString(kMsgBrowserFailed));
         EXPECT_EQ(prompt.buttons, MsgButtons::Ok);
         EXPECT_EQ(prompt.icon, MsgIcon::Error);
     }

@@ -4,6 +4,7 @@
 
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "support/fakeplatform.h"
 #include "support/tempfolder.h"
@@ -43,16 +44,16 @@ struct Env {
     std::string Target(const std::string &name) const { return out + "/" + name; }
 };
 
-const std::string kAllCopied = LoadString(10504);
-const std::string kNotAll = LoadString(10601);
+const std::string kAllCopied = LoadString(kMsgAllCopied);
+const std::string kNotAll = LoadString(kMsgNotAllCopied);
 
 std::string Missing(const std::string &path)
 {
-    return FormatString(10603, path);
+    return FormatString(kMsgFileMissing, path);
 }
 std::string Replace(const std::string &path)
 {
-    return FormatString(10503, path);
+    return FormatString(kMsgAskReplace, path);
 }
 
 TEST(LocalCopy, ScriptedAnswers)
@@ -83,7 +84,7 @@ TEST(LocalCopy, ScriptedAnswers)
              e.platform.messageAnswers = {R::Yes};
          },
          [](Env &e) {
-             return std::vector<std::string>{FormatString(10500, e.out), kAllCopied};
+             return std::vector<std::string>{FormatString(kMsgAskCreateFolder, e.out), kAllCopied};
          },
          O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), "B"); }},
         {"missing folder declined",
@@ -91,7 +92,8 @@ TEST(LocalCopy, ScriptedAnswers)
              std::filesystem::remove_all(e.out);
              e.platform.messageAnswers = {R::No};
          },
-         [](Env &e) { return std::vector<std::string>{FormatString(10500, e.out)}; }, O::Declined,
+         [](Env &e) { return std::vector<std::string>{FormatString(kMsgAskCreateFolder, e.out)}; },
+         O::Declined,
          [](Env &e) {
              EXPECT_FALSE(PathExists(e.out));
              EXPECT_EQ(e.monitor.opened, -1);
@@ -104,8 +106,8 @@ TEST(LocalCopy, ScriptedAnswers)
              e.platform.messageAnswers = {R::Yes};
          },
          [](Env &e) {
-             return std::vector<std::string>{FormatString(10500, e.out),
-                                             FormatString(10600, e.out)};
+             return std::vector<std::string>{FormatString(kMsgAskCreateFolder, e.out),
+                                             FormatString(kMsgCannotCreateFolder, e.out)};
          },
          O::FolderFailed, [](Env &e) { EXPECT_EQ(e.monitor.opened, -1); }},
         {"missing file: Abort stops the loop",
@@ -181,7 +183,7 @@ TEST(LocalCopy, ScriptedAnswers)
              e.platform.messageAnswers = {R::Yes, R::Retry, R::Ignore};
          },
          [](Env &e) {
-             const std::string failed = FormatString(10604, e.a, e.Target("a.gif"));
+             const std::string failed = FormatString(kMsgCopyFailed, e.a, e.Target("a.gif"));
              return std::vector<std::string>{Replace(e.Target("a.gif")), failed, failed, kNotAll};
          },
          O::NotAllCopied,
@@ -196,7 +198,8 @@ TEST(LocalCopy, ScriptedAnswers)
          },
          [](Env &e) {
              return std::vector<std::string>{Replace(e.Target("a.gif")),
-                                             FormatString(10604, e.a, e.Target("a.gif")), kNotAll};
+                                             FormatString(kMsgCopyFailed, e.a, e.Target("a.gif")),
+                                             kNotAll};
          },
          O::NotAllCopied, [](Env &e) { EXPECT_FALSE(PathExists(e.Target("b.au"))); }},
         {"Cancel in the Copy dialog before the second file",
@@ -277,11 +280,11 @@ TEST(LocalCopy, ButtonsAndIconsOfEachPrompt)
         MsgButtons buttons;
         MsgIcon icon;
     } expected[] = {
-        {FormatString(10500, e.out), MsgButtons::YesNo, MsgIcon::Question},
+        {FormatString(kMsgAskCreateFolder, e.out), MsgButtons::YesNo, MsgIcon::Question},
         {Missing(e.b), MsgButtons::AbortRetryIgnore, MsgIcon::Warning},
         {Replace(e.Target("c.jar")), MsgButtons::YesNoCancel, MsgIcon::Question},
         {Replace(e.Target("a.gif")), MsgButtons::YesNoCancel, MsgIcon::Question},
-        {FormatString(10604, e.a, e.Target("a.gif")), MsgButtons::AbortRetryIgnore,
+        {FormatString(kMsgCopyFailed, e.a, e.Target("a.gif")), MsgButtons::AbortRetryIgnore,
          MsgIcon::Warning},
         {kNotAll, MsgButtons::Ok, MsgIcon::None},
     };

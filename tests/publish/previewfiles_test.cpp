@@ -6,6 +6,7 @@
 #include "core/infowindow.h"
 #include "publish/filecopy.h"
 #include "publish/pathutils.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "support/docfixture.h"
 #include "support/tempfolder.h"
@@ -224,7 +225,7 @@ TEST_F(DocPreviewTest, MissingFileWithCancelShowsCopyMessageAndStartsNoBrowser)
     doc().ExternalPreview();
     ASSERT_EQ(platform().prompts.size(), 2u);
     EXPECT_EQ(platform().prompts[0].text, "File  '" + temp.Path("site/none.gif") + "' is missing!");
-    EXPECT_EQ(platform().prompts[1].text, LoadString(10605));
+    EXPECT_EQ(platform().prompts[1].text, LoadString(kMsgPreviewCopyFailed));
     EXPECT_EQ(platform().prompts[1].buttons, MsgButtons::Ok);
     EXPECT_EQ(platform().prompts[1].icon, MsgIcon::Error);
     EXPECT_TRUE(platform().openedUrls.empty());

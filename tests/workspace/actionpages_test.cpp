@@ -10,6 +10,17 @@
 #include "content/zelactiontimer.h"
 #include "publish/aufile.h"
 #include "publish/pathutils.h"
+#include "resources/ids/assignpageids.h"
+#include "resources/ids/audiopageids.h"
+#include "resources/ids/cursorpageids.h"
+#include "resources/ids/internetpageids.h"
+#include "resources/ids/messageids.h"
+#include "resources/ids/outputactionpageids.h"
+#include "resources/ids/pausepageids.h"
+#include "resources/ids/readpageids.h"
+#include "resources/ids/scriptpageids.h"
+#include "resources/ids/timerpageids.h"
+#include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
 #include "support/sampleprojects.h"
 #include "workspace/pages/actions/audiotester.h"
@@ -116,40 +127,42 @@ TEST_F(ActionPages, EachKindShowsItsPageAndWritesAChangeBack)
         std::string statement;
     };
     const Case cases[] = {
-        {kAssign, 12200, [](ZelView *p) { Choose(p, 12202, 2); }, "Set x=(Sub x 1); "},
-        {kScript, 12100,
+        {kAssign, kAssignPage, [](ZelView *p) { Choose(p, kAssignOperation, 2); },
+         "Set x=(Sub x 1); "},
+        {kScript, kScriptPage,
          [](ZelView *p) {
-             Choose(p, 12103, 2);
-             qobject_cast<QPlainTextEdit *>(p->Control(12102))
+             Choose(p, kScriptType, 2);
+             qobject_cast<QPlainTextEdit *>(p->Control(kScriptText))
                  ->setPlainText(QStringLiteral("Pause 1;\nPause 2;"));
          },
          "Pause 1;  Pause 2;"},
-        {kTimer, 11600,
+        {kTimer, kTimerPage,
          [](ZelView *p) {
-             Choose(p, 11601, 8);
-             Type(p, 11602, QStringLiteral("10000"));
+             Choose(p, kTimerNumber, 8);
+             Type(p, kTimerDuration, QStringLiteral("10000"));
          },
          "Timer 9 10000; "},
-        {kRead, 12000, [](ZelView *p) { Press(p, 12002); }, "Read 'more.txt' True; "},
-        {kPause, 11900, [](ZelView *p) { Type(p, 11901, QStringLiteral("0")); }, ""},
-        {kInternet, 11800,
+        {kRead, kReadPage, [](ZelView *p) { Press(p, kReadReset); }, "Read 'more.txt' True; "},
+        {kPause, kPausePage, [](ZelView *p) { Type(p, kPauseDuration, QStringLiteral("0")); }, ""},
+        {kInternet, kInternetPage,
          [](ZelView *p) {
              // Any frame name, not only the offered ones.
-             qobject_cast<QComboBox *>(p->Control(11801))->setEditText(QStringLiteral("news"));
-             Type(p, 11802, QStringLiteral("http://x/'q'"));
+             qobject_cast<QComboBox *>(p->Control(kInternetTarget))
+                 ->setEditText(QStringLiteral("news"));
+             Type(p, kInternetUrl, QStringLiteral("http://x/'q'"));
          },
          "Internet 'http://x/'q'' 'news'; "},
-        {kOutput, 11700,
+        {kOutput, kOutputActionPage,
          [](ZelView *p) {
-             Press(p, 11702);
-             Type(p, 11701, QStringLiteral("Hi"));
+             Press(p, kOutputActionStatus);
+             Type(p, kOutputActionText, QStringLiteral("Hi"));
          },
          "Output 0 'Hi'; "},
-        {kCursor, 11500, [](ZelView *p) { Choose(p, 11501, 13); }, "Cursor 13; "},
-        {kAudio, 11000,
+        {kCursor, kCursorPage, [](ZelView *p) { Choose(p, kCursorList, 13); }, "Cursor 13; "},
+        {kAudio, kAudioPage,
          [](ZelView *p) {
-             Press(p, 11006);
-             Type(p, 11003, QStringLiteral("http://host/a.au"));
+             Press(p, kAudioStop);
+             Type(p, kAudioFile, QStringLiteral("http://host/a.au"));
          },
          "Audio Stop 'http://host/a.au'; "},
     };
@@ -193,7 +206,7 @@ TEST_F(ActionPages, UntouchedPagesLeaveTheProjectUnmodified)
 
 TEST_F(ActionPages, DurationsOutOfRangeAreRefusedWithFocusOnTheBox)
 {
-    for (auto [row, id] : {std::pair{kTimer, 11602}, std::pair{kPause, 11901}}) {
+    for (auto [row, id] : {std::pair{kTimer, kTimerDuration}, std::pair{kPause, kPauseDuration}}) {
         SCOPED_TRACE(id);
         platform.prompts.clear();
         ZelView *page = Page(row);
@@ -212,13 +225,13 @@ TEST_F(ActionPages, DurationsOutOfRangeAreRefusedWithFocusOnTheBox)
 TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
 {
     ZelView *assign = Page(kAssign);
-    EXPECT_TRUE(Enabled(assign, 12204)); // the sample adds
-    Type(assign, 12201, QStringLiteral("typed"));
-    Choose(assign, 12202, 0);
-    EXPECT_FALSE(Enabled(assign, 12204));
-    EXPECT_FALSE(assign->LabelFor(12204)->isEnabled());
+    EXPECT_TRUE(Enabled(assign, kAssignOperand2)); // the sample adds
+    Type(assign, kAssignVariable, QStringLiteral("typed"));
+    Choose(assign, kAssignOperation, 0);
+    EXPECT_FALSE(Enabled(assign, kAssignOperand2));
+    EXPECT_FALSE(assign->LabelFor(kAssignOperand2)->isEnabled());
     // The rule did not throw away the typed name.
-    EXPECT_EQ(EditOf(assign, 12201)->text(), QStringLiteral("typed"));
+    EXPECT_EQ(EditOf(assign, kAssignVariable)->text(), QStringLiteral("typed"));
     ASSERT_TRUE(Leave());
     // Set keeps the second operand's text, which is still stored.
     EXPECT_EQ(ActionAs<ZelActionAssign>(kAssign).operand2, "1");
@@ -226,17 +239,17 @@ TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
 
     // The variable list offers the names the project's Assign actions set.
     assign = Page(kAssign);
-    auto *variables = qobject_cast<QComboBox *>(assign->Control(12201));
+    auto *variables = qobject_cast<QComboBox *>(assign->Control(kAssignVariable));
     EXPECT_NE(variables->findText(QStringLiteral("typed")), -1);
-    auto *operand = qobject_cast<QComboBox *>(assign->Control(12203));
+    auto *operand = qobject_cast<QComboBox *>(assign->Control(kAssignOperand1));
     ASSERT_EQ(operand->count(), 2);
     EXPECT_EQ(operand->itemText(1), QStringLiteral("mouseY"));
 
     ZelView *script = Page(kScript);
-    EXPECT_FALSE(Enabled(script, 12101)); // JavaScript
-    Choose(script, 12103, 0);
-    EXPECT_TRUE(Enabled(script, 12101));
-    Type(script, 12101, QStringLiteral("Other"));
+    EXPECT_FALSE(Enabled(script, kScriptIdentifier)); // JavaScript
+    Choose(script, kScriptType, 0);
+    EXPECT_TRUE(Enabled(script, kScriptIdentifier));
+    Type(script, kScriptIdentifier, QStringLiteral("Other"));
     ASSERT_TRUE(Leave());
     EXPECT_EQ(Statement(kScript), "Script ZeltaScript 'Other' {alert('hi');  foo();}; ");
 }
@@ -244,37 +257,37 @@ TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
 TEST_F(ActionPages, ListsShowTheirEntries)
 {
     ActionAs<ZelActionTimer>(kTimer).timerNumber = 1;
-    auto *timer = qobject_cast<QComboBox *>(Page(kTimer)->Control(11601));
+    auto *timer = qobject_cast<QComboBox *>(Page(kTimer)->Control(kTimerNumber));
     EXPECT_EQ(timer->currentText(), QStringLiteral("1"));
     EXPECT_EQ(timer->count(), 9);
 
-    auto *cursor = qobject_cast<QComboBox *>(Page(kCursor)->Control(11501));
+    auto *cursor = qobject_cast<QComboBox *>(Page(kCursor)->Control(kCursorList));
     ASSERT_EQ(cursor->count(), 14);
     EXPECT_EQ(cursor->currentText(), QStringLiteral("Hand"));
     EXPECT_EQ(cursor->itemText(4), QStringLiteral("South West Resize"));
 
-    auto *target = qobject_cast<QComboBox *>(Page(kInternet)->Control(11801));
+    auto *target = qobject_cast<QComboBox *>(Page(kInternet)->Control(kInternetTarget));
     ASSERT_EQ(target->count(), 4);
     EXPECT_EQ(target->itemText(0), QStringLiteral("_blank")); // sorted
     EXPECT_TRUE(target->isEditable());
 
-    auto *types = qobject_cast<QComboBox *>(Page(kScript)->Control(12103));
+    auto *types = qobject_cast<QComboBox *>(Page(kScript)->Control(kScriptType));
     EXPECT_EQ(types->itemText(2), QStringLiteral("Internal ZeltaScript"));
 }
 
 TEST_F(ActionPages, DynamicMenuInsertsAtTheCaretAsOneUndoableEdit)
 {
     ZelView *page = Page(kOutput);
-    QLineEdit *text = EditOf(page, 11701);
+    QLineEdit *text = EditOf(page, kOutputActionText);
     // As a user would: the box takes the focus (entering the page) before anything is typed.
     text->setFocus();
     QCoreApplication::processEvents();
     text->setText(QStringLiteral("ab"));
     text->setCursorPosition(1);
-    auto *button = qobject_cast<QToolButton *>(page->Control(11704));
+    auto *button = qobject_cast<QToolButton *>(page->Control(kOutputActionDynamic));
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->menu(), nullptr);
-    EXPECT_EQ(button->menu()->objectName(), QStringLiteral("10102"));
+    EXPECT_EQ(button->menu()->objectName(), QString::number(kDynamicTextMenu));
     QAction *first = button->menu()->actions().front();
     first->trigger();
     const QString inserted = text->text();
@@ -355,35 +368,35 @@ TEST_F(AudioPage, TestRefusesFilesInAnotherFormatWithTheTypedName)
     const std::string wav = WriteFile(
         "ding.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(28, '\0'));
     const std::string typed = wav;
-    Type(page, 11003, QString::fromStdString(typed));
-    Press(page, 11002);
+    Type(page, kAudioFile, QString::fromStdString(typed));
+    Press(page, kAudioTest);
     ASSERT_EQ(platform.prompts.size(), 1u);
-    EXPECT_EQ(platform.prompts[0].text, FormatString(20308, typed));
+    EXPECT_EQ(platform.prompts[0].text, FormatString(kMsgAudioBadFormat, typed));
     EXPECT_EQ(platform.prompts[0].buttons, MsgButtons::Ok);
     EXPECT_FALSE(page->Playing());
 
     // A folder, and a name that is not there: the same message, nothing plays or hangs.
     for (const std::string &bad : {folder, folder + "/missing.au"}) {
         platform.prompts.clear();
-        Type(page, 11003, QString::fromStdString(bad));
-        Press(page, 11002);
+        Type(page, kAudioFile, QString::fromStdString(bad));
+        Press(page, kAudioTest);
         ASSERT_EQ(platform.prompts.size(), 1u);
-        EXPECT_EQ(platform.prompts[0].text, FormatString(20308, bad));
+        EXPECT_EQ(platform.prompts[0].text, FormatString(kMsgAudioBadFormat, bad));
     }
 
     // An empty field does nothing but reset the button.
     platform.prompts.clear();
-    Type(page, 11003, QString());
-    Press(page, 11002);
+    Type(page, kAudioFile, QString());
+    Press(page, kAudioTest);
     EXPECT_TRUE(platform.prompts.empty());
-    EXPECT_TRUE(IconIs(page, 11002, ":/bitmaps/10162.svg"));
+    EXPECT_TRUE(IconIs(page, kAudioTest, ":/bitmaps/10162.svg"));
 }
 
 TEST_F(AudioPage, TestPlaysOrSaysWhyAndTheTemporaryFileGoesWithThePage)
 {
     ZelViewAudio *page = Audio();
-    Type(page, 11003, QString::fromStdString(GoodAu()));
-    Press(page, 11002);
+    Type(page, kAudioFile, QString::fromStdString(GoodAu()));
+    Press(page, kAudioTest);
     const std::string temporary = page->Tester().TemporaryFile();
     ASSERT_FALSE(temporary.empty());
     std::ifstream converted(temporary, std::ios::binary);
@@ -391,10 +404,10 @@ TEST_F(AudioPage, TestPlaysOrSaysWhyAndTheTemporaryFileGoesWithThePage)
     EXPECT_EQ(wav.size(), 44u + 8u);
     if (page->Playing()) {
         // A machine with sound: the button stops; the completion notice also ends the state.
-        EXPECT_TRUE(IconIs(page, 11002, ":/bitmaps/10163.svg"));
-        Press(page, 11002);
+        EXPECT_TRUE(IconIs(page, kAudioTest, ":/bitmaps/10163.svg"));
+        Press(page, kAudioTest);
         EXPECT_FALSE(page->Playing());
-        EXPECT_TRUE(IconIs(page, 11002, ":/bitmaps/10162.svg"));
+        EXPECT_TRUE(IconIs(page, kAudioTest, ":/bitmaps/10162.svg"));
     } else {
         // No sound output (a build machine): a clear message, and the page is usable.
         ASSERT_EQ(platform.prompts.size(), 1u);
@@ -410,27 +423,27 @@ TEST_F(AudioPage, TestButtonPlaysStopsAndTheCompletionNoticeEndsTheTestState)
     ZelViewAudio *page = Audio();
     auto *tester = new SilentTester;
     page->SetTester(tester);
-    Type(page, 11003, QString::fromStdString(GoodAu()));
-    Press(page, 11002);
+    Type(page, kAudioFile, QString::fromStdString(GoodAu()));
+    Press(page, kAudioTest);
     EXPECT_TRUE(page->Playing());
     EXPECT_TRUE(tester->Playing());
-    EXPECT_TRUE(IconIs(page, 11002, ":/bitmaps/10163.svg"));
+    EXPECT_TRUE(IconIs(page, kAudioTest, ":/bitmaps/10163.svg"));
     EXPECT_TRUE(platform.prompts.empty());
 
     // Pressed while playing: stops and resets without playing again.
-    Press(page, 11002);
+    Press(page, kAudioTest);
     EXPECT_FALSE(page->Playing());
     EXPECT_FALSE(tester->Playing());
     EXPECT_EQ(tester->starts, 1);
-    EXPECT_TRUE(IconIs(page, 11002, ":/bitmaps/10162.svg"));
+    EXPECT_TRUE(IconIs(page, kAudioTest, ":/bitmaps/10162.svg"));
 
     // Played to the end: the notice ends the test state, and the next press plays again.
-    Press(page, 11002);
+    Press(page, kAudioTest);
     ASSERT_TRUE(page->Playing());
     Q_EMIT tester->Finished();
     EXPECT_FALSE(page->Playing());
-    EXPECT_TRUE(IconIs(page, 11002, ":/bitmaps/10162.svg"));
-    Press(page, 11002);
+    EXPECT_TRUE(IconIs(page, kAudioTest, ":/bitmaps/10162.svg"));
+    Press(page, kAudioTest);
     EXPECT_TRUE(page->Playing());
     EXPECT_EQ(tester->starts, 3);
 
@@ -447,18 +460,18 @@ TEST_F(AudioPage, ChooserStartsFromTheResolvedNameAndTakesTheChosenPath)
     SetProgramFolder(folder + "/");
     ZelViewAudio *page = Audio();
     platform.fileAnswers.push_back(std::string("/sounds/bell.au"));
-    Press(page, 11001);
+    Press(page, kAudioSelect);
     SetProgramFolder({});
     ASSERT_EQ(platform.fileRequests.size(), 1u);
     EXPECT_EQ(platform.fileRequests[0].defaultExtension, "au");
     EXPECT_EQ(platform.fileRequests[0].filter, "Audio Files (*.au)|*.au|All Files (*.*)|*.*||");
     EXPECT_EQ(platform.fileInitialPaths[0], folder + "/ding.au");
-    EXPECT_EQ(EditOf(page, 11003)->text(), QStringLiteral("/sounds/bell.au"));
+    EXPECT_EQ(EditOf(page, kAudioFile)->text(), QStringLiteral("/sounds/bell.au"));
 
     // Cancelled: nothing changes.
     platform.fileAnswers.push_back(std::nullopt);
-    Press(page, 11001);
-    EXPECT_EQ(EditOf(page, 11003)->text(), QStringLiteral("/sounds/bell.au"));
+    Press(page, kAudioSelect);
+    EXPECT_EQ(EditOf(page, kAudioFile)->text(), QStringLiteral("/sounds/bell.au"));
     ASSERT_TRUE(Leave());
     EXPECT_EQ(ActionAs<ZelActionAudio>(kAudio).file, "/sounds/bell.au");
 }

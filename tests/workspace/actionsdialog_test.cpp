@@ -2,6 +2,7 @@
 // images, all in view, and what OK, Cancel and a double-click give back to New.
 #include "core/app.h"
 #include "core/settingsstore.h"
+#include "resources/ids/actionsdialogids.h"
 #include "support/fakeplatform.h"
 #include "workspace/dialogs/actionsdialog.h"
 #include "workspace/qtplatform.h"
@@ -68,10 +69,10 @@ TEST_F(ActionsDialogTest, ListsEveryKindInOrderWithItsImageAndAllInView)
     ActionsDialog dialog(Kinds());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_EQ(dialog.objectName(), QStringLiteral("11400"));
+    EXPECT_EQ(dialog.objectName(), QString::number(kActionsDialog));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Actions"));
     QTreeWidget *list = dialog.List();
-    EXPECT_EQ(list->objectName(), QStringLiteral("11401"));
+    EXPECT_EQ(list->objectName(), QString::number(kActionsList));
     EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Actions"));
     EXPECT_EQ(list->columnWidth(0), 200);
 

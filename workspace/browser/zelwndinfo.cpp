@@ -1,5 +1,6 @@
 #include "workspace/browser/zelwndinfo.h"
 
+#include "resources/ids/windowids.h"
 #include "workspace/textcodec.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ namespace tickora {
 ZelWndInfo::ZelWndInfo(int pictureNumber, bool wantBrowser, QWidget *parent)
     : QDockWidget(QStringLiteral("Info/Preview"), parent), pictureNumber(pictureNumber)
 {
-    setObjectName(QStringLiteral("10100"));
+    setObjectName(QString::number(kInfoWindow));
     auto *holder = new QWidget(this);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +88,7 @@ void ZelWndInfo::EnsureBrowser()
         hide();
         return;
     }
-    browser->setObjectName(QStringLiteral("11304"));
+    browser->setObjectName(QString::number(kInfoBrowser));
     widget()->layout()->addWidget(browser);
     if (QWidget *picture = widget()->findChild<QWidget *>(QStringLiteral("picture")))
         picture->hide();

@@ -1,6 +1,8 @@
 #include "workspace/dialogs/aboutdialog.h"
 
 #include "core/app.h"
+#include "resources/ids/aboutdialogids.h"
+#include "resources/ids/windowids.h"
 #include "workspace/dialogs/picturepanel.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/textcodec.h"
@@ -15,22 +17,10 @@
 
 namespace tickora {
 
-namespace {
-enum : int {
-    kDialog = 1300,
-    kProduct = 1301,
-    kVersion = 1302,
-    kBuild = 1303,
-    kDescription = 1304,
-    kNotice1 = 1305,
-    kNotice2 = 1308,
-};
-} // namespace
-
 AboutDialog::AboutDialog(const App &app, HelpSystem &help, QWidget *parent)
     : QDialog(parent), help(help)
 {
-    setObjectName(QString::number(kDialog));
+    setObjectName(QString::number(kAboutDialog));
     setWindowTitle(QStringLiteral("About Tickora"));
 
     auto *texts = new QGridLayout;
@@ -48,17 +38,17 @@ AboutDialog::AboutDialog(const App &app, HelpSystem &help, QWidget *parent)
         ++row;
         return value;
     };
-    QLabel *product = field(kProduct, nullptr, app.productName);
+    QLabel *product = field(kAboutProduct, nullptr, app.productName);
     QFont big = product->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.4);
     product->setFont(big);
-    field(kVersion, "Version:", app.programVersion);
-    field(kBuild, "Build:", app.programBuild);
-    field(kDescription, nullptr, app.productDescription);
+    field(kAboutVersion, "Version:", app.programVersion);
+    field(kAboutBuild, "Build:", app.programBuild);
+    field(kAboutDescription, nullptr, app.productDescription);
     texts->setRowMinimumHeight(row++, 8);
-    field(kNotice1, nullptr, app.noticeLine1);
-    field(kNotice2, nullptr, app.noticeLine2);
+    field(kAboutNotice1, nullptr, app.noticeLine1);
+    field(kAboutNotice2, nullptr, app.noticeLine2);
     texts->setColumnStretch(1, 1);
     texts->setRowStretch(row, 1);
 
@@ -66,7 +56,7 @@ AboutDialog::AboutDialog(const App &app, HelpSystem &help, QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(kButtonOk));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *right = new QVBoxLayout;
@@ -82,7 +72,7 @@ AboutDialog::AboutDialog(const App &app, HelpSystem &help, QWidget *parent)
 int AboutDialog::exec()
 {
     // No help string 1300 exists; the call keeps the dialog in step with the others.
-    help.ShowHelpForId(kDialog, nullptr, true);
+    help.ShowHelpForId(kAboutDialog, nullptr, true);
     return QDialog::exec();
 }
 

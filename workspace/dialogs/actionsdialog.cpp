@@ -1,6 +1,7 @@
 #include "workspace/dialogs/actionsdialog.h"
 
 #include "core/zelapp.h"
+#include "resources/ids/actionsdialogids.h"
 #include "workspace/textcodec.h"
 
 #include <QDialogButtonBox>
@@ -12,20 +13,19 @@
 namespace tickora {
 
 namespace {
-constexpr int kListId = 11401;
 constexpr int kColumnWidth = 200;
 } // namespace
 
 ActionsDialog::ActionsDialog(const std::vector<ActionKind> &kinds, QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("11400"));
+    setObjectName(QString::number(kActionsDialog));
     setWindowTitle(QStringLiteral("Actions"));
     auto *layout = new QVBoxLayout(this);
 
     // A report-style list: one column headed "Actions", a row per kind.
     list = new QTreeWidget(this);
-    list->setObjectName(QString::number(kListId));
+    list->setObjectName(QString::number(kActionsList));
     list->setColumnCount(1);
     list->setHeaderLabels({QStringLiteral("Actions")});
     list->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,4 +1,6 @@
 #include "workspace/dialogs/copydialog.h"
+#include "resources/ids/copydialogids.h"
+#include "resources/ids/windowids.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -33,7 +35,7 @@ void DrawFolder(QPainter &p, const QRectF &r)
 
 CopyAnimation::CopyAnimation(QWidget *parent) : QWidget(parent), timer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("11301"));
+    setObjectName(QString::number(kCopyAnimation));
     setMinimumSize(sizeHint());
     timer->setInterval(kFrameMilliseconds);
     connect(timer, &QTimer::timeout, this, [this] {
@@ -65,22 +67,22 @@ void CopyAnimation::paintEvent(QPaintEvent *)
 
 CopyDialog::CopyDialog(int count, QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("11300"));
+    setObjectName(QString::number(kCopyDialog));
     setWindowTitle(QStringLiteral("Copy"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new CopyAnimation(this));
     status = new QLabel(this);
-    status->setObjectName(QStringLiteral("11303"));
+    status->setObjectName(QString::number(kCopyStatus));
     status->setMinimumWidth(272);
     layout->addWidget(status);
     progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("11302"));
+    progress->setObjectName(QString::number(kCopyProgress));
     progress->setRange(0, count);
     progress->setValue(0);
     progress->setTextVisible(false);
     layout->addWidget(progress);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(kButtonCancel));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &CopyDialog::reject);
 }

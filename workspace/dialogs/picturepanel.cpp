@@ -1,4 +1,5 @@
 #include "workspace/dialogs/picturepanel.h"
+#include "resources/ids/windowids.h"
 
 #include <QPixmap>
 
@@ -6,7 +7,7 @@ namespace tickora {
 
 PicturePanel::PicturePanel(int pictureNumber, QWidget *parent) : QLabel(parent)
 {
-    setObjectName(QStringLiteral("902"));
+    setObjectName(QString::number(kPicturePanel));
     setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     const QPixmap pixmap(QStringLiteral(":/bitmaps/%1.svg").arg(pictureNumber));
     if (!pixmap.isNull()) {

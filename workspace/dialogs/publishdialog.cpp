@@ -2,6 +2,8 @@
 
 #include "core/zelapp.h"
 #include "core/zeldoc.h"
+#include "resources/ids/publishdialogids.h"
+#include "resources/ids/windowids.h"
 #include "workspace/dialogs/dialoghelp.h"
 #include "workspace/help/helpsystem.h"
 
@@ -15,7 +17,6 @@
 namespace tickora {
 
 namespace {
-constexpr int kDialogId = 11100;
 
 QToolButton *IconButton(int id, int icon, QWidget *parent)
 {
@@ -40,13 +41,13 @@ QLabel *Text(const char *text, QWidget *parent)
 PublishDialog::PublishDialog(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidget *parent)
     : QDialog(parent), app(app), doc(doc)
 {
-    setObjectName(QString::number(kDialogId));
+    setObjectName(QString::number(kPublishDialog));
     setWindowTitle(QStringLiteral("Publish"));
     auto *grid = new QGridLayout(this);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(14);
-    QToolButton *segment = IconButton(11101, 10160, this);
-    QToolButton *document = IconButton(11102, 10161, this);
+    QToolButton *segment = IconButton(kPublishSegment, 10160, this);
+    QToolButton *document = IconButton(kPublishDocument, 10161, this);
     grid->addWidget(segment, 0, 0, Qt::AlignTop);
     grid->addWidget(Text("To add the project to an existing HTML document, use the button below "
                          "to copy the HTML segment for the project to the clipboard, then paste "
@@ -61,7 +62,7 @@ PublishDialog::PublishDialog(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidget
                     1, 1);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *done = buttons->addButton(QStringLiteral("Done"), QDialogButtonBox::AcceptRole);
-    done->setObjectName(QStringLiteral("1"));
+    done->setObjectName(QString::number(kButtonOk));
     done->setDefault(true);
     grid->addWidget(buttons, 2, 0, 1, 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -70,7 +71,7 @@ PublishDialog::PublishDialog(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidget
 
     auto *tips = new DialogHelp(help, this);
     tips->Watch({segment, document, done});
-    help.ShowHelpForId(kDialogId, nullptr, true);
+    help.ShowHelpForId(kPublishDialog, nullptr, true);
 }
 
 void PublishDialog::CopySegment()

@@ -3,6 +3,8 @@
 #include "core/zeldoc.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
+#include "resources/ids/resourcesdialogids.h"
+#include "resources/ids/windowids.h"
 #include "workspace/dialogs/copydialog.h"
 #include "workspace/dialogs/dialoghelp.h"
 #include "workspace/help/helpsystem.h"
@@ -22,7 +24,6 @@
 namespace tickora {
 
 namespace {
-constexpr int kDialogId = 11200;
 
 // The Copy dialog as the copy loop sees it: made when the copy starts, with the Resources
 // dialog disabled meanwhile, and gone when it ends.
@@ -75,14 +76,14 @@ ResourcesDialog::ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *he
                                  const std::string &html, QWidget *parent)
     : QDialog(parent), doc(doc), platform(platform)
 {
-    setObjectName(QString::number(kDialogId));
+    setObjectName(QString::number(kResourcesDialog));
     setWindowTitle(QStringLiteral("Resources"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Text("The project has been successfully created. The HTML code for this "
                            "project is displayed below.",
                            this));
     text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("11204"));
+    text->setObjectName(QString::number(kResourcesHtml));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -97,7 +98,7 @@ ResourcesDialog::ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *he
                            "using an FTP program.",
                            this));
     list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("11202"));
+    list->setObjectName(QString::number(kResourcesList));
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -110,12 +111,12 @@ ResourcesDialog::ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *he
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *copy = buttons->addButton(QStringLiteral("Copy &Locally..."),
                                            QDialogButtonBox::ActionRole);
-    copy->setObjectName(QStringLiteral("11201"));
+    copy->setObjectName(QString::number(kResourcesCopyLocally));
     QPushButton *all = buttons->addButton(QStringLiteral("Select &All"),
                                           QDialogButtonBox::ActionRole);
-    all->setObjectName(QStringLiteral("11203"));
+    all->setObjectName(QString::number(kResourcesSelectAll));
     QPushButton *done = buttons->addButton(QStringLiteral("Done"), QDialogButtonBox::AcceptRole);
-    done->setObjectName(QStringLiteral("1"));
+    done->setObjectName(QString::number(kButtonOk));
     done->setDefault(true);
     layout->addWidget(buttons);
     connect(copy, &QPushButton::clicked, this, &ResourcesDialog::CopyLocally);
@@ -127,7 +128,7 @@ ResourcesDialog::ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *he
     if (help) {
         auto *tips = new DialogHelp(*help, this);
         tips->Watch({text, list, copy, all, done});
-        help->ShowHelpForId(kDialogId, nullptr, true);
+        help->ShowHelpForId(kResourcesDialog, nullptr, true);
     }
 }
 

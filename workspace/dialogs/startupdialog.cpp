@@ -1,5 +1,8 @@
 #include "workspace/dialogs/startupdialog.h"
 
+#include "resources/ids/messageids.h"
+#include "resources/ids/startupdialogids.h"
+#include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
 #include "workspace/dialogs/picturepanel.h"
 #include "workspace/help/helpoutput.h"
@@ -21,29 +24,25 @@
 
 namespace tickora {
 
-namespace {
-enum : int { kDialog = 1200, kList = 1201, kBlank = 1202, kOpen = 1203, kMoreFiles = 517 };
-} // namespace
-
 StartupDialog::StartupDialog(const std::vector<std::string> &recentFiles, HelpSystem &help,
                              QWidget *parent)
     : QDialog(parent), help(help)
 {
-    setObjectName(QString::number(kDialog));
+    setObjectName(QString::number(kStartupDialog));
     setWindowTitle(QStringLiteral("New/Open Project"));
 
     auto *group = new QGroupBox(QStringLiteral("Create a new project using"), this);
     blank = new QRadioButton(QStringLiteral("&Blank Project"), group);
-    blank->setObjectName(QString::number(kBlank));
+    blank->setObjectName(QString::number(kStartupBlank));
     open = new QRadioButton(QStringLiteral("&Open an Existing Project"), group);
-    open->setObjectName(QString::number(kOpen));
+    open->setObjectName(QString::number(kStartupOpen));
     list = new QListWidget(group);
-    list->setObjectName(QString::number(kList));
+    list->setObjectName(QString::number(kStartupList));
     list->setMinimumWidth(320);
 
     // "More Files..." first, then the recent projects, most recent first. Slots not used yet
     // are left out rather than shown as empty rows that could be chosen.
-    list->addItem(ToQString(LoadString(kMoreFiles)));
+    list->addItem(ToQString(LoadString(kMsgMoreFiles)));
     for (const std::string &file : recentFiles) {
         if (file.empty())
             continue;
@@ -59,8 +58,8 @@ StartupDialog::StartupDialog(const std::vector<std::string> &recentFiles, HelpSy
     box->addWidget(list);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(kButtonOk));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(kButtonCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &StartupDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &StartupDialog::reject);
 
@@ -90,7 +89,7 @@ StartupDialog::StartupDialog(const std::vector<std::string> &recentFiles, HelpSy
 int StartupDialog::exec()
 {
     // No help string 1200 exists; the call keeps the dialog in step with the others.
-    help.ShowHelpForId(kDialog, nullptr, true);
+    help.ShowHelpForId(kStartupDialog, nullptr, true);
     return QDialog::exec();
 }
 

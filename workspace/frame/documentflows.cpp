@@ -4,6 +4,7 @@
 #include "core/settingsstore.h"
 #include "core/zelapp.h"
 #include "core/zeldoc.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "workspace/textcodec.h"
 
@@ -14,8 +15,6 @@ namespace tickora {
 namespace {
 
 constexpr int kRecentCount = 6;
-constexpr int kAskToSave = 61442;
-constexpr int kMsgFailed = 61700;
 const char *kFileFilter = "Tickora Project Files (*.tkr)|*.tkr|All Files (*.*)|*.*||";
 const char *kNewFileName = "TickoraProject";
 
@@ -73,7 +72,7 @@ bool DocumentFlows::SaveModified()
         beforeReplace();
     if (!doc.IsModified())
         return true;
-    const std::string prompt = FormatString(kAskToSave, FileTitle(doc.PathName()));
+    const std::string prompt = FormatString(kMsgAskToSave, FileTitle(doc.PathName()));
     switch (platform.MessageBox(prompt, MsgButtons::YesNoCancel, MsgIcon::Warning)) {
     case MsgResult::Yes:
         return FileSave();
@@ -175,7 +174,7 @@ bool DocumentFlows::FileSaveAs()
 
 void DocumentFlows::ReportFailure(const std::string &error)
 {
-    platform.MessageBox(error.empty() ? LoadString(kMsgFailed) : error, MsgButtons::Ok,
+    platform.MessageBox(error.empty() ? LoadString(kMsgOpenFailed) : error, MsgButtons::Ok,
                         MsgIcon::Warning);
 }
 

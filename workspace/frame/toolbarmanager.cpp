@@ -1,7 +1,8 @@
 #include "workspace/frame/toolbarmanager.h"
 
-#include "core/commandids.h"
 #include "core/settingsstore.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/windowids.h"
 #include "workspace/textcodec.h"
 
 #include <QAction>
@@ -17,19 +18,18 @@ namespace tickora {
 
 namespace {
 const char *const kSection = "Toolbars";
-constexpr int kFirstUserBar = 59400;
 constexpr int kMaxTitle = 64;
 
 bool IsBuiltIn(const QString &name)
 {
-    return name == QLatin1String("59397") || name == QLatin1String("59398");
+    return name == QString::number(kEditToolBar) || name == QString::number(kProjectToolBar);
 }
 
 bool IsUserName(const QString &name)
 {
     bool ok = false;
     const int id = name.toInt(&ok);
-    return ok && id >= kFirstUserBar && id < kFirstUserBar + ToolbarManager::kMaxUserBars
+    return ok && id >= kFirstUserToolBar && id < kFirstUserToolBar + ToolbarManager::kMaxUserBars
         && name == QString::number(id);
 }
 
@@ -96,16 +96,16 @@ ToolbarLayout ToolbarManager::DefaultLayout()
 {
     ToolbarLayout layout;
     layout.bars.push_back(
-        {QStringLiteral("59397"), QStringLiteral("Edit"), Groups()[0].buttons, true, true});
-    layout.bars.push_back(
-        {QStringLiteral("59398"), QStringLiteral("Project"), Groups()[1].buttons, true, true});
+        {QString::number(kEditToolBar), QStringLiteral("Edit"), Groups()[0].buttons, true, true});
+    layout.bars.push_back({QString::number(kProjectToolBar), QStringLiteral("Project"),
+                           Groups()[1].buttons, true, true});
     return layout;
 }
 
 QString ToolbarManager::FreeName(const ToolbarLayout &layout)
 {
     for (int i = 0; i < kMaxUserBars; ++i) {
-        const QString name = QString::number(kFirstUserBar + i);
+        const QString name = QString::number(kFirstUserToolBar + i);
         if (!std::any_of(layout.bars.begin(), layout.bars.end(),
                          [&name](const ToolbarSpec &bar) { return bar.name == name; }))
             return name;

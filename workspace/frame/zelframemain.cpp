@@ -2,10 +2,12 @@
 
 #include "content/doc.h"
 #include "core/app.h"
-#include "core/commandids.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "core/zeldoc.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/messageids.h"
+#include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
 #include "workspace/browser/zelwndinfo.h"
 #include "workspace/dialogs/aboutdialog.h"
@@ -153,8 +155,8 @@ ZelFrameMain::ZelFrameMain(App &app, ZelDoc &doc, Platform &platform, const Fram
 
     CreateActions();
     CreateToolbars();
-    statusBar()->setObjectName(QStringLiteral("59393"));
-    SetStatusText(LoadString(57345));
+    statusBar()->setObjectName(QString::number(kStatusBar));
+    SetStatusText(LoadString(kMsgIdle));
     setDockNestingEnabled(true);
     SetLargeButtons(true);
 
@@ -304,8 +306,8 @@ void ZelFrameMain::CreateToolbars()
             button->installEventFilter(this);
         });
     toolbars->CreateDefaultBars();
-    editBar = toolbars->Bar(QStringLiteral("59397"));
-    projectBar = toolbars->Bar(QStringLiteral("59398"));
+    editBar = toolbars->Bar(QString::number(kEditToolBar));
+    projectBar = toolbars->Bar(QString::number(kProjectToolBar));
 }
 
 void ZelFrameMain::SetLargeButtons(bool large)

@@ -1,6 +1,7 @@
 #include "workspace/help/helpsystem.h"
 
 #include "core/zelapp.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "workspace/help/helpoutput.h"
 
@@ -9,7 +10,6 @@
 namespace tickora {
 
 namespace {
-constexpr int kIdleText = 57345;
 constexpr unsigned kHelpBase = 65536;
 constexpr unsigned kPageHelpContext = 131172;
 constexpr std::size_t kMaxTooltip = 78;
@@ -114,7 +114,7 @@ void HelpSystem::OnHelpContext(unsigned context)
 
 void HelpSystem::ShowIdleText()
 {
-    output.SetStatusText(LoadString(kIdleText));
+    output.SetStatusText(LoadString(kMsgIdle));
 }
 
 } // namespace tickora

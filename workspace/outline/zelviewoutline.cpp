@@ -1,8 +1,8 @@
 #include "workspace/outline/zelviewoutline.h"
 
-#include "core/commandids.h"
 #include "core/zelapp.h"
 #include "core/zelobject.h"
+#include "resources/ids/commandids.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"

@@ -1,6 +1,7 @@
 // Adapters of the integer controls: an edit (with or without arrows) and a combo box whose edit
 // field holds a number. Both check what was typed against the descriptor's range.
 
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "workspace/pages/adapters.h"
 #include "workspace/pages/spinedit.h"
@@ -14,10 +15,6 @@
 namespace tickora {
 
 namespace {
-
-constexpr int kMsgParseInt = 61712;      // "Please enter an integer."
-constexpr int kMsgParseIntRange = 61714; // "Please enter an integer between %1 and %2."
-constexpr int kMsgParseUnsigned = 61719; // "Please enter a positive integer."
 
 long long NumberOf(const PageValue &v)
 {

@@ -1,8 +1,8 @@
 #include "workspace/pages/zelview.h"
 
 #include "core/app.h"
-#include "core/commandids.h"
 #include "core/zelobject.h"
+#include "resources/ids/commandids.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/resources.h"
 

@@ -1,6 +1,7 @@
 #include "workspace/pages/zelwndproperties.h"
 
 #include "core/app.h"
+#include "resources/ids/windowids.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/pages/actions/actionpages.h"
@@ -35,7 +36,7 @@ ZelWndProperties::ZelWndProperties(const PageContext &context, QWidget *parent)
 {
     static const bool actionPages = (RegisterActionPages(), true);
     (void)actionPages;
-    setObjectName(QStringLiteral("904"));
+    setObjectName(QString::number(kPropertiesWindow));
     auto *holder = new QWidget(this);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(2, 2, 2, 2);

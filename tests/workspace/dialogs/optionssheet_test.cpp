@@ -2,7 +2,11 @@
 // message reaching the generated page, and the toolbars and their buttons surviving a restart.
 #include "workspace/framefixture.h"
 
-#include "core/commandids.h"
+#include "resources/ids/browserpageids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/configtextpageids.h"
+#include "resources/ids/nonjavapageids.h"
+#include "resources/ids/windowids.h"
 #include "workspace/dialogs/options/optionssheet.h"
 #include "workspace/dialogs/toolbardialog.h"
 #include "workspace/frame/toolbarmanager.h"
@@ -47,18 +51,24 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
+    template<class W> static W *Find(QWidget *dialog, int id)
+    {
+        return Find<W>(dialog, QByteArray::number(id).constData());
+    }
 
     // The edits a user makes on the three product tabs and the Toolbars tab.
     static void EditEverything(QDialog *sheet)
     {
-        auto *days = Find<QTreeWidget>(sheet, "1401");
+        auto *days = Find<QTreeWidget>(sheet, kConfigTextDays);
         days->topLevelItem(1)->setText(0, QStringLiteral("Montag"));
-        Find<QTreeWidget>(sheet, "1402")->topLevelItem(2)->setText(0, QStringLiteral("März"));
-        Find<QLineEdit>(sheet, "1403")->setText(QStringLiteral("vorm."));
-        Find<QPlainTextEdit>(sheet, "2601")->clear();
-        Find<QCheckBox>(sheet, "2602")->setChecked(false);
-        Find<QLineEdit>(sheet, "2701")->setText(QStringLiteral("/usr/bin/firefox"));
-        Find<QCheckBox>(sheet, "2703")->setChecked(true);
+        Find<QTreeWidget>(sheet, kConfigTextMonths)
+            ->topLevelItem(2)
+            ->setText(0, QStringLiteral("März"));
+        Find<QLineEdit>(sheet, kConfigTextAm)->setText(QStringLiteral("vorm."));
+        Find<QPlainTextEdit>(sheet, kNonJavaMessage)->clear();
+        Find<QCheckBox>(sheet, kNonJavaScriptPlayer)->setChecked(false);
+        Find<QLineEdit>(sheet, kBrowserProgram)->setText(QStringLiteral("/usr/bin/firefox"));
+        Find<QCheckBox>(sheet, kBrowserLocal)->setChecked(true);
         Find<QListWidget>(sheet, "bars")->item(1)->setCheckState(Qt::Unchecked);
         Find<QCheckBox>(sheet, "largebuttons")->setChecked(false);
     }
@@ -85,21 +95,21 @@ TEST_F(Options, SheetHasItsTabsInOrderAndNoApply)
         EXPECT_FALSE(buttons.contains(QStringLiteral("Apply")));
         EXPECT_FALSE(buttons.contains(QStringLiteral("Help")));
 
-        auto *days = Find<QTreeWidget>(sheet, "1401");
+        auto *days = Find<QTreeWidget>(sheet, kConfigTextDays);
         ASSERT_EQ(days->topLevelItemCount(), 7);
         EXPECT_EQ(days->headerItem()->text(0), QStringLiteral("Name"));
         EXPECT_EQ(days->headerItem()->text(1), QStringLiteral("Day"));
         EXPECT_EQ(days->topLevelItem(0)->text(0), QStringLiteral("Sunday"));
         EXPECT_EQ(days->topLevelItem(6)->text(1), QStringLiteral("7"));
-        auto *months = Find<QTreeWidget>(sheet, "1402");
+        auto *months = Find<QTreeWidget>(sheet, kConfigTextMonths);
         ASSERT_EQ(months->topLevelItemCount(), 12);
         EXPECT_EQ(months->headerItem()->text(1), QStringLiteral("Month"));
         EXPECT_EQ(months->topLevelItem(11)->text(0), QStringLiteral("December"));
-        EXPECT_EQ(Find<QLineEdit>(sheet, "1404")->text(), QStringLiteral("PM"));
-        EXPECT_EQ(Find<QPlainTextEdit>(sheet, "2601")->toPlainText(),
+        EXPECT_EQ(Find<QLineEdit>(sheet, kConfigTextPm)->text(), QStringLiteral("PM"));
+        EXPECT_EQ(Find<QPlainTextEdit>(sheet, kNonJavaMessage)->toPlainText(),
                   QStringLiteral("Your browser is not Java capable or Java has been disabled."));
-        EXPECT_TRUE(Find<QCheckBox>(sheet, "2602")->isChecked());
-        EXPECT_EQ(Find<QCheckBox>(sheet, "2602")->text(),
+        EXPECT_TRUE(Find<QCheckBox>(sheet, kNonJavaScriptPlayer)->isChecked());
+        EXPECT_EQ(Find<QCheckBox>(sheet, kNonJavaScriptPlayer)->text(),
                   QStringLiteral("Add the script player for today's browsers"));
     });
     frame->OnCommand(ID_VIEW_OPTIONS);
@@ -112,7 +122,7 @@ TEST_F(Options, OkStoresEveryTabAndCancelNothing)
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         OnNextDialog([ok](QDialog *sheet) {
             EditEverything(sheet);
-            Find<QPushButton>(sheet, ok ? "1" : "2")->click();
+            Find<QPushButton>(sheet, ok ? kButtonOk : kButtonCancel)->click();
         });
         frame->OnCommand(ID_VIEW_OPTIONS);
         EXPECT_EQ(app.dayNames[1], ok ? "Montag" : "Monday");
@@ -158,7 +168,7 @@ TEST_F(Options, StoredTextsReachTheGeneratedPage)
 TEST_F(Options, InPlaceRenamingKeepsNamesAndRefusesEmptyOnes)
 {
     OnNextDialog([](QDialog *sheet) {
-        auto *days = Find<QTreeWidget>(sheet, "1401");
+        auto *days = Find<QTreeWidget>(sheet, kConfigTextDays);
         days->topLevelItem(3)->setText(0, QString());
         EXPECT_EQ(days->topLevelItem(3)->text(0), QStringLiteral("Wednesday"));
         days->topLevelItem(3)->setText(0, QStringLiteral("Mittwoch"));
@@ -179,10 +189,10 @@ TEST_F(Options, BrowserButtonPicksAProgramAndACancelledPickChangesNothing)
     platform.fileAnswers = {std::nullopt, std::string("/opt/browser/run")};
     app.browserPath = "/usr/bin/old";
     OnNextDialog([](QDialog *sheet) {
-        auto *path = Find<QLineEdit>(sheet, "2701");
-        Find<QPushButton>(sheet, "2702")->click();
+        auto *path = Find<QLineEdit>(sheet, kBrowserProgram);
+        Find<QPushButton>(sheet, kBrowserSelect)->click();
         EXPECT_EQ(path->text(), QStringLiteral("/usr/bin/old"));
-        Find<QPushButton>(sheet, "2702")->click();
+        Find<QPushButton>(sheet, kBrowserSelect)->click();
         EXPECT_EQ(path->text(), QStringLiteral("/opt/browser/run"));
         sheet->accept();
     });
@@ -237,7 +247,7 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
             EXPECT_EQ(onBar->count(), 4);
             sheet->accept();
         });
-        Find<QPushButton>(dialog, "20584")->click();
+        Find<QPushButton>(dialog, ToolbarDialog::Customize)->click();
     });
     frame->OnCommand(ID_VIEW_TOOLBARS);
     EXPECT_EQ(dialogsSeen, 3);
@@ -248,7 +258,7 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
             list.push_back(a->data().toInt());
         return list;
     };
-    QToolBar *mine = frame->Toolbars().Bar(QStringLiteral("59400"));
+    QToolBar *mine = frame->Toolbars().Bar(QString::number(kFirstUserToolBar));
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->windowTitle(), QStringLiteral("Mine"));
     EXPECT_EQ(ids(mine), (std::vector<int>{ID_PREVIEW, ID_EDIT_DELETE}));
@@ -262,7 +272,7 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
     FrameOptions options;
     options.browser = false;
     frame = std::make_unique<FrameMain>(app, doc, platform, options);
-    mine = frame->Toolbars().Bar(QStringLiteral("59400"));
+    mine = frame->Toolbars().Bar(QString::number(kFirstUserToolBar));
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->windowTitle(), QStringLiteral("Mine"));
     EXPECT_EQ(ids(mine), (std::vector<int>{ID_PREVIEW, ID_EDIT_DELETE}));
@@ -271,7 +281,7 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
     // Reset gives the default toolbars back their buttons; the user's toolbar stays.
     frame->ResetToolbars();
     EXPECT_EQ(ids(frame->EditBar()).size(), 5u);
-    EXPECT_NE(frame->Toolbars().Bar(QStringLiteral("59400")), nullptr);
+    EXPECT_NE(frame->Toolbars().Bar(QString::number(kFirstUserToolBar)), nullptr);
 }
 
 TEST_F(Options, DamagedToolbarSettingsPutNothingStrangeOnAToolbar)

@@ -1,9 +1,14 @@
 // The Publish, Resources and Copy dialogs driven as a user would: the segment and page buttons,
 // the resource list, Select All, and Copy Locally with the Copy dialog's progress and Cancel.
 #include "content/objectproject.h"
-#include "core/commandids.h"
 #include "publish/filecopy.h"
 #include "publish/pathutils.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/copydialogids.h"
+#include "resources/ids/messageids.h"
+#include "resources/ids/publishdialogids.h"
+#include "resources/ids/resourcesdialogids.h"
+#include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
 #include "support/tempfolder.h"
 #include "workspace/dialogs/copydialog.h"
@@ -42,8 +47,8 @@ TEST_F(PublishDialogs, SegmentGoesToTheClipboardAndPageToTheChosenFile)
 {
     PublishDialog dialog(app, doc, frame->Help(), frame.get());
     EXPECT_EQ(dialog.windowTitle(), "Publish");
-    auto *segment = dialog.findChild<QToolButton *>("11101");
-    auto *page = dialog.findChild<QToolButton *>("11102");
+    auto *segment = dialog.findChild<QToolButton *>(QString::number(kPublishSegment));
+    auto *page = dialog.findChild<QToolButton *>(QString::number(kPublishDocument));
     ASSERT_TRUE(segment && page);
     EXPECT_FALSE(segment->icon().isNull());
     EXPECT_FALSE(page->icon().isNull());
@@ -76,7 +81,7 @@ TEST_F(PublishDialogs, ResourcesListsEveryFileAllSelected)
     const std::string html = doc.WritePage(2);
     ResourcesDialog dialog(doc, platform, &frame->Help(), html, frame.get());
     EXPECT_EQ(dialog.windowTitle(), "Resources");
-    auto *text = dialog.findChild<QPlainTextEdit *>("11204");
+    auto *text = dialog.findChild<QPlainTextEdit *>(QString::number(kResourcesHtml));
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_TRUE(text->toPlainText().contains("<APPLET"));
@@ -88,7 +93,7 @@ TEST_F(PublishDialogs, ResourcesListsEveryFileAllSelected)
         EXPECT_EQ(FromQString(list->item(i)->text()), expected[static_cast<std::size_t>(i)]);
     EXPECT_EQ(list->selectedItems().size(), list->count());
     list->clearSelection();
-    dialog.findChild<QPushButton *>("11203")->click();
+    dialog.findChild<QPushButton *>(QString::number(kResourcesSelectAll))->click();
     EXPECT_EQ(list->selectedItems().size(), list->count());
 }
 
@@ -108,24 +113,24 @@ TEST_F(PublishDialogs, CopyLocallyCopiesTheSelectedFilesWithTheCopyDialogShowing
     bool disabledWhileCopying = true;
     QStringList statuses;
     platform.onPump = [&] {
-        auto *copy = dialog.findChild<CopyDialog *>("11300");
+        auto *copy = dialog.findChild<CopyDialog *>(QString::number(kCopyDialog));
         if (!copy)
             return;
         disabledWhileCopying = disabledWhileCopying && !dialog.isEnabled() && copy->isEnabled();
         statuses << copy->Status();
     };
     doc.copyFolder = "/start";
-    dialog.findChild<QPushButton *>("11201")->click();
+    dialog.findChild<QPushButton *>(QString::number(kResourcesCopyLocally))->click();
 
     EXPECT_EQ(TempFolder::Read(out + "/back.gif"), "GIF");
     EXPECT_EQ(TempFolder::Read(out + "/Tickora.js"), "Tickora.js");
     EXPECT_FALSE(PathExists(out + "/Tickora.class"));
     EXPECT_TRUE(disabledWhileCopying);
     EXPECT_TRUE(statuses.contains("Copying file 'back.gif' "));
-    EXPECT_EQ(platform.prompts.back().text, LoadString(10504));
+    EXPECT_EQ(platform.prompts.back().text, LoadString(kMsgAllCopied));
     EXPECT_EQ(doc.copyFolder, out);
     EXPECT_TRUE(dialog.isEnabled());
-    EXPECT_EQ(dialog.findChild<CopyDialog *>("11300"), nullptr);
+    EXPECT_EQ(dialog.findChild<CopyDialog *>(QString::number(kCopyDialog)), nullptr);
 }
 
 TEST_F(PublishDialogs, CancelInTheCopyDialogStopsBeforeTheNextFile)
@@ -136,18 +141,18 @@ TEST_F(PublishDialogs, CancelInTheCopyDialogStopsBeforeTheNextFile)
     std::filesystem::create_directories(out);
     platform.folderAnswers = {out};
     platform.onPump = [&] {
-        auto *copy = dialog.findChild<CopyDialog *>("11300");
+        auto *copy = dialog.findChild<CopyDialog *>(QString::number(kCopyDialog));
         if (copy && copy->isVisible() && copy->Position() == 0 && copy->Status().isEmpty() == false
             && PathExists(out + "/Tickora.js")) {
-            auto *cancel = copy->findChild<QPushButton *>("2");
+            auto *cancel = copy->findChild<QPushButton *>(QString::number(kButtonCancel));
             ASSERT_TRUE(cancel);
             cancel->click();
         }
     };
-    dialog.findChild<QPushButton *>("11201")->click();
+    dialog.findChild<QPushButton *>(QString::number(kResourcesCopyLocally))->click();
     EXPECT_TRUE(PathExists(out + "/Tickora.js"));
     EXPECT_FALSE(PathExists(out + "/Tickora.class"));
-    EXPECT_EQ(platform.prompts.back().text, LoadString(10601));
+    EXPECT_EQ(platform.prompts.back().text, LoadString(kMsgNotAllCopied));
 }
 
 TEST_F(PublishDialogs, PreviewsWithoutTheBrowserOpenTheExternalBrowser)

@@ -2,7 +2,10 @@
 // web commands.
 #include "workspace/framefixture.h"
 
-#include "core/commandids.h"
+#include "resources/ids/aboutdialogids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/startupdialogids.h"
+#include "resources/ids/windowids.h"
 #include "workspace/dialogs/aboutdialog.h"
 #include "workspace/dialogs/startupdialog.h"
 #include "workspace/frame/documentflows.h"
@@ -74,22 +77,22 @@ TEST_F(StartupAndAbout, StartupDialogChoices)
         dialogSeen = false;
         OnNextDialog([&c](QDialog *dialog) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("New/Open Project"));
-            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("1201"));
+            auto *list = dialog->findChild<QListWidget *>(QString::number(kStartupList));
             ASSERT_EQ(list->count(), 3);
             EXPECT_EQ(list->item(0)->text(), QStringLiteral("More Files..."));
             EXPECT_EQ(list->currentRow(), 0);
             EXPECT_FALSE(list->isEnabled()) << "the list waits for the open choice";
             if (c.open) {
-                dialog->findChild<QRadioButton *>(QStringLiteral("1203"))->click();
+                dialog->findChild<QRadioButton *>(QString::number(kStartupOpen))->click();
                 EXPECT_TRUE(list->isEnabled());
             }
             list->setCurrentRow(c.row);
             switch (c.how) {
             case How::Ok:
-                dialog->findChild<QPushButton *>(QStringLiteral("1"))->click();
+                dialog->findChild<QPushButton *>(QString::number(kButtonOk))->click();
                 break;
             case How::Cancel:
-                dialog->findChild<QPushButton *>(QStringLiteral("2"))->click();
+                dialog->findChild<QPushButton *>(QString::number(kButtonCancel))->click();
                 break;
             case How::DoubleClick:
                 emit list->itemDoubleClicked(list->item(c.row));
@@ -107,9 +110,9 @@ TEST_F(StartupAndAbout, WithoutRecentFilesOnlyMoreFilesIsOffered)
 {
     platform.fileAnswers = {std::nullopt};
     OnNextDialog([](QDialog *dialog) {
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("1201"));
+        auto *list = dialog->findChild<QListWidget *>(QString::number(kStartupList));
         ASSERT_EQ(list->count(), 1);
-        dialog->findChild<QRadioButton *>(QStringLiteral("1203"))->click();
+        dialog->findChild<QRadioButton *>(QString::number(kStartupOpen))->click();
         dialog->accept();
     });
     frame->OfferStartupProjects();
@@ -126,21 +129,22 @@ TEST_F(StartupAndAbout, AboutShowsTheProductsTexts)
     EXPECT_TRUE(frame->Action(ID_APP_ABOUT)->isEnabled());
     OnNextDialog([this](QDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About Tickora"));
-        EXPECT_EQ(Text(dialog, 1301), QStringLiteral("Tickora"));
-        EXPECT_EQ(Text(dialog, 1302), QStringLiteral("1.10"));
-        EXPECT_EQ(Text(dialog, 1303), QStringLiteral("68"));
-        EXPECT_EQ(Text(dialog, 1304), QString::fromStdString(app.productDescription));
-        EXPECT_EQ(Text(dialog, 1305), QStringLiteral("Copyright (C) Zelta. All rights reserved."));
-        EXPECT_EQ(Text(dialog, 1308), QString::fromStdString(app.noticeLine2));
-        EXPECT_FALSE(Text(dialog, 1304).isEmpty());
-        EXPECT_FALSE(Text(dialog, 1308).isEmpty());
+        EXPECT_EQ(Text(dialog, kAboutProduct), QStringLiteral("Tickora"));
+        EXPECT_EQ(Text(dialog, kAboutVersion), QStringLiteral("1.10"));
+        EXPECT_EQ(Text(dialog, kAboutBuild), QStringLiteral("68"));
+        EXPECT_EQ(Text(dialog, kAboutDescription), QString::fromStdString(app.productDescription));
+        EXPECT_EQ(Text(dialog, kAboutNotice1),
+                  QStringLiteral("Copyright (C) Zelta. All rights reserved."));
+        EXPECT_EQ(Text(dialog, kAboutNotice2), QString::fromStdString(app.noticeLine2));
+        EXPECT_FALSE(Text(dialog, kAboutDescription).isEmpty());
+        EXPECT_FALSE(Text(dialog, kAboutNotice2).isEmpty());
         const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
         QStringList captions;
         for (QLabel *l : labels)
             captions << l->text();
         EXPECT_TRUE(captions.contains(QStringLiteral("Version:")));
         EXPECT_TRUE(captions.contains(QStringLiteral("Build:")));
-        dialog->findChild<QPushButton *>(QStringLiteral("1"))->click();
+        dialog->findChild<QPushButton *>(QString::number(kButtonOk))->click();
     });
     frame->OnCommand(ID_APP_ABOUT);
     EXPECT_TRUE(dialogSeen);

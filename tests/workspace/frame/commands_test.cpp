@@ -4,7 +4,14 @@
 
 #include "content/dynamictext.h"
 #include "content/objectheadline.h"
-#include "core/commandids.h"
+#include "resources/ids/backgroundpageids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/conditionspageids.h"
+#include "resources/ids/dynamictextids.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/headlinepageids.h"
+#include "resources/ids/linkpageids.h"
+#include "resources/ids/projectpageids.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -108,14 +115,15 @@ TEST_F(Commands, PastedHeadlineKeepsTheTargetsName)
     EXPECT_TRUE(doc.IsModified());
     // The open page shows the pasted values.
     ZelView *page = OpenTab(0);
-    EXPECT_EQ(ControlOf<QPlainTextEdit>(page, 2202)->toPlainText(), QStringLiteral("alpha"));
+    EXPECT_EQ(ControlOf<QPlainTextEdit>(page, kHeadlineText)->toPlainText(),
+              QStringLiteral("alpha"));
 }
 
 TEST_F(Commands, ClipboardKeysInAPageWorkOnTheFocusedEditBox)
 {
     Click(Headline(0));
     ZelView *page = OpenTab(0);
-    auto *text = ControlOf<QPlainTextEdit>(page, 2202);
+    auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
     text->setFocus();
     Settle(); // activation reloads the page from the node; then the user types
     text->setPlainText(QStringLiteral("copy me"));
@@ -129,7 +137,7 @@ TEST_F(Commands, ClipboardKeysInAPageWorkOnTheFocusedEditBox)
     EXPECT_FALSE(platform.clipboardNodeBytes.has_value());
 
     // Focus on a check box: no copy, although the outline has a selected node.
-    ControlOf<QCheckBox>(page, 2206)->setFocus();
+    ControlOf<QCheckBox>(page, kHeadlineBlock)->setFocus();
     Settle();
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_COPY));
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_PASTE));
@@ -144,10 +152,10 @@ TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)
         int tab, id;
     };
     const Case cases[] = {
-        {"project width", -1, 0, 2303},
-        {"background offset", -1, 2, 2407},
-        {"link address", 0, 1, 1801},
-        {"font size", 0, 2, 1702},
+        {"project width", -1, 0, kProjectWidth},
+        {"background offset", -1, 2, kBackgroundOffsetX},
+        {"link address", 0, 1, kLinkUrl},
+        {"font size", 0, 2, kFontSize},
     };
     for (const Case &c : cases) {
         Click(c.headline < 0 ? Root() : Headline(c.headline));
@@ -174,8 +182,8 @@ TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)
     // A date control is no edit box.
     Click(Headline(0));
     ZelView *page = OpenTab(3);
-    ControlOf<QCheckBox>(page, 1104)->click();
-    page->Control(1105)->setFocus();
+    ControlOf<QCheckBox>(page, kConditionsUseCommence)->click();
+    page->Control(kConditionsCommenceDate)->setFocus();
     Settle();
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_COPY));
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_PASTE));
@@ -185,7 +193,7 @@ TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
 {
     Click(Headline(0));
     ZelView *page = OpenTab(0);
-    auto *text = ControlOf<QPlainTextEdit>(page, 2202);
+    auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
     text->setFocus(); // as the user's click into the text does
     Settle();
     text->setPlainText(QStringLiteral("Hello world!"));
@@ -194,13 +202,13 @@ TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
     cursor.setPosition(11, QTextCursor::KeepAnchor);
     text->setTextCursor(cursor);
 
-    auto *button = ControlOf<QToolButton>(page, 2207);
+    auto *button = ControlOf<QToolButton>(page, kHeadlineDynamic);
     ASSERT_NE(button->menu(), nullptr);
-    QAction *gmt = button->menu()->findChild<QAction *>(QStringLiteral("40142"));
+    QAction *gmt = button->menu()->findChild<QAction *>(QString::number(kDynamicGmtTimeDate));
     ASSERT_NE(gmt, nullptr);
     EXPECT_EQ(gmt->text(), QStringLiteral("Time && Date (GMT)"));
     gmt->trigger();
-    const QString token = QString::fromStdString(DynamicTextToken(40142));
+    const QString token = QString::fromStdString(DynamicTextToken(kDynamicGmtTimeDate));
     ASSERT_FALSE(token.isEmpty());
     EXPECT_EQ(text->toPlainText(), QStringLiteral("Hello ") + token + QStringLiteral("!"));
 
@@ -210,9 +218,9 @@ TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
     // Nothing selected: inserted at the caret.
     cursor.setPosition(5);
     text->setTextCursor(cursor);
-    button->menu()->findChild<QAction *>(QStringLiteral("40046"))->trigger();
+    button->menu()->findChild<QAction *>(QString::number(kDynamicMinutes))->trigger();
     EXPECT_EQ(text->toPlainText(),
-              QStringLiteral("Hello") + QString::fromStdString(DynamicTextToken(40046))
+              QStringLiteral("Hello") + QString::fromStdString(DynamicTextToken(kDynamicMinutes))
                   + QStringLiteral(" world!"));
 }
 

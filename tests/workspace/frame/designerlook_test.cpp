@@ -4,8 +4,12 @@
 #include "workspace/framefixture.h"
 
 #include "content/objectproject.h"
-#include "core/commandids.h"
 #include "core/types.h"
+#include "resources/ids/backgroundpageids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/headlinepageids.h"
+#include "resources/ids/messageids.h"
+#include "resources/ids/outputactionpageids.h"
 #include "resources/stringtable.h"
 #include "workspace/frame/splashwindow.h"
 
@@ -55,7 +59,7 @@ TEST_F(DesignerLook, ColourWellsShowTheStoredColourExactly)
         project.bgColor = c;
         Click(Root());
         ZelView *page = OpenTab(2);
-        QWidget *well = page->Control(2401);
+        QWidget *well = page->Control(kBackgroundColor);
         ASSERT_NE(well, nullptr);
         const QImage image = well->grab().toImage();
         const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
@@ -97,7 +101,7 @@ TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)
     OpenTab(2);
     EXPECT_EQ(frame->StatusText(), "Background");
     Click(events);
-    EXPECT_EQ(frame->StatusText(), LoadString(57345));
+    EXPECT_EQ(frame->StatusText(), LoadString(kMsgIdle));
     // An action has a page of its own, which shows its own description.
     Click(Root());
     OpenTab(2);
@@ -108,11 +112,11 @@ TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)
     // The Output action's page has no description: the one before it does not stay.
     TreeItem *output = events->Child(1)->Child(6);
     ASSERT_EQ(output->Label(), "Output");
-    ASSERT_TRUE(LoadString(11700).empty());
+    ASSERT_TRUE(LoadString(kOutputActionPage).empty());
     frame->Outline()->scrollTo(frame->Outline()->Model()->IndexOf(output));
     Click(output);
     ASSERT_EQ(app.currentNode, output->Node());
-    EXPECT_EQ(frame->StatusText(), LoadString(57345));
+    EXPECT_EQ(frame->StatusText(), LoadString(kMsgIdle));
 }
 
 TEST_F(DesignerLook, StatusLineStaysOverAControlWithoutHelp)
@@ -121,9 +125,9 @@ TEST_F(DesignerLook, StatusLineStaysOverAControlWithoutHelp)
     ZelView *page = OpenTab(0);
     frame->SetStatusText("The text to use as a headline");
     // The text box's label has an id of its own but no help string.
-    QWidget *label = page->Control(2211);
+    QWidget *label = page->Control(kHeadlineTextLabel);
     ASSERT_NE(label, nullptr);
-    ASSERT_TRUE(LoadString(2211).empty());
+    ASSERT_TRUE(LoadString(kHeadlineTextLabel).empty());
     QHelpEvent over(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(label, &over);
     EXPECT_EQ(frame->StatusText(), "The text to use as a headline");

@@ -2,8 +2,8 @@
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
 #include "content/doc.h"
 #include "core/app.h"
-#include "core/commandids.h"
 #include "core/settingsstore.h"
+#include "resources/ids/commandids.h"
 #include "support/fakeplatform.h"
 #include "workspace/frame/documentflows.h"
 

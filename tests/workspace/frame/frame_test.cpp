@@ -3,7 +3,9 @@
 #include "workspace/framefixture.h"
 
 #include "content/objectheadline.h"
-#include "core/commandids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/headlinepageids.h"
 #include "workspace/dialogs/toolbardialog.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace tickora {
 namespace {
@@ -81,13 +84,13 @@ TEST_F(Frame, PageEditsCountAsChangesAndARefusingPageStopsNew)
 {
     Click(Headline(0));
     ZelView *font = OpenTab(2);
-    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("300"));
+    ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("300"));
     EXPECT_FALSE(frame->Flows().FileNew());
     ASSERT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 4 and 255.");
     EXPECT_EQ(app.currentNode, Headline(0)->Node());
 
-    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("30"));
+    ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("30"));
     platform.messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(frame->Flows().FileNew());
     ASSERT_EQ(platform.prompts.size(), 2u);
@@ -190,14 +193,19 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
     for (QAction *menu : frame->menuBar()->actions())
         titles << menu->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Generate", "&Help"}));
-    QStringList edit;
+    // A separator shows as 0.
+    std::vector<int> edit;
     for (QAction *a : frame->menuBar()->actions()[1]->menu()->actions())
-        edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(edit, QStringList({"40146", "57632", "-", "40147", "40148", "-", "40149"}));
-    QStringList bar;
+        edit.push_back(a->isSeparator() ? 0 : a->objectName().toInt());
+    EXPECT_EQ(edit,
+              (std::vector<int>{ID_EDIT_NEW, ID_EDIT_DELETE, 0, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN,
+                                0, ID_EDIT_DUPLICATE}));
+    std::vector<int> bar;
     for (QAction *a : frame->ProjectBar()->actions())
-        bar << a->objectName();
-    EXPECT_EQ(bar, QStringList({"15015", "15006", "15014", "15013", "15010", "15011", "15012"}));
+        bar.push_back(a->objectName().toInt());
+    EXPECT_EQ(bar,
+              (std::vector<int>{ID_PREVIEW, ID_PREVIEW_STOP, ID_PUBLISH, ID_PREVIEW_EXTERNAL,
+                                ID_HELP_CONTENTS, ID_HELP_PREVIOUS, ID_HELP_LOCK}));
     EXPECT_EQ(frame->Action(ID_EDIT_COPY)->shortcuts().size(), 2);
 }
 
@@ -233,7 +241,7 @@ TEST_F(Frame, TooltipsShowTheTitleAndTheStatusLineTheDescription)
     const Case cases[] = {
         {"project item", outline->viewport(), rootRect.center(), "Project", "Project"},
         {"toolbar button", newButton, QPoint(5, 5), "New", "Create a new item"},
-        {"page control", page->Control(1702), QPoint(5, 5), "Font Size", "Size of the font"},
+        {"page control", page->Control(kFontSize), QPoint(5, 5), "Font Size", "Size of the font"},
         {"empty outline area", outline->viewport(), QPoint(5, outline->viewport()->height() - 3),
          QString(), ""},
     };
@@ -256,9 +264,9 @@ TEST_F(Frame, HelpKeyInAPageOpensThePagesHelpWithoutABrowser)
 {
     Click(Headline(0));
     ZelView *page = OpenTab(2);
-    page->Control(1702)->setFocus();
+    page->Control(kFontSize)->setFocus();
     Settle();
-    QTest::keyClick(page->Control(1702), Qt::Key_F1);
+    QTest::keyClick(page->Control(kFontSize), Qt::Key_F1);
     ASSERT_EQ(platform.openedUrls.size(), 1u);
     EXPECT_EQ(platform.openedUrls[0], TICKORA_SOURCE_DIR "/help/font.html");
     EXPECT_EQ(frame->StatusText(), "Font");
@@ -289,7 +297,7 @@ TEST_F(Frame, ContextHelpExplainsTheNextClickInsteadOfRunningIt)
     Click(Headline(0));
     ZelView *page = OpenTab(0);
     frame->OnCommand(ID_CONTEXT_HELP);
-    auto *block = ControlOf<QCheckBox>(page, 2206);
+    auto *block = ControlOf<QCheckBox>(page, kHeadlineBlock);
     const bool before = block->isChecked();
     const QPoint box(6, block->height() / 2); // on the box, not beside its caption
     QTest::mouseClick(block, Qt::LeftButton, {}, box);

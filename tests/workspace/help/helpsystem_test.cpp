@@ -2,6 +2,10 @@
 // Info/Preview window, and when the help page is left alone.
 #include "core/app.h"
 #include "core/settingsstore.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/headlinepageids.h"
+#include "resources/ids/linkpageids.h"
+#include "resources/ids/outputactionpageids.h"
 #include "support/fakeplatform.h"
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"
@@ -45,28 +49,28 @@ protected:
 TEST_F(HelpRules, PassiveHelpShowsTitleDescriptionAndTopicOnce)
 {
     std::string tip;
-    EXPECT_TRUE(help.ShowHelpForId(2202, &tip, true)); // topic "headlinetext": no page
+    EXPECT_TRUE(help.ShowHelpForId(kHeadlineText, &tip, true)); // topic "headlinetext": no page
     EXPECT_EQ(tip, "Headline Text");
     EXPECT_EQ(out.status, "The text to use as a headline");
     EXPECT_TRUE(out.navigated.empty());
 
-    EXPECT_TRUE(help.ShowHelpForId(2200, &tip, true)); // topic "headline": page exists
+    EXPECT_TRUE(help.ShowHelpForId(kHeadlinePage, &tip, true)); // topic "headline": page exists
     EXPECT_EQ(tip, "Headline");
     ASSERT_EQ(out.navigated.size(), 1u);
     EXPECT_EQ(out.navigated[0], Page("headline"));
     // The same topic again does not reload the page.
-    help.ShowHelpForId(2200, &tip, true);
+    help.ShowHelpForId(kHeadlinePage, &tip, true);
     EXPECT_EQ(out.navigated.size(), 1u);
 }
 
 TEST_F(HelpRules, LockedTopicStaysUntilHelpContents)
 {
-    help.ShowHelpForId(2200, nullptr, true);
+    help.ShowHelpForId(kHeadlinePage, nullptr, true);
     help.ToggleLock();
-    help.ShowHelpForId(1800, nullptr, true);
+    help.ShowHelpForId(kLinkPage, nullptr, true);
     EXPECT_EQ(out.status, "Link");
-    help.ShowHelpForId(1800, nullptr, false); // F1 does not change it either
-    help.OnPageHelpKey(1700);
+    help.ShowHelpForId(kLinkPage, nullptr, false); // F1 does not change it either
+    help.OnPageHelpKey(kFontPage);
     EXPECT_EQ(out.navigated.size(), 1u);
 
     help.HelpContents();
@@ -79,7 +83,7 @@ TEST_F(HelpRules, NothingToShowForUnknownOrEmptyIds)
 {
     out.status = "unchanged";
     EXPECT_FALSE(help.ShowHelpForId(0, nullptr, false));
-    EXPECT_FALSE(help.ShowHelpForId(11700, nullptr, false)); // the output page has none
+    EXPECT_FALSE(help.ShowHelpForId(kOutputActionPage, nullptr, false)); // the output page has none
     EXPECT_EQ(out.status, "unchanged");
     EXPECT_TRUE(out.navigated.empty());
 }
@@ -88,14 +92,14 @@ TEST_F(HelpRules, WithoutBrowserOnlyExplicitHelpOpensTheExternalBrowser)
 {
     out.browser = false;
     out.visible = false;
-    help.ShowHelpForId(2200, nullptr, true);
+    help.ShowHelpForId(kHeadlinePage, nullptr, true);
     EXPECT_TRUE(out.external.empty());
-    help.ShowHelpForId(2200, nullptr, false);
+    help.ShowHelpForId(kHeadlinePage, nullptr, false);
     ASSERT_EQ(out.external.size(), 1u);
     EXPECT_EQ(out.external[0], Page("headline"));
     EXPECT_FALSE(out.visible);
     // The topic is not remembered, so asking again opens it again.
-    help.ShowHelpForId(2200, nullptr, false);
+    help.ShowHelpForId(kHeadlinePage, nullptr, false);
     EXPECT_EQ(out.external.size(), 2u);
     // The index is shown only where there is a browser.
     help.HelpIndex();
@@ -105,11 +109,11 @@ TEST_F(HelpRules, WithoutBrowserOnlyExplicitHelpOpensTheExternalBrowser)
 TEST_F(HelpRules, ExplicitHelpBringsTheHiddenPaneAndContextNumbersMapToIds)
 {
     out.visible = false;
-    help.OnHelpContext(65536 + 2200);
+    help.OnHelpContext(65536 + kHeadlinePage);
     EXPECT_TRUE(out.visible);
     ASSERT_EQ(out.navigated.size(), 1u);
-    help.OnPageHelpKey(1800);
-    EXPECT_EQ(help.recordedPageId, 1800);
+    help.OnPageHelpKey(kLinkPage);
+    EXPECT_EQ(help.recordedPageId, kLinkPage);
     EXPECT_EQ(out.navigated.back(), Page("link"));
     help.OnHelpContext(131172); // the recorded page
     EXPECT_EQ(out.navigated.size(), 2u);

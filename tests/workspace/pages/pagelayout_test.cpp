@@ -6,6 +6,11 @@
 
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
+#include "resources/ids/backgroundpageids.h"
+#include "resources/ids/conditionspageids.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/foregroundpageids.h"
+#include "resources/ids/headlinepageids.h"
 #include "workspace/dialogs/options/optionssheet.h"
 #include "workspace/dialogs/startupdialog.h"
 #include "workspace/dialogs/toolbardialog.h"
@@ -155,7 +160,7 @@ TEST_F(PageLayout, HeadlinePagesForEachType)
     // The menu button's arrow is drawn inside it, after the caption.
     Click(Headline(0));
     ZelView *page = OpenTab(0);
-    auto *dynamic = ControlOf<QToolButton>(page, 2207);
+    auto *dynamic = ControlOf<QToolButton>(page, kHeadlineDynamic);
     const int caption = dynamic->fontMetrics().horizontalAdvance(QStringLiteral("Dynamic"));
     const int arrow = dynamic->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr,
                                                     dynamic);
@@ -177,15 +182,16 @@ TEST_F(PageLayout, HeadlineControlsKeepTheirPlaceWhateverTheType)
         static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = type;
         Click(Headline(0));
         ZelView *page = OpenTab(0);
-        QWidget *field = page->Control(type == 1 ? 2209 : 2202);
+        QWidget *field = page->Control(type == 1 ? kHeadlineImage : kHeadlineText);
         if (type == 0) {
             // The label of the text box stands at its first line, not halfway down.
-            EXPECT_LE(std::abs(page->Control(2211)->y() - field->y()), 8);
+            EXPECT_LE(std::abs(page->Control(kHeadlineTextLabel)->y() - field->y()), 8);
         }
-        seen.push_back({page->Control(2201)->geometry(), page->Control(2206)->geometry(),
-                        page->RadioBox(2203)->geometry(), field->x()});
+        seen.push_back({page->Control(kHeadlineType)->geometry(),
+                        page->Control(kHeadlineBlock)->geometry(),
+                        page->RadioBox(kHeadlineAlignLeft)->geometry(), field->x()});
         // The type box shows its widest type in full.
-        auto *types = ControlOf<QComboBox>(page, 2201);
+        auto *types = ControlOf<QComboBox>(page, kHeadlineType);
         for (int i = 0; i < types->count(); ++i)
             EXPECT_GE(types->width(), types->fontMetrics().horizontalAdvance(types->itemText(i)));
     }
@@ -201,18 +207,18 @@ TEST_F(PageLayout, HeadlineFontAndConditionsSizedToTheirContent)
 {
     Click(Headline(0));
     ZelView *font = OpenTab(2);
-    QWidget *bold = font->Control(1703), *italic = font->Control(1704);
+    QWidget *bold = font->Control(kFontBold), *italic = font->Control(kFontItalic);
     EXPECT_EQ(bold->y(), italic->y()) << "Bold and Italic share one row";
     EXPECT_GT(italic->x(), bold->geometry().right());
     for (QWidget *b : {bold, italic})
         EXPECT_GE(b->width(), b->sizeHint().width()) << "its caption shows in full";
 
     ZelView *conditions = OpenTab(3);
-    auto *days = ControlOf<QListWidget>(conditions, 1102);
+    auto *days = ControlOf<QListWidget>(conditions, kConditionsDays);
     EXPECT_LE(days->width(), days->sizeHintForColumn(0) + 60);
     EXPECT_GE(days->viewport()->height(), days->count() * days->sizeHintForRow(0))
         << "all seven days show without scrolling";
-    for (int id : {1101, 1105}) {
+    for (int id : {kConditionsExpiryDate, kConditionsCommenceDate}) {
         QWidget *date = conditions->Control(id);
         EXPECT_LE(date->width(), date->sizeHint().width() + 10) << id;
     }
@@ -222,7 +228,7 @@ TEST_F(PageLayout, ChooserButtonsAreSmall)
 {
     // The "..." beside a file or image name, on the headline and image pages.
     Click(Root());
-    for (auto [tab, id] : {std::pair{2, 2403}, std::pair{3, 1903}}) {
+    for (auto [tab, id] : {std::pair{2, kBackgroundSelect}, std::pair{3, kForegroundSelect}}) {
         auto *chooser = ControlOf<QPushButton>(OpenTab(tab), id);
         ASSERT_NE(chooser, nullptr) << id;
         EXPECT_LE(chooser->width(), 2 * chooser->height()) << id;
@@ -230,7 +236,7 @@ TEST_F(PageLayout, ChooserButtonsAreSmall)
     }
     static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = 1;
     Click(Headline(0));
-    auto *chooser = ControlOf<QPushButton>(OpenTab(0), 2210);
+    auto *chooser = ControlOf<QPushButton>(OpenTab(0), kHeadlineSelectImage);
     EXPECT_LE(chooser->width(), 2 * chooser->height());
 }
 

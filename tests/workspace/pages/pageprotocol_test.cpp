@@ -4,7 +4,10 @@
 
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "core/commandids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/headlinepageids.h"
+#include "resources/ids/projectpageids.h"
 #include "support/sampleprojects.h"
 
 #include <QAbstractButton>
@@ -29,7 +32,7 @@ TEST_F(PageProtocol, RefusedValueKeepsSelectionAndIsReportedOnce)
 {
     Click(Headline(0));
     ZelView *font = OpenTab(2);
-    auto *size = ControlOf<QComboBox>(font, 1702);
+    auto *size = ControlOf<QComboBox>(font, kFontSize);
     ASSERT_NE(size, nullptr);
     size->setFocus();
     Settle();
@@ -66,7 +69,7 @@ TEST_F(PageProtocol, RefusedValueOnAnotherTabBringsItsTabBack)
         TabProject::rememberedTab = typed ? 0 : 4;
         Click(Root());
         ZelView *page = Tabs()->Page(0);
-        QWidget *width = page->Control(2303);
+        QWidget *width = page->Control(kProjectWidth);
         const std::size_t before = platform.prompts.size();
         if (typed) {
             width->setFocus();
@@ -95,7 +98,7 @@ TEST_F(PageProtocol, HeadlineEditReachesNodeLabelAndSavedFile)
 {
     Click(Headline(0));
     ZelView *page = OpenTab(0);
-    auto *text = ControlOf<QPlainTextEdit>(page, 2202);
+    auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
     ASSERT_NE(text, nullptr);
     text->setPlainText(QStringLiteral("Breaking\tnews\ntoday"));
     EXPECT_FALSE(doc.IsModified());
@@ -160,7 +163,7 @@ TEST_F(PageProtocol, ClickThatEntersAPageIsNotUndoneByItsReload)
 {
     Click(Headline(0)); // the outline is the active view
     ZelView *page = OpenTab(0);
-    QWidget *block = page->Control(2206);
+    QWidget *block = page->Control(kHeadlineBlock);
     QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(6, block->height() / 2));
     Settle();
     EXPECT_EQ(frame->Tracker().ActivePage(), page);
@@ -180,7 +183,7 @@ TEST_F(PageProtocol, EventsNodeShowsNoPropertiesAndOnlyTopLabelsRefresh)
 
     Click(Headline(0));
     ZelView *page = OpenTab(0);
-    ControlOf<QPlainTextEdit>(page, 2202)->setPlainText(QStringLiteral("edited"));
+    ControlOf<QPlainTextEdit>(page, kHeadlineText)->setPlainText(QStringLiteral("edited"));
     frame->Outline()->expand(frame->Outline()->Model()->IndexOf(events));
     Click(events);
     EXPECT_EQ(HeadlineNode(Headline(0)).text, "edited");
@@ -218,7 +221,7 @@ TEST_F(PageProtocol, SelectingTheShownNodeAgainNeitherRebuildsNorCommits)
     Click(Headline(0));
     QWidget *view = frame->Properties()->CurrentView();
     ZelView *font = OpenTab(2);
-    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("2"));
+    ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("2"));
     EXPECT_TRUE(frame->Properties()->ShowNode(Headline(0)->Node()));
     EXPECT_EQ(frame->Properties()->CurrentView(), view);
     EXPECT_TRUE(platform.prompts.empty());
@@ -228,7 +231,7 @@ TEST_F(PageProtocol, ClearingTheProjectShowsNoPropertiesWithoutAskingThePages)
 {
     Click(Headline(0));
     ZelView *font = OpenTab(2);
-    ControlOf<QComboBox>(font, 1702)->setEditText(QStringLiteral("1000"));
+    ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("1000"));
     doc.DeleteContents();
     EXPECT_EQ(app.currentNode, nullptr);
     EXPECT_EQ(frame->Properties()->CurrentView()->objectName(), QStringLiteral("blank"));
@@ -241,7 +244,7 @@ TEST_F(PageProtocol, DeletingTheShownHeadlineLeavesNoPageBehind)
     Settle();
     Click(Headline(1));
     ZelView *page = OpenTab(0);
-    ControlOf<QPlainTextEdit>(page, 2202)->setPlainText(QStringLiteral("going"));
+    ControlOf<QPlainTextEdit>(page, kHeadlineText)->setPlainText(QStringLiteral("going"));
     frame->Outline()->setFocus();
     frame->OnCommand(ID_EDIT_DELETE);
     Settle();

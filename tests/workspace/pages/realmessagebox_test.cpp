@@ -5,7 +5,9 @@
 
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "core/commandids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/projectpageids.h"
 #include "workspace/qtplatform.h"
 
 #include <QAction>
@@ -37,10 +39,10 @@ TEST_F(RealMessageBoxes, RefusedValueIsReportedOnceAndCommandsFollowTheKeptSelec
         const char *message;
     };
     const Case cases[] = {
-        {"identifier", true, 0, 2315, "",
+        {"identifier", true, 0, kProjectIdentifier, "",
          "You must specifiy a valid Project Identifier for this project!"},
-        {"width", true, 0, 2303, "1", "Please enter an integer between 2 and 1000."},
-        {"font size", false, 2, 1702, "0", "Please enter an integer between 4 and 255."},
+        {"width", true, 0, kProjectWidth, "1", "Please enter an integer between 2 and 1000."},
+        {"font size", false, 2, kFontSize, "0", "Please enter an integer between 4 and 255."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

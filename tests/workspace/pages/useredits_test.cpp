@@ -5,6 +5,11 @@
 
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
+#include "resources/ids/backgroundpageids.h"
+#include "resources/ids/conditionspageids.h"
+#include "resources/ids/dynamictextids.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/headlinepageids.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -58,13 +63,13 @@ TEST_F(UserEdits, ClicksOnButtonsSurviveTheFirstClickIntoAText)
         std::function<bool(UserEdits &)> kept;
     };
     const Case cases[] = {
-        {"centre alignment", false, 0, 2204, false, 2202,
+        {"centre alignment", false, 0, kHeadlineAlignCenter, false, kHeadlineText,
          [](UserEdits &t) { return t.HeadlineNode().alignment == 1; }},
-        {"headline colour", false, 0, 2208, true, 2202,
+        {"headline colour", false, 0, kHeadlineColor, true, kHeadlineText,
          [](UserEdits &t) { return t.HeadlineNode().color == MakeColor(255, 0, 0); }},
-        {"italic", false, 2, 1704, false, 1701,
+        {"italic", false, 2, kFontItalic, false, kFontName,
          [](UserEdits &t) { return t.HeadlineNode().italic == 1; }},
-        {"background colour", true, 2, 2401, true, 2402,
+        {"background colour", true, 2, kBackgroundColor, true, kBackgroundImage,
          [](UserEdits &t) { return t.ProjectNode().bgColor == MakeColor(255, 0, 0); }},
     };
     for (const Case &c : cases) {
@@ -105,7 +110,7 @@ TEST_F(UserEdits, FontSizeIsWhatWasTyped)
         Click(Root());
         Click(Headline(0));
         ZelView *page = Tabs()->Page(2);
-        auto *size = qobject_cast<QComboBox *>(page->Control(1702));
+        auto *size = qobject_cast<QComboBox *>(page->Control(kFontSize));
         ASSERT_NE(size, nullptr);
         size->lineEdit()->setFocus();
         Settle();
@@ -132,7 +137,7 @@ TEST_F(UserEdits, DynamicTextLeavesTheCaretAfterTheTokenInTheText)
     TabHeadline::rememberedTab = 0;
     Click(Headline(0));
     ZelView *page = Tabs()->Page(0);
-    auto *text = qobject_cast<QPlainTextEdit *>(page->Control(2202));
+    auto *text = qobject_cast<QPlainTextEdit *>(page->Control(kHeadlineText));
     text->setFocus();
     Settle();
     text->setPlainText(QStringLiteral("Now: here"));
@@ -144,12 +149,12 @@ TEST_F(UserEdits, DynamicTextLeavesTheCaretAfterTheTokenInTheText)
     QTimer::singleShot(100, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        QAction *gmt = menu->findChild<QAction *>(QStringLiteral("40142"));
+        QAction *gmt = menu->findChild<QAction *>(QString::number(kDynamicGmtTimeDate));
         ASSERT_NE(gmt, nullptr);
         menu->setActiveAction(gmt);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    ClickOn(page->Control(2207));
+    ClickOn(page->Control(kHeadlineDynamic));
     Settle();
 
     const QString shown = text->toPlainText();
@@ -169,13 +174,13 @@ TEST_F(UserEdits, DateTheFileLeftUnsetStaysUnsetUntilTheUserPicksOne)
     doc.SetModifiedFlag(false);
     Click(Headline(0));
     ZelView *page = Tabs()->Page(3);
-    auto *expiry = qobject_cast<QDateEdit *>(page->Control(1101));
+    auto *expiry = qobject_cast<QDateEdit *>(page->Control(kConditionsExpiryDate));
     ASSERT_NE(expiry, nullptr);
     EXPECT_TRUE(expiry->isEnabled());
     EXPECT_EQ(expiry->text(), QStringLiteral("(none)"));
 
     // Visited, entered and left: nothing changes.
-    page->Control(1102)->setFocus();
+    page->Control(kConditionsDays)->setFocus();
     Settle();
     Click(Root());
     EXPECT_EQ(HeadlineNode().expiryDate.status, OleDate::Null);
@@ -183,7 +188,7 @@ TEST_F(UserEdits, DateTheFileLeftUnsetStaysUnsetUntilTheUserPicksOne)
 
     // An arrow from "no date" starts at today; that is the user's change, and it is kept.
     Click(Headline(0));
-    expiry = qobject_cast<QDateEdit *>(Tabs()->Page(3)->Control(1101));
+    expiry = qobject_cast<QDateEdit *>(Tabs()->Page(3)->Control(kConditionsExpiryDate));
     expiry->setFocus();
     Settle();
     expiry->stepBy(1);

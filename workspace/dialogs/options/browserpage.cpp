@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/platform.h"
+#include "resources/ids/browserpageids.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,7 +12,6 @@
 namespace tickora {
 
 namespace {
-enum : int { kPage = 2700, kBrowser = 2701, kSelect = 2702, kLocal = 2703, kClassPath = 2704 };
 // Programs here have no extension, so every file comes first; a default extension would be
 // added to whatever program is picked ("firefox" would come back as "firefox.exe").
 const char *const kProgramFilter =
@@ -20,21 +20,22 @@ const char *const kProgramFilter =
 
 BrowserPage::BrowserPage(const PageContext &context, QWidget *parent) : PageEngine(context, parent)
 {
-    setObjectName(QString::number(kPage));
+    setObjectName(QString::number(kBrowserPage));
     Add({0, ControlKind::Label,
          "If the Browser field is not set, the default system browser will "
          "be used."});
     Add({0, ControlKind::Label, "&Browser:"});
-    Add(PageControl{kBrowser, ControlKind::Edit});
-    Add(PageControl{kSelect, ControlKind::Button, "..."}.OnClick([this] { ChooseBrowser(); }));
+    Add(PageControl{kBrowserProgram, ControlKind::Edit});
+    Add(PageControl{kBrowserSelect, ControlKind::Button, "..."}.OnClick(
+        [this] { ChooseBrowser(); }));
     Add({0, ControlKind::Label,
          "If your browser fails to load a local file specified as a URL address (eg. Microsoft "
          "Internet Explorer), try clicking the 'Pass as local file' checkbox instead."});
-    Add(PageControl{kLocal, ControlKind::Check, "&Pass as local file"});
+    Add(PageControl{kBrowserLocal, ControlKind::Check, "&Pass as local file"});
     Add({0, ControlKind::Label,
          "If images fail to load when previewing your project in an "
          "external browser, try checking the box below:"});
-    Add(PageControl{kClassPath, ControlKind::Check, "&Set classpath environment variable"});
+    Add(PageControl{kBrowserClassPath, ControlKind::Check, "&Set classpath environment variable"});
     Build();
 
     // Each explanation across the page above what it explains; "..." beside the browser path.
@@ -46,19 +47,19 @@ BrowserPage::BrowserPage(const PageContext &context, QWidget *parent) : PageEngi
             order << item->widget();
         delete item;
     }
-    auto *select = static_cast<QPushButton *>(Control(kSelect));
+    auto *select = static_cast<QPushButton *>(Control(kBrowserSelect));
     select->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     select->setAutoDefault(false);
     select->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     int row = 0;
     for (QWidget *w : order) {
         auto *label = qobject_cast<QLabel *>(w);
-        if (label && label->buddy() == Control(kBrowser)) {
+        if (label && label->buddy() == Control(kBrowserProgram)) {
             g->addWidget(label, row, 0);
         } else if (label) {
             label->setWordWrap(true);
             g->addWidget(label, row++, 0, 1, 3);
-        } else if (w == Control(kBrowser)) {
+        } else if (w == Control(kBrowserProgram)) {
             g->addWidget(w, row, 1);
         } else if (w == select) {
             g->addWidget(w, row++, 2);
@@ -74,9 +75,9 @@ BrowserPage::BrowserPage(const PageContext &context, QWidget *parent) : PageEngi
 
 void BrowserPage::Load(const App &app)
 {
-    Member(kBrowser) = app.browserPath;
-    Member(kLocal) = static_cast<long long>(app.browserLocal);
-    Member(kClassPath) = static_cast<long long>(app.browserClassPath);
+    Member(kBrowserProgram) = app.browserPath;
+    Member(kBrowserLocal) = static_cast<long long>(app.browserLocal);
+    Member(kBrowserClassPath) = static_cast<long long>(app.browserClassPath);
     UpdateData(false);
 }
 
@@ -84,9 +85,9 @@ bool BrowserPage::Store(App &app)
 {
     if (!UpdateData(true))
         return false;
-    app.browserPath = Value<std::string>(kBrowser);
-    app.browserLocal = static_cast<int>(Value<long long>(kLocal));
-    app.browserClassPath = static_cast<int>(Value<long long>(kClassPath));
+    app.browserPath = Value<std::string>(kBrowserProgram);
+    app.browserLocal = static_cast<int>(Value<long long>(kBrowserLocal));
+    app.browserClassPath = static_cast<int>(Value<long long>(kBrowserClassPath));
     return true;
 }
 
@@ -94,12 +95,12 @@ void BrowserPage::ChooseBrowser()
 {
     if (!UpdateData(true))
         return;
-    std::string path = Value<std::string>(kBrowser);
+    std::string path = Value<std::string>(kBrowserProgram);
     FileDialogRequest request;
     request.filter = kProgramFilter;
     if (!ctx.platform.OpenFileDialog(path, request))
         return;
-    Member(kBrowser) = path;
+    Member(kBrowserProgram) = path;
     UpdateData(false);
 }
 

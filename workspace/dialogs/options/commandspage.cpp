@@ -1,5 +1,6 @@
 #include "workspace/dialogs/options/commandspage.h"
 
+#include "resources/ids/optionssheetids.h"
 #include "resources/stringtable.h"
 #include "workspace/frame/toolbarmanager.h"
 #include "workspace/textcodec.h"
@@ -97,7 +98,7 @@ CommandsPage::CommandsPage(ToolbarLayout &layout, std::function<QAction *(int)> 
       add(new QPushButton(QStringLiteral("&Add"), this)),
       remove(new QPushButton(QStringLiteral("Re&move"), this))
 {
-    setObjectName(QStringLiteral("20490"));
+    setObjectName(QString::number(kCommandsPage));
     categories->setObjectName(QStringLiteral("categories"));
     buttons->setObjectName(QStringLiteral("buttons"));
     description->setObjectName(QStringLiteral("description"));

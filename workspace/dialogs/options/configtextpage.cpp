@@ -1,6 +1,7 @@
 #include "workspace/dialogs/options/configtextpage.h"
 
 #include "core/app.h"
+#include "resources/ids/configtextpageids.h"
 #include "workspace/textcodec.h"
 
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 namespace tickora {
 
 namespace {
-enum : int { kPage = 1400, kDays = 1401, kMonths = 1402, kAm = 1403, kPm = 1404 };
 // The last name the row accepted, which an edit that empties it returns to.
 constexpr int kAcceptedRole = Qt::UserRole;
 } // namespace
@@ -19,18 +19,18 @@ constexpr int kAcceptedRole = Qt::UserRole;
 ConfigTextPage::ConfigTextPage(const PageContext &context, QWidget *parent)
     : PageEngine(context, parent)
 {
-    setObjectName(QString::number(kPage));
+    setObjectName(QString::number(kConfigTextPage));
     Add({0, ControlKind::Label,
          "You can change the name of the meridiem (meridian) used when displaying time in 12 "
          "hour format."});
     Add({0, ControlKind::Label, "A.M. (ante meridiem)"});
-    Add(PageControl{kAm, ControlKind::Edit});
+    Add(PageControl{kConfigTextAm, ControlKind::Edit});
     Add({0, ControlKind::Label, "P.M. (post meridiem)"});
-    Add(PageControl{kPm, ControlKind::Edit});
+    Add(PageControl{kConfigTextPm, ControlKind::Edit});
     Build();
 
-    days = MakeList(kDays, "Day");
-    months = MakeList(kMonths, "Month");
+    days = MakeList(kConfigTextDays, "Day");
+    months = MakeList(kConfigTextMonths, "Month");
     auto *dayHint = new QLabel(
         QStringLiteral("To change the names of the days, click the name of the day twice."), this);
     auto *monthHint = new QLabel(
@@ -120,8 +120,8 @@ void ConfigTextPage::TakeNames(const QTreeWidget *list, std::vector<std::string>
 
 void ConfigTextPage::Load(const App &app)
 {
-    Member(kAm) = app.meridiemNames[0];
-    Member(kPm) = app.meridiemNames[1];
+    Member(kConfigTextAm) = app.meridiemNames[0];
+    Member(kConfigTextPm) = app.meridiemNames[1];
     UpdateData(false);
     dayNames.assign(app.dayNames.begin(), app.dayNames.end());
     monthNames.assign(app.monthNames.begin(), app.monthNames.end());
@@ -137,8 +137,8 @@ bool ConfigTextPage::Store(App &app)
     TakeNames(months, monthNames);
     std::copy(dayNames.begin(), dayNames.end(), app.dayNames.begin());
     std::copy(monthNames.begin(), monthNames.end(), app.monthNames.begin());
-    app.meridiemNames[0] = Value<std::string>(kAm);
-    app.meridiemNames[1] = Value<std::string>(kPm);
+    app.meridiemNames[0] = Value<std::string>(kConfigTextAm);
+    app.meridiemNames[1] = Value<std::string>(kConfigTextPm);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "workspace/dialogs/options/optionssheet.h"
 
 #include "core/app.h"
+#include "resources/ids/messageids.h"
+#include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
 #include "workspace/dialogs/options/browserpage.h"
 #include "workspace/dialogs/options/commandspage.h"
@@ -21,10 +23,6 @@
 
 namespace tickora {
 
-namespace {
-constexpr int kCommandsCaption = 10400;
-} // namespace
-
 OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayout,
                            std::function<QAction *(int)> actionFor, QWidget *parent)
     : QDialog(parent), toolbars(std::move(toolbarLayout)), ctx(context), tabs(new QTabWidget(this))
@@ -39,7 +37,7 @@ OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayo
     nonJava = new NonJavaPage(ctx, tabs);
     browser = new BrowserPage(ctx, tabs);
     tabs->addTab(toolbarsPage, QStringLiteral("Toolbars"));
-    tabs->addTab(commandsPage, ToQString(LoadString(kCommandsCaption)));
+    tabs->addTab(commandsPage, ToQString(LoadString(kMsgCommandsCaption)));
     tabs->addTab(configText, QStringLiteral("Configurable Text"));
     tabs->addTab(nonJava, QStringLiteral("Non Java Browsers"));
     tabs->addTab(browser, QStringLiteral("External Browser"));
@@ -56,8 +54,8 @@ OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayo
 
     // OK and Cancel only: the sheet has no Apply, and its help is the F1 key.
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(kButtonOk));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(kButtonCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &OptionsSheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &OptionsSheet::reject);
 

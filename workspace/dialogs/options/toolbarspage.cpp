@@ -1,5 +1,6 @@
 #include "workspace/dialogs/options/toolbarspage.h"
 
+#include "resources/ids/optionssheetids.h"
 #include "workspace/frame/toolbarmanager.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ ToolbarsPage::ToolbarsPage(ToolbarLayout &layout, QWidget *parent)
       coolLook(new QCheckBox(QStringLiteral("C&ool Look"), this)),
       largeButtons(new QCheckBox(QStringLiteral("&Large Buttons"), this))
 {
-    setObjectName(QStringLiteral("20494"));
+    setObjectName(QString::number(kToolbarsPage));
     bars->setObjectName(QStringLiteral("bars"));
     name->setObjectName(QStringLiteral("barname"));
     name->setMaxLength(kMaxTitle);

@@ -3,6 +3,7 @@
 #include "content/zelactionassign.h"
 #include "core/itemtree.h"
 #include "core/zeldoc.h"
+#include "resources/ids/assignpageids.h"
 #include "workspace/textcodec.h"
 
 #include <QComboBox>
@@ -13,30 +14,29 @@
 namespace tickora {
 
 namespace {
-enum : int { kVariable = 12201, kOperation = 12202, kOperand1 = 12203, kOperand2 = 12204 };
 constexpr long long kSet = 0;
 } // namespace
 
 ZelViewAssign::ZelViewAssign(const PageContext &context, QWidget *parent)
-    : ZelView(context, 12200, parent)
+    : ZelView(context, kAssignPage, parent)
 {
     Add({0, ControlKind::Label, "&Variable:"});
-    Add(PageControl{kVariable, ControlKind::ComboText}.Sorted().Bind(
+    Add(PageControl{kAssignVariable, ControlKind::ComboText}.Sorted().Bind(
         Field(&ZelActionAssign::variable)));
     Add({0, ControlKind::Label, "&Operation:"});
-    Add(PageControl{kOperation, ControlKind::DropList}
+    Add(PageControl{kAssignOperation, ControlKind::DropList}
             .Items({"Set", "Add", "Subtract"})
             .Bind(Field(&ZelActionAssign::operation))
             .OnChange([this] {
-                TakeChoice(kOperation);
+                TakeChoice(kAssignOperation);
                 ApplyRules();
             }));
     Add({0, ControlKind::Label, "Operand &1:"});
-    Add(PageControl{kOperand1, ControlKind::ComboText}
+    Add(PageControl{kAssignOperand1, ControlKind::ComboText}
             .Items({"mouseX", "mouseY"})
             .Bind(Field(&ZelActionAssign::operand1)));
     Add({0, ControlKind::Label, "Operand &2:"});
-    Add(PageControl{kOperand2, ControlKind::ComboText}
+    Add(PageControl{kAssignOperand2, ControlKind::ComboText}
             .Items({"mouseX", "mouseY"})
             .Bind(Field(&ZelActionAssign::operand2)));
     Build();
@@ -64,7 +64,7 @@ void ZelViewAssign::BeforeFill()
             }
         }
     }
-    auto *combo = static_cast<QComboBox *>(Control(kVariable));
+    auto *combo = static_cast<QComboBox *>(Control(kAssignVariable));
     combo->clear();
     for (const QString &name : names)
         combo->addItem(name);
@@ -73,9 +73,9 @@ void ZelViewAssign::BeforeFill()
 void ZelViewAssign::ApplyRules()
 {
     // Set keeps the second operand's text (it is still stored) but has no use for it.
-    const bool second = Value<long long>(kOperation) != kSet;
-    SetEnabled(kOperand2, second);
-    if (QLabel *label = LabelFor(kOperand2))
+    const bool second = Value<long long>(kAssignOperation) != kSet;
+    SetEnabled(kAssignOperand2, second);
+    if (QLabel *label = LabelFor(kAssignOperand2))
         label->setEnabled(second);
 }
 

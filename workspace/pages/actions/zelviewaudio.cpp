@@ -3,6 +3,8 @@
 #include "content/zelactionaudio.h"
 #include "core/platform.h"
 #include "publish/pathutils.h"
+#include "resources/ids/audiopageids.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "workspace/pages/actions/audiotester.h"
 #include "workspace/textcodec.h"
@@ -16,15 +18,6 @@
 namespace tickora {
 
 namespace {
-enum : int {
-    kSelect = 11001,
-    kTest = 11002,
-    kFile = 11003,
-    kPlay = 11004,
-    kLoop = 11005,
-    kStop = 11006,
-};
-enum : int { kBadFormat = 20308, kCannotConvert = 20320, kCannotPlay = 20321 };
 
 void SetIcon(QWidget *w, const char *resource)
 {
@@ -36,34 +29,34 @@ void SetIcon(QWidget *w, const char *resource)
 } // namespace
 
 ZelViewAudio::ZelViewAudio(const PageContext &context, QWidget *parent)
-    : ZelView(context, 11000, parent), tester(new AudioTester(this))
+    : ZelView(context, kAudioPage, parent), tester(new AudioTester(this))
 {
     Add({0, ControlKind::Label, "Audio &File:"});
-    Add(PageControl{kFile, ControlKind::Edit}.Bind(Field(&ZelActionAudio::file)));
-    Add(PageControl{kSelect, ControlKind::Button, "..."}.OnClick([this] { OnSelect(); }));
-    Add(PageControl{kTest, ControlKind::Button, "Test"}.OnClick([this] { OnTest(); }));
+    Add(PageControl{kAudioFile, ControlKind::Edit}.Bind(Field(&ZelActionAudio::file)));
+    Add(PageControl{kAudioSelect, ControlKind::Button, "..."}.OnClick([this] { OnSelect(); }));
+    Add(PageControl{kAudioTest, ControlKind::Button, "Test"}.OnClick([this] { OnTest(); }));
     Add({0, ControlKind::Label, "Mode:"});
-    Add(PageControl{kPlay, ControlKind::Radio}
-            .Radios({kPlay, kLoop, kStop}, {"Play", "Loop", "Stop"})
+    Add(PageControl{kAudioPlay, ControlKind::Radio}
+            .Radios({kAudioPlay, kAudioLoop, kAudioStop}, {"Play", "Loop", "Stop"})
             .PushLike()
             .Bind(Field(&ZelActionAudio::mode)));
     Build();
 
     // The file with its two buttons on one row, the mode buttons below.
-    grid->removeWidget(Control(kSelect));
-    grid->removeWidget(Control(kTest));
+    grid->removeWidget(Control(kAudioSelect));
+    grid->removeWidget(Control(kAudioTest));
     int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
-    grid->getItemPosition(grid->indexOf(Control(kFile)), &row, &column, &rowSpan, &columnSpan);
-    grid->removeWidget(Control(kFile));
-    grid->addWidget(Control(kFile), row, 1);
-    grid->addWidget(Control(kSelect), row, 2);
-    grid->addWidget(Control(kTest), row, 3);
-    for (int id : {kSelect, kTest})
+    grid->getItemPosition(grid->indexOf(Control(kAudioFile)), &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(Control(kAudioFile));
+    grid->addWidget(Control(kAudioFile), row, 1);
+    grid->addWidget(Control(kAudioSelect), row, 2);
+    grid->addWidget(Control(kAudioTest), row, 3);
+    for (int id : {kAudioSelect, kAudioTest})
         Control(id)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    SetIcon(Control(kSelect), ":/icons/audioselect.svg");
-    SetIcon(Control(kPlay), ":/bitmaps/10162.svg");
-    SetIcon(Control(kLoop), ":/icons/audioloop.svg");
-    SetIcon(Control(kStop), ":/bitmaps/10163.svg");
+    SetIcon(Control(kAudioSelect), ":/icons/audioselect.svg");
+    SetIcon(Control(kAudioPlay), ":/bitmaps/10162.svg");
+    SetIcon(Control(kAudioLoop), ":/icons/audioloop.svg");
+    SetIcon(Control(kAudioStop), ":/bitmaps/10163.svg");
     ShowPlaying(false);
     ConnectTester();
 }
@@ -84,7 +77,7 @@ void ZelViewAudio::ConnectTester()
     connect(tester, &AudioTester::Failed, this, [this](const QString &reason) {
         OnFinished();
         ctx.platform.MessageBox(
-            FormatString(kCannotPlay, Value<std::string>(kFile), FromQString(reason)),
+            FormatString(kMsgAudioCannotPlay, Value<std::string>(kAudioFile), FromQString(reason)),
             MsgButtons::Ok, MsgIcon::Warning);
     });
 }
@@ -99,19 +92,19 @@ ZelViewAudio::~ZelViewAudio()
 void ZelViewAudio::ShowPlaying(bool on)
 {
     playing = on;
-    SetIcon(Control(kTest), on ? ":/bitmaps/10163.svg" : ":/bitmaps/10162.svg");
+    SetIcon(Control(kAudioTest), on ? ":/bitmaps/10163.svg" : ":/bitmaps/10162.svg");
 }
 
 void ZelViewAudio::OnSelect()
 {
     UpdateData(true);
-    std::string path = ResolveInProgramFolder(Value<std::string>(kFile));
+    std::string path = ResolveInProgramFolder(Value<std::string>(kAudioFile));
     FileDialogRequest request;
     request.defaultExtension = "au";
     request.filter = "Audio Files (*.au)|*.au|All Files (*.*)|*.*||";
     if (!ctx.platform.OpenFileDialog(path, request))
         return;
-    Member(kFile) = path;
+    Member(kAudioFile) = path;
     UpdateData(false);
 }
 
@@ -119,14 +112,15 @@ void ZelViewAudio::OnTest()
 {
     UpdateData(true);
     tester->Stop();
-    const std::string typed = Value<std::string>(kFile);
+    const std::string typed = Value<std::string>(kAudioFile);
     if (playing || typed.empty()) {
         ShowPlaying(false);
         return;
     }
     const std::string path = ResolveInProgramFolder(typed);
     if (AudioTester::CheckFile(path) != AuStatus::Ok) {
-        ctx.platform.MessageBox(FormatString(kBadFormat, typed), MsgButtons::Ok, MsgIcon::Warning);
+        ctx.platform.MessageBox(FormatString(kMsgAudioBadFormat, typed), MsgButtons::Ok,
+                                MsgIcon::Warning);
         return;
     }
     std::string reason;
@@ -134,8 +128,8 @@ void ZelViewAudio::OnTest()
     const AudioTester::PlayResult result = tester->PlayFile(path, reason);
     QApplication::restoreOverrideCursor();
     if (result != AudioTester::PlayResult::Playing) {
-        const int message = result == AudioTester::PlayResult::NotConverted ? kCannotConvert
-                                                                            : kCannotPlay;
+        const int message = result == AudioTester::PlayResult::NotConverted ? kMsgAudioCannotConvert
+                                                                            : kMsgAudioCannotPlay;
         ctx.platform.MessageBox(FormatString(message, typed, reason), MsgButtons::Ok,
                                 MsgIcon::Warning);
         return;

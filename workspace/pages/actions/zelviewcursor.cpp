@@ -1,15 +1,16 @@
 #include "workspace/pages/actions/zelviewcursor.h"
 
 #include "content/zelactioncursor.h"
+#include "resources/ids/cursorpageids.h"
 
 namespace tickora {
 
 ZelViewCursor::ZelViewCursor(const PageContext &context, QWidget *parent)
-    : ZelView(context, 11500, parent)
+    : ZelView(context, kCursorPage, parent)
 {
     // By index; the same numbers as the applet's cursor keywords.
     Add({0, ControlKind::Label, "&Cursor:"});
-    Add(PageControl{11501, ControlKind::DropList}
+    Add(PageControl{kCursorList, ControlKind::DropList}
             .Items({"Default", "Cross Hair", "Text", "Wait", "South West Resize",
                     "South East Resize", "North West Resize", "North East Resize", "North Resize",
                     "South Resize", "West Resize", "East Resize", "Hand", "Move"})

@@ -1,6 +1,7 @@
 #include "workspace/pages/actions/zelviewoutput.h"
 
 #include "content/zelactionoutput.h"
+#include "resources/ids/outputactionpageids.h"
 #include "workspace/pages/headline/dynamicmenu.h"
 
 #include <QLineEdit>
@@ -8,24 +9,22 @@
 
 namespace tickora {
 
-namespace {
-enum : int { kText = 11701, kStatus = 11702, kConsole = 11703, kDynamic = 11704 };
-} // namespace
-
 ZelViewOutput::ZelViewOutput(const PageContext &context, QWidget *parent)
-    : ZelView(context, 11700, parent)
+    : ZelView(context, kOutputActionPage, parent)
 {
     Add({0, ControlKind::Label, "Output to:"});
-    Add(PageControl{kStatus, ControlKind::Radio}
-            .Radios({kStatus, kConsole}, {"&Status Line", "&Console (Debug)"})
+    Add(PageControl{kOutputActionStatus, ControlKind::Radio}
+            .Radios({kOutputActionStatus, kOutputActionConsole},
+                    {"&Status Line", "&Console (Debug)"})
             .Bind(Field(&ZelActionOutput::destination)));
     Add({0, ControlKind::Label, "&Text:"});
-    Add(PageControl{kText, ControlKind::Edit}.Bind(Field(&ZelActionOutput::text)));
-    Add({kDynamic, ControlKind::MenuButton, "&Dynamic"});
+    Add(PageControl{kOutputActionText, ControlKind::Edit}.Bind(Field(&ZelActionOutput::text)));
+    Add({kOutputActionDynamic, ControlKind::MenuButton, "&Dynamic"});
     Build();
-    Control(kDynamic)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *text = static_cast<QLineEdit *>(Control(kText));
-    static_cast<QToolButton *>(Control(kDynamic))->setMenu(CreateDynamicMenu(this, text));
+    Control(kOutputActionDynamic)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *text = static_cast<QLineEdit *>(Control(kOutputActionText));
+    static_cast<QToolButton *>(Control(kOutputActionDynamic))
+        ->setMenu(CreateDynamicMenu(this, text));
 }
 
 } // namespace tickora

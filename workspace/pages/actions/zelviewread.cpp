@@ -1,15 +1,16 @@
 #include "workspace/pages/actions/zelviewread.h"
 
 #include "content/zelactionread.h"
+#include "resources/ids/readpageids.h"
 
 namespace tickora {
 
 ZelViewRead::ZelViewRead(const PageContext &context, QWidget *parent)
-    : ZelView(context, 12000, parent)
+    : ZelView(context, kReadPage, parent)
 {
     Add({0, ControlKind::Label, "&File:"});
-    Add(PageControl{12001, ControlKind::Edit}.Bind(Field(&ZelActionRead::file)));
-    Add(PageControl{12002, ControlKind::Check, "&Reset"}.Bind(Field(&ZelActionRead::reset)));
+    Add(PageControl{kReadFile, ControlKind::Edit}.Bind(Field(&ZelActionRead::file)));
+    Add(PageControl{kReadReset, ControlKind::Check, "&Reset"}.Bind(Field(&ZelActionRead::reset)));
     Build();
 }
 

@@ -1,15 +1,12 @@
 #include "workspace/pages/actions/zelviewtimer.h"
 
 #include "content/zelactiontimer.h"
+#include "resources/ids/timerpageids.h"
 
 namespace tickora {
 
-namespace {
-enum : int { kTimer = 11601, kDuration = 11602 };
-} // namespace
-
 ZelViewTimer::ZelViewTimer(const PageContext &context, QWidget *parent)
-    : ZelView(context, 11600, parent)
+    : ZelView(context, kTimerPage, parent)
 {
     // The list shows timer n as entry n - 1.
     PageGetter getTimer = [](ZelObject &n) -> PageValue {
@@ -20,11 +17,11 @@ ZelViewTimer::ZelViewTimer(const PageContext &context, QWidget *parent)
             static_cast<ZelActionTimer &>(n).timerNumber = static_cast<std::int32_t>(*index + 1);
     };
     Add({0, ControlKind::Label, "&Timer:"});
-    Add(PageControl{kTimer, ControlKind::DropList}
+    Add(PageControl{kTimerNumber, ControlKind::DropList}
             .Items({"1", "2", "3", "4", "5", "6", "7", "8", "9"})
             .Bind({getTimer, setTimer}));
     Add({0, ControlKind::Label, "&Duration (ms):"});
-    Add(PageControl{kDuration, ControlKind::IntEdit}
+    Add(PageControl{kTimerDuration, ControlKind::IntEdit}
             .Bind(Field(&ZelActionTimer::duration))
             .Range(0, 10000)
             .Spin());

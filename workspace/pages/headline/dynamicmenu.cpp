@@ -1,6 +1,7 @@
 #include "workspace/pages/headline/dynamicmenu.h"
 
 #include "content/dynamictext.h"
+#include "resources/ids/windowids.h"
 #include "workspace/textcodec.h"
 
 #include <QLineEdit>
@@ -14,7 +15,7 @@ namespace {
 template<class Edit> QMenu *BuildMenu(QWidget *parent, Edit *target)
 {
     auto *menu = new QMenu(QStringLiteral("Dynamic"), parent);
-    menu->setObjectName(QStringLiteral("10102"));
+    menu->setObjectName(QString::number(kDynamicTextMenu));
     for (const DynamicMenuItem &item : DynamicMenuItems()) {
         // The menu texts double an ampersand to show one, as Qt menus do too.
         QAction *action = menu->addAction(ToQString(item.menuText));

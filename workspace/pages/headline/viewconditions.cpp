@@ -1,6 +1,8 @@
 #include "workspace/pages/headline/viewconditions.h"
 
 #include "content/objectheadline.h"
+#include "resources/ids/conditionspageids.h"
+#include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
 #include <QGridLayout>
@@ -10,19 +12,12 @@
 namespace tickora {
 
 namespace {
-enum : int {
-    kExpiryDate = 1101,
-    kDays = 1102,
-    kUseExpiry = 1103,
-    kUseCommence = 1104,
-    kCommenceDate = 1105
-};
 // The labels have no ids of their own; these only let the page arrange them.
 enum : int { kCommenceLabel = -1, kExpireLabel = -2, kDaysLabel = -3 };
 } // namespace
 
 ViewConditions::ViewConditions(const PageContext &context, QWidget *parent)
-    : ZelView(context, 1100, parent)
+    : ZelView(context, kConditionsPage, parent)
 {
     const auto rule = [this] {
         UpdateData(true);
@@ -30,20 +25,24 @@ ViewConditions::ViewConditions(const PageContext &context, QWidget *parent)
     };
     // The list shows the fixed English day names, not the configurable ones of the applet.
     std::vector<std::string> days;
-    for (int id : {503, 505, 507, 509, 511, 514, 516})
+    for (int id : {kMsgSunday, kMsgMonday, kMsgTuesday, kMsgWednesday, kMsgThursday, kMsgFriday,
+                   kMsgSaturday})
         days.push_back(LoadString(id));
     Add({kCommenceLabel, ControlKind::Label, "&Commence On:"});
-    Add(PageControl{kUseCommence, ControlKind::Check, "Use"}
+    Add(PageControl{kConditionsUseCommence, ControlKind::Check, "Use"}
             .Bind(Field(&ObjectHeadline::useCommenceDate))
             .OnChange(rule));
-    Add(PageControl{kCommenceDate, ControlKind::Date}.Bind(Field(&ObjectHeadline::commenceDate)));
+    Add(PageControl{kConditionsCommenceDate, ControlKind::Date}.Bind(
+        Field(&ObjectHeadline::commenceDate)));
     Add({kExpireLabel, ControlKind::Label, "&Expire On:"});
-    Add(PageControl{kUseExpiry, ControlKind::Check, "Use"}
+    Add(PageControl{kConditionsUseExpiry, ControlKind::Check, "Use"}
             .Bind(Field(&ObjectHeadline::useExpiryDate))
             .OnChange(rule));
-    Add(PageControl{kExpiryDate, ControlKind::Date}.Bind(Field(&ObjectHeadline::expiryDate)));
+    Add(PageControl{kConditionsExpiryDate, ControlKind::Date}.Bind(
+        Field(&ObjectHeadline::expiryDate)));
     Add({kDaysLabel, ControlKind::Label, "&Days:"});
-    Add(PageControl{kDays, ControlKind::CheckList}.Items(days).Bind(Field(&ObjectHeadline::days)));
+    Add(PageControl{kConditionsDays, ControlKind::CheckList}.Items(days).Bind(
+        Field(&ObjectHeadline::days)));
     Build();
 
     // Each date beside its "Use" box, the days in a column of their own.
@@ -55,22 +54,22 @@ ViewConditions::ViewConditions(const PageContext &context, QWidget *parent)
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setRowStretch(r, 0);
     place(kCommenceLabel, 0, 0);
-    place(kUseCommence, 0, 1);
-    place(kCommenceDate, 0, 2);
+    place(kConditionsUseCommence, 0, 1);
+    place(kConditionsCommenceDate, 0, 2);
     place(kExpireLabel, 1, 0);
-    place(kUseExpiry, 1, 1);
-    place(kExpiryDate, 1, 2);
+    place(kConditionsUseExpiry, 1, 1);
+    place(kConditionsExpiryDate, 1, 2);
     place(kDaysLabel, 0, 3);
-    place(kDays, 1, 3, 3);
+    place(kConditionsDays, 1, 3, 3);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 0);
     grid->setColumnStretch(2, 0);
     grid->setColumnStretch(3, 0);
     // The free width goes after the days, which are listed as wide and as tall as their names.
     grid->setColumnStretch(4, 1);
-    for (int id : {kCommenceDate, kExpiryDate})
+    for (int id : {kConditionsCommenceDate, kConditionsExpiryDate})
         Control(id)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *list = static_cast<QListWidget *>(Control(kDays));
+    auto *list = static_cast<QListWidget *>(Control(kConditionsDays));
     list->ensurePolished();
     const int frame = 2 * list->frameWidth();
     // Room for a scroll bar as well, for a pane too low to show all seven.
@@ -82,13 +81,14 @@ ViewConditions::ViewConditions(const PageContext &context, QWidget *parent)
 
 std::vector<int> ViewConditions::WriteOrder() const
 {
-    return {kDays, kUseExpiry, kExpiryDate, kUseCommence, kCommenceDate};
+    return {kConditionsDays, kConditionsUseExpiry, kConditionsExpiryDate, kConditionsUseCommence,
+            kConditionsCommenceDate};
 }
 
 void ViewConditions::ApplyRules()
 {
-    SetEnabled(kCommenceDate, Value<long long>(kUseCommence) != 0);
-    SetEnabled(kExpiryDate, Value<long long>(kUseExpiry) != 0);
+    SetEnabled(kConditionsCommenceDate, Value<long long>(kConditionsUseCommence) != 0);
+    SetEnabled(kConditionsExpiryDate, Value<long long>(kConditionsUseExpiry) != 0);
 }
 
 } // namespace tickora

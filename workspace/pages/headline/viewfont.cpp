@@ -2,6 +2,7 @@
 
 #include "content/objectheadline.h"
 #include "core/app.h"
+#include "resources/ids/fontpageids.h"
 #include "workspace/textcodec.h"
 
 #include <QComboBox>
@@ -12,31 +13,28 @@
 
 namespace tickora {
 
-namespace {
-enum : int { kName = 1701, kSize = 1702, kBold = 1703, kItalic = 1704 };
-} // namespace
-
-ViewFont::ViewFont(const PageContext &context, QWidget *parent) : ZelView(context, 1700, parent)
+ViewFont::ViewFont(const PageContext &context, QWidget *parent)
+    : ZelView(context, kFontPage, parent)
 {
     Add({0, ControlKind::Label, "&Font:"});
-    Add(PageControl{kName, ControlKind::ComboText}.Bind(Field(&ObjectHeadline::fontName)));
+    Add(PageControl{kFontName, ControlKind::ComboText}.Bind(Field(&ObjectHeadline::fontName)));
     Add({0, ControlKind::Label, "&Size:"});
-    Add(PageControl{kSize, ControlKind::ComboInt}
+    Add(PageControl{kFontSize, ControlKind::ComboInt}
             .Items({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
                     "36", "48", "72"})
             .Range(4, 255)
             .Bind(Field(&ObjectHeadline::fontSize)));
-    Add(PageControl{kBold, ControlKind::PushCheck, "&Bold"}.Bind(Field(&ObjectHeadline::bold)));
-    Add(PageControl{kItalic, ControlKind::PushCheck, "&Italic"}.Bind(
+    Add(PageControl{kFontBold, ControlKind::PushCheck, "&Bold"}.Bind(Field(&ObjectHeadline::bold)));
+    Add(PageControl{kFontItalic, ControlKind::PushCheck, "&Italic"}.Bind(
         Field(&ObjectHeadline::italic)));
     Build();
 
     // Bold and Italic side by side under the size, as on a font toolbar.
     int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(Control(kBold)), &row, &column, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(Control(kFontBold)), &row, &column, &rowSpan, &columnSpan);
     auto *styles = new QHBoxLayout;
     styles->setContentsMargins(0, 0, 0, 0);
-    for (int id : {kBold, kItalic}) {
+    for (int id : {kFontBold, kFontItalic}) {
         grid->removeWidget(Control(id));
         styles->addWidget(Control(id));
     }
@@ -49,20 +47,21 @@ ViewFont::ViewFont(const PageContext &context, QWidget *parent) : ZelView(contex
 
 void ViewFont::OnInitialUpdate()
 {
-    auto *combo = static_cast<QComboBox *>(Control(kName));
+    auto *combo = static_cast<QComboBox *>(Control(kFontName));
     for (const std::string &name : ctx.app.fontNames) {
         if (!name.empty())
             combo->addItem(ToQString(name));
     }
-    static_cast<QToolButton *>(Control(kBold))->setIcon(QIcon(QStringLiteral(":/icons/bold.svg")));
-    static_cast<QToolButton *>(Control(kItalic))
+    static_cast<QToolButton *>(Control(kFontBold))
+        ->setIcon(QIcon(QStringLiteral(":/icons/bold.svg")));
+    static_cast<QToolButton *>(Control(kFontItalic))
         ->setIcon(QIcon(QStringLiteral(":/icons/italic.svg")));
     ZelView::OnInitialUpdate();
 }
 
 ViewFont::~ViewFont()
 {
-    const std::string name = Value<std::string>(kName);
+    const std::string name = Value<std::string>(kFontName);
     if (!Initialized() || name.empty())
         return;
     auto &list = ctx.app.fontNames;

@@ -2,6 +2,7 @@
 
 #include "content/objectheadline.h"
 #include "core/app.h"
+#include "resources/ids/linkpageids.h"
 #include "workspace/textcodec.h"
 
 #include <QComboBox>
@@ -9,7 +10,6 @@
 namespace tickora {
 
 namespace {
-enum : int { kUrl = 1801, kTarget = 1802, kStatus = 1803 };
 
 bool SameText(const std::string &a, const std::string &b)
 {
@@ -17,23 +17,24 @@ bool SameText(const std::string &a, const std::string &b)
 }
 } // namespace
 
-ViewLink::ViewLink(const PageContext &context, QWidget *parent) : ZelView(context, 1800, parent)
+ViewLink::ViewLink(const PageContext &context, QWidget *parent)
+    : ZelView(context, kLinkPage, parent)
 {
     Add({0, ControlKind::Label, "&URL:"});
-    Add(PageControl{kUrl, ControlKind::ComboText}.Bind(Field(&ObjectHeadline::url)));
+    Add(PageControl{kLinkUrl, ControlKind::ComboText}.Bind(Field(&ObjectHeadline::url)));
     Add({0, ControlKind::Label, "&Target (Frame):"});
-    Add(PageControl{kTarget, ControlKind::ComboText}
+    Add(PageControl{kLinkTarget, ControlKind::ComboText}
             .Items({"_self", "_parent", "_top", "_blank"})
             .Sorted()
             .Bind(Field(&ObjectHeadline::target)));
     Add({0, ControlKind::Label, "&Status Line:"});
-    Add(PageControl{kStatus, ControlKind::Edit}.Bind(Field(&ObjectHeadline::status)));
+    Add(PageControl{kLinkStatus, ControlKind::Edit}.Bind(Field(&ObjectHeadline::status)));
     Build();
 }
 
 void ViewLink::BeforeFill()
 {
-    auto *combo = static_cast<QComboBox *>(Control(kUrl));
+    auto *combo = static_cast<QComboBox *>(Control(kLinkUrl));
     combo->clear();
     for (const std::string &address : ctx.app.linkAddresses) {
         if (!address.empty())
@@ -43,7 +44,7 @@ void ViewLink::BeforeFill()
 
 void ViewLink::AfterTake()
 {
-    const std::string address = Value<std::string>(kUrl);
+    const std::string address = Value<std::string>(kLinkUrl);
     auto &list = ctx.app.linkAddresses;
     for (const std::string &known : list) {
         if (SameText(known, address))
@@ -55,7 +56,7 @@ void ViewLink::AfterTake()
 void ViewLink::ApplyRules()
 {
     const bool block = node && static_cast<ObjectHeadline *>(node)->block != 0;
-    for (int id : {kUrl, kTarget, kStatus})
+    for (int id : {kLinkUrl, kLinkTarget, kLinkStatus})
         SetEnabled(id, block);
 }
 

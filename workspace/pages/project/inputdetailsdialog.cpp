@@ -2,6 +2,8 @@
 
 #include "core/app.h"
 #include "core/zeldoc.h"
+#include "resources/ids/inputdetailsids.h"
+#include "resources/ids/windowids.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/pages/pageengine.h"
 
@@ -15,7 +17,6 @@
 namespace tickora {
 
 namespace {
-enum : int { kDialog = 1000, kFile = 1002, kInterval = 1003, kGenerate = 1004 };
 // The arrows step the interval up to this; any whole number that is not negative may be typed.
 constexpr long long kSpinMax = 20000;
 } // namespace
@@ -26,12 +27,13 @@ InputDetailsDialog::InputDetailsDialog(const PageContext &context, QWidget *pare
     setWindowTitle(QStringLiteral("Input Details"));
     form = new PageEngine(ctx, this);
     form->Add({0, ControlKind::Label, "What file you would like the parameters read from?"});
-    form->Add(PageControl{kFile, ControlKind::Edit});
+    form->Add(PageControl{kInputDetailsFile, ControlKind::Edit});
     form->Add(
         {0, ControlKind::Label, "How often would you like the parameters read from the file?"});
-    form->Add(PageControl{kInterval, ControlKind::IntEdit}.NonNegative(0, kSpinMax));
+    form->Add(PageControl{kInputDetailsInterval, ControlKind::IntEdit}.NonNegative(0, kSpinMax));
     form->Add({0, ControlKind::Label, "Would you like to generate the input file now?"});
-    form->Add(PageControl{kGenerate, ControlKind::Button}.OnClick([this] { OnGenerate(); }));
+    form->Add(
+        PageControl{kInputDetailsGenerate, ControlKind::Button}.OnClick([this] { OnGenerate(); }));
     form->Build();
 
     // Each question stands above its answer; the Generate button beside its question.
@@ -41,24 +43,24 @@ InputDetailsDialog::InputDetailsDialog(const PageContext &context, QWidget *pare
         grid->removeWidget(w);
         grid->addWidget(w, row, column, 1, columnSpan, align);
     };
-    place(form->LabelFor(kFile), 0, 0, 2);
-    place(form->Control(kFile), 1, 0, 2);
-    place(form->LabelFor(kInterval), 2, 0, 2);
-    place(form->Control(kInterval), 3, 0, 1, Qt::AlignLeft);
-    place(form->LabelFor(kGenerate), 4, 0, 1);
-    place(form->Control(kGenerate), 4, 1, 1, Qt::AlignRight);
+    place(form->LabelFor(kInputDetailsFile), 0, 0, 2);
+    place(form->Control(kInputDetailsFile), 1, 0, 2);
+    place(form->LabelFor(kInputDetailsInterval), 2, 0, 2);
+    place(form->Control(kInputDetailsInterval), 3, 0, 1, Qt::AlignLeft);
+    place(form->LabelFor(kInputDetailsGenerate), 4, 0, 1);
+    place(form->Control(kInputDetailsGenerate), 4, 1, 1, Qt::AlignRight);
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setRowStretch(r, 0);
     grid->setColumnStretch(1, 0);
     grid->setContentsMargins(0, 0, 0, 0);
     // The icon stands for the caption; the Generate button does not take the Enter key from OK.
-    auto *generate = static_cast<QPushButton *>(form->Control(kGenerate));
+    auto *generate = static_cast<QPushButton *>(form->Control(kInputDetailsGenerate));
     generate->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     generate->setAutoDefault(false);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(kButtonOk));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(kButtonCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &InputDetailsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &InputDetailsDialog::reject);
 
@@ -69,10 +71,10 @@ InputDetailsDialog::InputDetailsDialog(const PageContext &context, QWidget *pare
 
 int InputDetailsDialog::exec()
 {
-    form->Member(kFile) = inputFile;
-    form->Member(kInterval) = static_cast<long long>(reloadInterval);
+    form->Member(kInputDetailsFile) = inputFile;
+    form->Member(kInputDetailsInterval) = static_cast<long long>(reloadInterval);
     form->UpdateData(false);
-    ctx.help.ShowHelpForId(kDialog, nullptr, true);
+    ctx.help.ShowHelpForId(kInputDetailsDialog, nullptr, true);
     return QDialog::exec();
 }
 
@@ -87,8 +89,8 @@ bool InputDetailsDialog::TakeValues()
     // An untouched name keeps its bytes exactly, whatever their encoding.
     if (!form->UpdateData(true))
         return false;
-    inputFile = form->Value<std::string>(kFile);
-    reloadInterval = static_cast<std::int32_t>(form->Value<long long>(kInterval));
+    inputFile = form->Value<std::string>(kInputDetailsFile);
+    reloadInterval = static_cast<std::int32_t>(form->Value<long long>(kInputDetailsInterval));
     return true;
 }
 

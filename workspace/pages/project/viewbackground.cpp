@@ -1,19 +1,20 @@
 #include "workspace/pages/project/viewbackground.h"
 
 #include "content/objectproject.h"
+#include "resources/ids/backgroundpageids.h"
 
 namespace tickora {
 
 ViewBackground::ViewBackground(const PageContext &context, QWidget *parent)
-    : ViewImagePage(context, 2400, parent)
+    : ViewImagePage(context, kBackgroundPage, parent)
 {
-    const Layout layout{{2404, 2405, 2406},
-                        2402,
-                        2403,
-                        {2409, 2410, 2411},
-                        {2412, 2413, 2414},
-                        2407,
-                        2408,
+    const Layout layout{{kBackgroundCenter, kBackgroundTile, kBackgroundScale},
+                        kBackgroundImage,
+                        kBackgroundSelect,
+                        {kBackgroundAlignXLeft, kBackgroundAlignXCenter, kBackgroundAlignXRight},
+                        {kBackgroundAlignYTop, kBackgroundAlignYCenter, kBackgroundAlignYBottom},
+                        kBackgroundOffsetX,
+                        kBackgroundOffsetY,
                         &ObjectProject::bgStyle,
                         &ObjectProject::bgImage,
                         &ObjectProject::bgAlignX,
@@ -22,7 +23,7 @@ ViewBackground::ViewBackground(const PageContext &context, QWidget *parent)
                         &ObjectProject::bgOffsetY};
     AddStyle(layout);
     Add({0, ControlKind::Label, "&Color:"});
-    Add(PageControl{2401, ControlKind::Color}.Bind(Field(&ObjectProject::bgColor)));
+    Add(PageControl{kBackgroundColor, ControlKind::Color}.Bind(Field(&ObjectProject::bgColor)));
     AddImage(layout);
     BuildPage();
 }

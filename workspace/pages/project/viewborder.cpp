@@ -2,6 +2,7 @@
 
 #include "content/objectproject.h"
 #include "core/colorutils.h"
+#include "resources/ids/borderpageids.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -10,24 +11,6 @@
 namespace tickora {
 
 namespace {
-enum : int {
-    kSmooth = 1501,
-    kTopColor = 1502,
-    kMidColor = 1503,
-    kBotColor = 1504,
-    kStyleNone = 1506,
-    kStyleFlat = 1507,
-    kStyleBevel = 1508,
-    kStylePoint = 1509,
-    kStyleRaised = 1510,
-    kSize = 1511,
-    kTopLabel = 1514,
-    kMidLabel = 1515,
-    kBotLabel = 1516,
-    kFrameSize = 1517,
-    kFrameColor = 1518,
-    kAutomatic = 1520,
-};
 constexpr int kAutomaticShade = 200;
 
 // A small picture of each border style around a patch of the default background.
@@ -73,38 +56,43 @@ QIcon BorderStyleIcon(int style)
 } // namespace
 
 ViewBorder::ViewBorder(const PageContext &context, QWidget *parent)
-    : ProjectPage(context, 1500, parent)
+    : ProjectPage(context, kBorderPage, parent)
 {
-    const int styles[] = {kStyleNone, kStyleFlat, kStyleBevel, kStylePoint, kStyleRaised};
+    const int styles[] = {kBorderStyleNone, kBorderStyleFlat, kBorderStyleBevel, kBorderStylePoint,
+                          kBorderStyleRaised};
     Add({0, ControlKind::Label, "Style:"});
-    Add(PageControl{kStyleNone, ControlKind::Radio}
-            .Radios({kStyleNone, kStyleFlat, kStyleBevel, kStylePoint, kStyleRaised},
+    Add(PageControl{kBorderStyleNone, ControlKind::Radio}
+            .Radios({kBorderStyleNone, kBorderStyleFlat, kBorderStyleBevel, kBorderStylePoint,
+                     kBorderStyleRaised},
                     {"None", "Flat", "Bevel", "Point", "Raised"})
             .PushLike()
             .Bind(Field(&ObjectProject::borderStyle)));
     Add({0, ControlKind::Label, "&Size:"});
-    Add(PageControl{kSize, ControlKind::IntEdit}
+    Add(PageControl{kBorderSize, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::borderSize))
             .Range(0, 20)
             .Spin());
-    Add(PageControl{kSmooth, ControlKind::Check, "Sm&ooth"}.Bind(
+    Add(PageControl{kBorderSmooth, ControlKind::Check, "Sm&ooth"}.Bind(
         Field(&ObjectProject::borderSmooth)));
-    Add(PageControl{kAutomatic, ControlKind::Check, "&Automatic"}
+    Add(PageControl{kBorderAutomatic, ControlKind::Check, "&Automatic"}
             .Bind(Field(&ObjectProject::borderAuto))
-            .OnChange([this] { RunRules(kAutomatic); }));
-    Add({kTopLabel, ControlKind::Label, "&Top:"});
-    Add(PageControl{kTopColor, ControlKind::Color}.Bind(Field(&ObjectProject::borderTopColor)));
-    Add({kMidLabel, ControlKind::Label, "&Middle:"});
-    Add(PageControl{kMidColor, ControlKind::Color}.Bind(Field(&ObjectProject::borderMidColor)));
-    Add({kBotLabel, ControlKind::Label, "&Bottom:"});
-    Add(PageControl{kBotColor, ControlKind::Color}.Bind(Field(&ObjectProject::borderBotColor)));
+            .OnChange([this] { RunRules(kBorderAutomatic); }));
+    Add({kBorderTopLabel, ControlKind::Label, "&Top:"});
+    Add(PageControl{kBorderTopColor, ControlKind::Color}.Bind(
+        Field(&ObjectProject::borderTopColor)));
+    Add({kBorderMidLabel, ControlKind::Label, "&Middle:"});
+    Add(PageControl{kBorderMidColor, ControlKind::Color}.Bind(
+        Field(&ObjectProject::borderMidColor)));
+    Add({kBorderBotLabel, ControlKind::Label, "&Bottom:"});
+    Add(PageControl{kBorderBotColor, ControlKind::Color}.Bind(
+        Field(&ObjectProject::borderBotColor)));
     Add({0, ControlKind::Label, "&Frame Size:"});
-    Add(PageControl{kFrameSize, ControlKind::IntEdit}
+    Add(PageControl{kBorderFrameSize, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::frameSize))
             .Range(0, 10)
             .Spin());
     Add({0, ControlKind::Label, "Frame &Color:"});
-    Add(PageControl{kFrameColor, ControlKind::Color}.Bind(Field(&ObjectProject::frameColor)));
+    Add(PageControl{kBorderFrameColor, ControlKind::Color}.Bind(Field(&ObjectProject::frameColor)));
     Build();
 
     for (int i = 0; i < 5; ++i) {
@@ -117,16 +105,17 @@ ViewBorder::ViewBorder(const PageContext &context, QWidget *parent)
 
 void ViewBorder::ApplyRules()
 {
-    const bool automatic = Value<long long>(kAutomatic) != 0;
+    const bool automatic = Value<long long>(kBorderAutomatic) != 0;
     if (automatic) {
         // Derived from the background the node holds, as the generated page derives them.
         const Color background = Project().bgColor;
-        Member(kTopColor) = static_cast<long long>(LightenColor(background, kAutomaticShade));
-        Member(kMidColor) = static_cast<long long>(background);
-        Member(kBotColor) = static_cast<long long>(DarkenColor(background, kAutomaticShade));
+        Member(kBorderTopColor) = static_cast<long long>(LightenColor(background, kAutomaticShade));
+        Member(kBorderMidColor) = static_cast<long long>(background);
+        Member(kBorderBotColor) = static_cast<long long>(DarkenColor(background, kAutomaticShade));
         RefreshControls();
     }
-    for (int id : {kTopColor, kMidColor, kBotColor, kTopLabel, kMidLabel, kBotLabel})
+    for (int id : {kBorderTopColor, kBorderMidColor, kBorderBotColor, kBorderTopLabel,
+                   kBorderMidLabel, kBorderBotLabel})
         SetShown(id, !automatic);
 }
 

@@ -1,19 +1,20 @@
 #include "workspace/pages/project/viewforeground.h"
 
 #include "content/objectproject.h"
+#include "resources/ids/foregroundpageids.h"
 
 namespace tickora {
 
 ViewForeground::ViewForeground(const PageContext &context, QWidget *parent)
-    : ViewImagePage(context, 1901, parent)
+    : ViewImagePage(context, kForegroundPage, parent)
 {
-    const Layout layout{{1904, 1905, 1906},
-                        1902,
-                        1903,
-                        {1907, 1908, 1909},
-                        {1910, 1911, 1912},
-                        1913,
-                        1914,
+    const Layout layout{{kForegroundCenter, kForegroundTile, kForegroundScale},
+                        kForegroundImage,
+                        kForegroundSelect,
+                        {kForegroundAlignXLeft, kForegroundAlignXCenter, kForegroundAlignXRight},
+                        {kForegroundAlignYTop, kForegroundAlignYCenter, kForegroundAlignYBottom},
+                        kForegroundOffsetX,
+                        kForegroundOffsetY,
                         &ObjectProject::fgStyle,
                         &ObjectProject::fgImage,
                         &ObjectProject::fgAlignX,

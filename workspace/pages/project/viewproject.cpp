@@ -4,6 +4,8 @@
 #include "core/app.h"
 #include "core/itemtree.h"
 #include "core/zeldoc.h"
+#include "resources/ids/messageids.h"
+#include "resources/ids/projectpageids.h"
 #include "resources/stringtable.h"
 
 #include <QGridLayout>
@@ -11,63 +13,48 @@
 
 namespace tickora {
 
-namespace {
-enum : int {
-    kHighlight = 2301,
-    kHighlightColor = 2302,
-    kWidth = 2303,
-    kHeight = 2304,
-    kIdentifier = 2315,
-    kHMargin = 2316,
-    kVMargin = 2317,
-    kRandom = 2318,
-    kRandomCount = 2319,
-};
-constexpr int kMsgNoIdentifier = 610;
-} // namespace
-
 ViewProject::ViewProject(const PageContext &context, QWidget *parent)
-    : ProjectPage(context, 2300, parent)
+    : ProjectPage(context, kProjectPage, parent)
 {
     Add({0, ControlKind::Label, "Project &Identifier:"});
-    Add(PageControl{kIdentifier, ControlKind::Edit}.Bind(Field(&ObjectProject::identifier)));
+    Add(PageControl{kProjectIdentifier, ControlKind::Edit}.Bind(Field(&ObjectProject::identifier)));
     Add({0, ControlKind::Label, "&Width:"});
-    Add(PageControl{kWidth, ControlKind::IntEdit}
+    Add(PageControl{kProjectWidth, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::width))
             .Range(2, 1000)
             .Spin());
     Add({0, ControlKind::Label, "H&eight:"});
-    Add(PageControl{kHeight, ControlKind::IntEdit}
+    Add(PageControl{kProjectHeight, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::height))
             .Range(2, 1000)
             .Spin());
-    Add(PageControl{kHighlight, ControlKind::Check, "High&light"}
+    Add(PageControl{kProjectHighlight, ControlKind::Check, "High&light"}
             .Bind(Field(&ObjectProject::highlight))
-            .OnChange([this] { RunRules(kHighlight); }));
-    Add(PageControl{kHighlightColor, ControlKind::Color}.Bind(
+            .OnChange([this] { RunRules(kProjectHighlight); }));
+    Add(PageControl{kProjectHighlightColor, ControlKind::Color}.Bind(
         Field(&ObjectProject::highlightColor)));
-    Add(PageControl{kRandom, ControlKind::Check, "&Random"}
+    Add(PageControl{kProjectRandom, ControlKind::Check, "&Random"}
             .Bind(Field(&ObjectProject::random))
-            .OnChange([this] { RunRules(kRandom); }));
-    Add(PageControl{kRandomCount, ControlKind::IntEdit}
+            .OnChange([this] { RunRules(kProjectRandom); }));
+    Add(PageControl{kProjectRandomCount, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::randomCount))
             .Range(1, 1000)
             .Spin());
     Add({0, ControlKind::Label, "&Horizontal Margin:"});
-    Add(PageControl{kHMargin, ControlKind::IntEdit}
+    Add(PageControl{kProjectHMargin, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::hMargin))
             .Range(0, 100)
             .Spin());
     Add({0, ControlKind::Label, "&Vertical Margin:"});
-    Add(PageControl{kVMargin, ControlKind::IntEdit}
+    Add(PageControl{kProjectVMargin, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::vMargin))
             .Range(0, 100)
             .Spin());
     Build();
 
     // The colour well and the count sit beside the check boxes that govern them.
-    for (auto [check, dependent] :
-         {std::pair{kHighlight, kHighlightColor}, std::pair{kRandom, kRandomCount}}) {
+    for (auto [check, dependent] : {std::pair{kProjectHighlight, kProjectHighlightColor},
+                                    std::pair{kProjectRandom, kProjectRandomCount}}) {
         int row, column, rowSpan, columnSpan;
         grid->getItemPosition(grid->indexOf(Control(check)), &row, &column, &rowSpan, &columnSpan);
         grid->removeWidget(Control(check));
@@ -87,8 +74,8 @@ bool ViewProject::SaveToNode()
         ctx.app.pagesValid = false;
         return false;
     }
-    if (Value<std::string>(kIdentifier).empty()) {
-        Fail(kIdentifier, LoadString(kMsgNoIdentifier));
+    if (Value<std::string>(kProjectIdentifier).empty()) {
+        Fail(kProjectIdentifier, LoadString(kMsgNoIdentifier));
         ctx.app.pagesValid = false;
         return false;
     }
@@ -97,13 +84,13 @@ bool ViewProject::SaveToNode()
 
 void ViewProject::ApplyRules()
 {
-    SetShown(kHighlightColor, Value<long long>(kHighlight) != 0);
-    SetEnabled(kRandomCount, Value<long long>(kRandom) != 0);
+    SetShown(kProjectHighlightColor, Value<long long>(kProjectHighlight) != 0);
+    SetEnabled(kProjectRandomCount, Value<long long>(kProjectRandom) != 0);
 }
 
 void ViewProject::DeriveValues()
 {
-    const std::string label = ObjectProject::LabelFor(Value<std::string>(kIdentifier));
+    const std::string label = ObjectProject::LabelFor(Value<std::string>(kProjectIdentifier));
     if (node->name == label)
         return;
     node->name = label;

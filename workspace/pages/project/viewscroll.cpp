@@ -1,6 +1,7 @@
 #include "workspace/pages/project/viewscroll.h"
 
 #include "content/objectproject.h"
+#include "resources/ids/scrollpageids.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -8,16 +9,6 @@
 namespace tickora {
 
 namespace {
-enum : int {
-    kSize = 2901,
-    kPosition = 2903,
-    kUpX = 2904,
-    kUpY = 2905,
-    kDownX = 2906,
-    kDownY = 2907,
-    kShow = 2912,
-    kColor = 2913,
-};
 constexpr long long kPositionOther = 6;
 
 // Fade Page, Typed Page, Fade Single and Typed Single show their headlines without scrolling.
@@ -28,48 +19,48 @@ bool StyleScrolls(std::int32_t displayStyle)
 } // namespace
 
 ViewScroll::ViewScroll(const PageContext &context, QWidget *parent)
-    : ProjectPage(context, 2900, parent)
+    : ProjectPage(context, kScrollPage, parent)
 {
-    Add(PageControl{kShow, ControlKind::Check, "&Show Scroll Buttons"}
+    Add(PageControl{kScrollShow, ControlKind::Check, "&Show Scroll Buttons"}
             .Bind(Field(&ObjectProject::showScrollButtons))
-            .OnChange([this] { RunRules(kShow); }));
+            .OnChange([this] { RunRules(kScrollShow); }));
     Add({0, ControlKind::Label, "&Position:"});
-    Add(PageControl{kPosition, ControlKind::DropList}
+    Add(PageControl{kScrollPosition, ControlKind::DropList}
             .Items({"Left", "Top Left", "Bottom Left", "Right", "Top Right", "Bottom Right",
                     "Other..."})
             .Bind(Field(&ObjectProject::scrollPosition))
-            .OnChange([this] { RunRule(kPosition, [this] { ApplyPositionRule(); }); }));
+            .OnChange([this] { RunRule(kScrollPosition, [this] { ApplyPositionRule(); }); }));
     Add({0, ControlKind::Label, "&Color:"});
-    Add(PageControl{kColor, ControlKind::Color}.Bind(Field(&ObjectProject::scrollColor)));
+    Add(PageControl{kScrollColor, ControlKind::Color}.Bind(Field(&ObjectProject::scrollColor)));
     Add({0, ControlKind::Label, "Si&ze:"});
-    Add(PageControl{kSize, ControlKind::IntEdit}
+    Add(PageControl{kScrollSize, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::scrollSize))
             .Range(3, 100)
             .Spin());
     Add({0, ControlKind::Label, "Up &X:"});
-    Add(PageControl{kUpX, ControlKind::IntEdit}
+    Add(PageControl{kScrollUpX, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::scrollUpX))
             .Range(0, 1000)
             .Spin());
     Add({0, ControlKind::Label, "Up &Y:"});
-    Add(PageControl{kUpY, ControlKind::IntEdit}
+    Add(PageControl{kScrollUpY, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::scrollUpY))
             .Range(0, 1000)
             .Spin());
     Add({0, ControlKind::Label, "Down X:"});
-    Add(PageControl{kDownX, ControlKind::IntEdit}
+    Add(PageControl{kScrollDownX, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::scrollDownX))
             .Range(0, 1000)
             .Spin());
     Add({0, ControlKind::Label, "Down Y:"});
-    Add(PageControl{kDownY, ControlKind::IntEdit}
+    Add(PageControl{kScrollDownY, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::scrollDownY))
             .Range(0, 1000)
             .Spin());
     Build();
 
     for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->buddy() == Control(kColor))
+        if (label->buddy() == Control(kScrollColor))
             colorLabel = label;
     }
 }
@@ -80,15 +71,15 @@ void ViewScroll::ApplyRules()
     // effect here once the pages were written back.
     const bool scrolls = StyleScrolls(Project().displayStyle);
     if (!scrolls) {
-        Member(kShow) = 0LL;
-        if (auto *check = qobject_cast<QAbstractButton *>(Control(kShow)))
+        Member(kScrollShow) = 0LL;
+        if (auto *check = qobject_cast<QAbstractButton *>(Control(kScrollShow)))
             check->setChecked(false);
     }
-    SetEnabled(kShow, scrolls);
-    const bool shown = Value<long long>(kShow) != 0;
-    SetEnabled(kSize, shown);
-    SetEnabled(kPosition, shown);
-    SetShown(kColor, shown);
+    SetEnabled(kScrollShow, scrolls);
+    const bool shown = Value<long long>(kScrollShow) != 0;
+    SetEnabled(kScrollSize, shown);
+    SetEnabled(kScrollPosition, shown);
+    SetShown(kScrollColor, shown);
     if (colorLabel)
         colorLabel->setVisible(shown);
     ApplyPositionRule();
@@ -96,9 +87,9 @@ void ViewScroll::ApplyRules()
 
 void ViewScroll::ApplyPositionRule()
 {
-    const bool coordinates = Value<long long>(kPosition) == kPositionOther
-        && Value<long long>(kShow) != 0;
-    for (int id : {kUpX, kUpY, kDownX, kDownY})
+    const bool coordinates = Value<long long>(kScrollPosition) == kPositionOther
+        && Value<long long>(kScrollShow) != 0;
+    for (int id : {kScrollUpX, kScrollUpY, kScrollDownX, kScrollDownY})
         SetEnabled(id, coordinates);
 }
 

@@ -1,23 +1,11 @@
 #include "workspace/pages/project/viewstyle.h"
 
 #include "content/objectproject.h"
+#include "resources/ids/stylepageids.h"
 
 namespace tickora {
 
 namespace {
-enum : int {
-    kStyle = 2801,
-    kLineSpacing = 2802,
-    kBlockSpacing = 2803,
-    kScrollRate = 2804,
-    kLinePause = 2805,
-    kBlockPause = 2806,
-    kTypedPause = 2807,
-    kPagePause = 2814,
-    kFadeRate = 2816,
-    kFadeRateLabel = 2820,
-    kScrollRateLabel = 2821,
-};
 
 // Which timings a display style uses. The fade-rate and scroll-rate groups share one place on
 // the page: a style shows exactly one of them.
@@ -47,52 +35,52 @@ StyleRule RuleFor(long long style)
 } // namespace
 
 ViewStyle::ViewStyle(const PageContext &context, QWidget *parent)
-    : ProjectPage(context, 2800, parent)
+    : ProjectPage(context, kStylePage, parent)
 {
     Add({0, ControlKind::Label, "&Style:"});
-    Add(PageControl{kStyle, ControlKind::DropList}
+    Add(PageControl{kStyleHeadlineStyle, ControlKind::DropList}
             .Items({"Smooth Scroll", "Typed Scroll", "Fade Page", "Typed Page", "Fade Single",
                     "Typed Single", "Smooth Scroll Fade Out", "Smooth Scroll Fade In",
                     "Typed Scroll Fade Out", "Typed Scroll Fade In"})
             .Bind(Field(&ObjectProject::displayStyle))
-            .OnChange([this] { RunRules(kStyle); }));
+            .OnChange([this] { RunRules(kStyleHeadlineStyle); }));
     Add({0, ControlKind::Label, "&Line Spacing:"});
-    Add(PageControl{kLineSpacing, ControlKind::IntEdit}
+    Add(PageControl{kStyleLineSpacing, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::lineSpacing))
             .Range(0, 500)
             .Spin());
     Add({0, ControlKind::Label, "Bloc&k Spacing:"});
-    Add(PageControl{kBlockSpacing, ControlKind::IntEdit}
+    Add(PageControl{kStyleBlockSpacing, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::blockSpacing))
             .Range(0, 1000)
             .Spin());
     Add({0, ControlKind::Label, "T&yped Pause (ms):"});
-    Add(PageControl{kTypedPause, ControlKind::IntEdit}
+    Add(PageControl{kStyleTypedPause, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::typedPause))
             .Range(0, 5000)
             .Spin());
-    Add({kScrollRateLabel, ControlKind::Label, "Scroll Rate (ms):"});
-    Add(PageControl{kScrollRate, ControlKind::IntEdit}
+    Add({kStyleScrollRateLabel, ControlKind::Label, "Scroll Rate (ms):"});
+    Add(PageControl{kStyleScrollRate, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::scrollRate))
             .Range(0, 5000)
             .Spin());
-    Add({kFadeRateLabel, ControlKind::Label, "Fade Rate (ms):"});
-    Add(PageControl{kFadeRate, ControlKind::IntEdit}
+    Add({kStyleFadeRateLabel, ControlKind::Label, "Fade Rate (ms):"});
+    Add(PageControl{kStyleFadeRate, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::fadeRate))
             .Range(0, 30000)
             .Spin());
     Add({0, ControlKind::Label, "Li&ne Pause (ms):"});
-    Add(PageControl{kLinePause, ControlKind::IntEdit}
+    Add(PageControl{kStyleLinePause, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::linePause))
             .Range(0, 10000)
             .Spin());
     Add({0, ControlKind::Label, "&Block Pause (ms):"});
-    Add(PageControl{kBlockPause, ControlKind::IntEdit}
+    Add(PageControl{kStyleBlockPause, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::blockPause))
             .Range(0, 30000)
             .Spin());
     Add({0, ControlKind::Label, "&Page Pause (ms):"});
-    Add(PageControl{kPagePause, ControlKind::IntEdit}
+    Add(PageControl{kStylePagePause, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::pagePause))
             .Range(0, 30000)
             .Spin());
@@ -104,16 +92,16 @@ ViewStyle::ViewStyle(const PageContext &context, QWidget *parent)
 
 void ViewStyle::ApplyRules()
 {
-    const StyleRule rule = RuleFor(Value<long long>(kStyle));
-    SetEnabled(kBlockSpacing, rule.blockSpacing);
-    SetEnabled(kLinePause, rule.linePause);
-    SetEnabled(kTypedPause, rule.typedPause);
-    for (int id : {kFadeRateLabel, kFadeRate})
+    const StyleRule rule = RuleFor(Value<long long>(kStyleHeadlineStyle));
+    SetEnabled(kStyleBlockSpacing, rule.blockSpacing);
+    SetEnabled(kStyleLinePause, rule.linePause);
+    SetEnabled(kStyleTypedPause, rule.typedPause);
+    for (int id : {kStyleFadeRateLabel, kStyleFadeRate})
         SetShown(id, rule.fade);
-    for (int id : {kScrollRateLabel, kScrollRate})
+    for (int id : {kStyleScrollRateLabel, kStyleScrollRate})
         SetShown(id, !rule.fade);
-    SetEnabled(kFadeRate, true);
-    SetEnabled(kScrollRate, rule.scrollEnabled);
+    SetEnabled(kStyleFadeRate, true);
+    SetEnabled(kStyleScrollRate, rule.scrollEnabled);
 }
 
 } // namespace tickora

@@ -3,7 +3,11 @@
 #include "workspace/framefixture.h"
 
 #include "content/objectheadline.h"
-#include "core/commandids.h"
+#include "resources/ids/commandids.h"
+#include "resources/ids/conditionspageids.h"
+#include "resources/ids/fontpageids.h"
+#include "resources/ids/headlinepageids.h"
+#include "resources/ids/linkpageids.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -49,16 +53,17 @@ TEST_F(HeadlinePages, TypeDecidesWhichControlsShow)
         Click(Root());
         Node().type = c.type;
         ZelView *page = Page(0);
-        for (int id : {2211, 2202, 2207})
+        for (int id : {kHeadlineTextLabel, kHeadlineText, kHeadlineDynamic})
             EXPECT_EQ(Shown(page, id), c.text) << c.type << " " << id;
-        for (int id : {2212, 2209, 2210})
+        for (int id : {kHeadlineImageLabel, kHeadlineImage, kHeadlineSelectImage})
             EXPECT_EQ(Shown(page, id), c.image) << c.type << " " << id;
-        for (int id : {2215, 2203, 2204, 2205})
+        for (int id :
+             {kHeadlineAlignLabel, kHeadlineAlignLeft, kHeadlineAlignCenter, kHeadlineAlignRight})
             EXPECT_EQ(Shown(page, id), c.align) << c.type << " " << id;
-        EXPECT_EQ(Shown(page, 2213), c.justify) << c.type;
-        for (int id : {2214, 2208})
+        EXPECT_EQ(Shown(page, kHeadlineJustify), c.justify) << c.type;
+        for (int id : {kHeadlineColorLabel, kHeadlineColor})
             EXPECT_EQ(Shown(page, id), c.colour) << c.type << " " << id;
-        EXPECT_TRUE(Shown(page, 2206));
+        EXPECT_TRUE(Shown(page, kHeadlineBlock));
     }
 }
 
@@ -66,21 +71,21 @@ TEST_F(HeadlinePages, JustifiedTextBecomesCentredImageAndLabelFollowsType)
 {
     Node().alignment = 3;
     ZelView *page = Page(0);
-    auto *type = ControlOf<QComboBox>(page, 2201);
-    EXPECT_TRUE(ControlOf<QAbstractButton>(page, 2213)->isChecked());
+    auto *type = ControlOf<QComboBox>(page, kHeadlineType);
+    EXPECT_TRUE(ControlOf<QAbstractButton>(page, kHeadlineJustify)->isChecked());
 
     type->setCurrentIndex(1);
     Q_EMIT type->activated(1);
-    EXPECT_TRUE(ControlOf<QAbstractButton>(page, 2204)->isChecked());
-    EXPECT_TRUE(page->Control(2213)->isHidden());
+    EXPECT_TRUE(ControlOf<QAbstractButton>(page, kHeadlineAlignCenter)->isChecked());
+    EXPECT_TRUE(page->Control(kHeadlineJustify)->isHidden());
     type->setCurrentIndex(0);
     Q_EMIT type->activated(0);
-    EXPECT_FALSE(page->Control(2213)->isHidden());
-    EXPECT_TRUE(ControlOf<QAbstractButton>(page, 2204)->isChecked());
+    EXPECT_FALSE(page->Control(kHeadlineJustify)->isHidden());
+    EXPECT_TRUE(ControlOf<QAbstractButton>(page, kHeadlineAlignCenter)->isChecked());
 
     type->setCurrentIndex(1);
     Q_EMIT type->activated(1);
-    ControlOf<QLineEdit>(page, 2209)
+    ControlOf<QLineEdit>(page, kHeadlineImage)
         ->setText(QStringLiteral("/very/long/folder/name/for/pictures/of/the/ticker/banner.gif"));
     Click(Root());
     EXPECT_EQ(Node().type, 1);
@@ -91,7 +96,7 @@ TEST_F(HeadlinePages, JustifiedTextBecomesCentredImageAndLabelFollowsType)
     EXPECT_EQ(Headline(0)->Label(), Node().name);
 
     page = Page(0);
-    ControlOf<QComboBox>(page, 2201)->setCurrentIndex(2);
+    ControlOf<QComboBox>(page, kHeadlineType)->setCurrentIndex(2);
     Click(Root());
     EXPECT_EQ(Node().name, "Line");
 }
@@ -100,12 +105,12 @@ TEST_F(HeadlinePages, LinkPageIsEnabledOnlyForABlockHeadline)
 {
     Node().block = 0;
     ZelView *page = Page(1);
-    for (int id : {1801, 1802, 1803})
+    for (int id : {kLinkUrl, kLinkTarget, kLinkStatus})
         EXPECT_FALSE(page->Control(id)->isEnabled()) << id;
     Click(Root());
     Node().block = 1;
     page = Page(1);
-    for (int id : {1801, 1802, 1803})
+    for (int id : {kLinkUrl, kLinkTarget, kLinkStatus})
         EXPECT_TRUE(page->Control(id)->isEnabled()) << id;
 }
 
@@ -113,8 +118,8 @@ TEST_F(HeadlinePages, TypedAddressesAndFontNamesAreOfferedAgain)
 {
     const std::size_t addresses = app.linkAddresses.size();
     ZelView *link = Page(1);
-    ControlOf<QComboBox>(link, 1801)->setEditText(QStringLiteral("https://news.example/today"));
-    ControlOf<QComboBox>(link, 1802)->setEditText(QStringLiteral("_blank"));
+    ControlOf<QComboBox>(link, kLinkUrl)->setEditText(QStringLiteral("https://news.example/today"));
+    ControlOf<QComboBox>(link, kLinkTarget)->setEditText(QStringLiteral("_blank"));
     Click(Root());
     EXPECT_EQ(Node().url, "https://news.example/today");
     EXPECT_EQ(Node().target, "_blank");
@@ -123,21 +128,21 @@ TEST_F(HeadlinePages, TypedAddressesAndFontNamesAreOfferedAgain)
 
     // The same address in other letters is not added twice.
     link = Page(1);
-    ControlOf<QComboBox>(link, 1801)->setEditText(QStringLiteral("HTTPS://NEWS.EXAMPLE/TODAY"));
+    ControlOf<QComboBox>(link, kLinkUrl)->setEditText(QStringLiteral("HTTPS://NEWS.EXAMPLE/TODAY"));
     Click(Root());
     EXPECT_EQ(app.linkAddresses.size(), addresses + 1);
     link = Page(1);
-    EXPECT_EQ(ControlOf<QComboBox>(link, 1801)->itemText(0),
+    EXPECT_EQ(ControlOf<QComboBox>(link, kLinkUrl)->itemText(0),
               QStringLiteral("https://news.example/today"));
 
     ZelView *font = Page(2);
-    ControlOf<QComboBox>(font, 1701)->setEditText(QStringLiteral("Verdana"));
+    ControlOf<QComboBox>(font, kFontName)->setEditText(QStringLiteral("Verdana"));
     Click(Root());
     EXPECT_EQ(Node().fontName, "Verdana");
     EXPECT_EQ(app.fontNames.front(), "Verdana");
     font = Page(2);
-    EXPECT_EQ(ControlOf<QComboBox>(font, 1701)->itemText(0), QStringLiteral("Verdana"));
-    ControlOf<QComboBox>(font, 1701)->setEditText(QStringLiteral("arial"));
+    EXPECT_EQ(ControlOf<QComboBox>(font, kFontName)->itemText(0), QStringLiteral("Verdana"));
+    ControlOf<QComboBox>(font, kFontName)->setEditText(QStringLiteral("arial"));
     Click(Root());
     EXPECT_EQ(app.fontNames.size(), 4u);
 }
@@ -147,14 +152,14 @@ TEST_F(HeadlinePages, DatesAndDaysWriteBack)
     Node().useExpiryDate = 0;
     Node().expiryDate = OleDate{OleDate::Valid, 45000.75}; // 15 March 2023, 18:00
     ZelView *page = Page(3);
-    auto *expiry = ControlOf<QDateEdit>(page, 1101);
+    auto *expiry = ControlOf<QDateEdit>(page, kConditionsExpiryDate);
     EXPECT_FALSE(expiry->isEnabled());
     EXPECT_EQ(expiry->date(), QDate(2023, 3, 15));
 
-    ControlOf<QCheckBox>(page, 1103)->click();
+    ControlOf<QCheckBox>(page, kConditionsUseExpiry)->click();
     EXPECT_TRUE(expiry->isEnabled());
     expiry->setDate(QDate(2023, 3, 20));
-    auto *days = ControlOf<QListWidget>(page, 1102);
+    auto *days = ControlOf<QListWidget>(page, kConditionsDays);
     ASSERT_EQ(days->count(), 7);
     EXPECT_EQ(days->item(0)->text(), QStringLiteral("Sunday"));
     days->item(0)->setCheckState(Qt::Unchecked);
@@ -174,8 +179,8 @@ TEST_F(HeadlinePages, OnlyWhatTheUserChangedIsWrittenBack)
     Node().alignment = 9;
     Node().text = "original";
     ZelView *page = Page(0);
-    auto *text = ControlOf<QPlainTextEdit>(page, 2202);
-    auto *type = ControlOf<QComboBox>(page, 2201);
+    auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
+    auto *type = ControlOf<QComboBox>(page, kHeadlineType);
 
     // Typed, read by a rule, then typed back: the original text is what stays.
     text->setPlainText(QStringLiteral("changed"));

@@ -4,6 +4,15 @@
 
 #include "content/objectproject.h"
 #include "publish/pathutils.h"
+#include "resources/ids/backgroundpageids.h"
+#include "resources/ids/borderpageids.h"
+#include "resources/ids/foregroundpageids.h"
+#include "resources/ids/inputdetailsids.h"
+#include "resources/ids/outputpageids.h"
+#include "resources/ids/projectpageids.h"
+#include "resources/ids/scrollpageids.h"
+#include "resources/ids/stylepageids.h"
+#include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
 
 #include <QAbstractButton>
@@ -129,7 +138,7 @@ TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         platform.prompts.clear();
-        Type(page, 2303, QString::fromLatin1(c.typed));
+        Type(page, kProjectWidth, QString::fromLatin1(c.typed));
         EXPECT_EQ(app.CommitPages(), c.accepted);
         EXPECT_EQ(Project().width, c.width);
         if (c.accepted) {
@@ -137,12 +146,12 @@ TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
         } else {
             ASSERT_EQ(platform.prompts.size(), 1u);
             EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 2 and 1000.");
-            EXPECT_TRUE(page->Control(2303)->isAncestorOf(QApplication::focusWidget())
-                        || page->Control(2303)->hasFocus());
+            EXPECT_TRUE(page->Control(kProjectWidth)->isAncestorOf(QApplication::focusWidget())
+                        || page->Control(kProjectWidth)->hasFocus());
         }
     }
     // A refused commit keeps the project selected.
-    Type(page, 2303, QStringLiteral("1"));
+    Type(page, kProjectWidth, QStringLiteral("1"));
     Click(Headline(0));
     EXPECT_EQ(app.currentNode, Root()->Node());
     EXPECT_EQ(doc.Tree().Selected(), Root());
@@ -151,7 +160,7 @@ TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
 TEST_F(ProjectPages, EmptyIdentifierIsRefusedAndANewOneRenamesTheProject)
 {
     ZelView *page = Open(kProjectTab);
-    Type(page, 2315, QString());
+    Type(page, kProjectIdentifier, QString());
     EXPECT_FALSE(app.CommitPages());
     ASSERT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(platform.prompts[0].text,
@@ -161,13 +170,13 @@ TEST_F(ProjectPages, EmptyIdentifierIsRefusedAndANewOneRenamesTheProject)
 
     // A range error is reported on its own, before the identifier.
     platform.prompts.clear();
-    Type(page, 2304, QStringLiteral("0"));
+    Type(page, kProjectHeight, QStringLiteral("0"));
     EXPECT_FALSE(app.CommitPages());
     ASSERT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 2 and 1000.");
 
-    Type(page, 2304, QStringLiteral("90"));
-    Type(page, 2315, QStringLiteral("Ticker"));
+    Type(page, kProjectHeight, QStringLiteral("90"));
+    Type(page, kProjectIdentifier, QStringLiteral("Ticker"));
     Click(Headline(0));
     EXPECT_EQ(app.currentNode, Headline(0)->Node());
     EXPECT_EQ(Project().identifier, "Ticker");
@@ -182,20 +191,20 @@ TEST_F(ProjectPages, CheckBoxesGovernTheHighlightColourAndTheRandomCount)
     Project().highlight = 0;
     Project().random = 1;
     ZelView *page = Open(kProjectTab);
-    EXPECT_FALSE(Shown(page, 2302));
-    EXPECT_TRUE(Enabled(page, 2319));
+    EXPECT_FALSE(Shown(page, kProjectHighlightColor));
+    EXPECT_TRUE(Enabled(page, kProjectRandomCount));
 
-    Press(page, 2301);
-    Press(page, 2318);
-    EXPECT_TRUE(Shown(page, 2302));
-    EXPECT_FALSE(Enabled(page, 2319));
+    Press(page, kProjectHighlight);
+    Press(page, kProjectRandom);
+    EXPECT_TRUE(Shown(page, kProjectHighlightColor));
+    EXPECT_FALSE(Enabled(page, kProjectRandomCount));
 
     // A refused value read before the check box is reported and does not stop the rule.
-    Type(page, 2303, QStringLiteral("5000"));
-    Press(page, 2301);
+    Type(page, kProjectWidth, QStringLiteral("5000"));
+    Press(page, kProjectHighlight);
     EXPECT_EQ(platform.prompts.size(), 1u);
-    EXPECT_FALSE(Shown(page, 2302));
-    EXPECT_EQ(EditOf(page, 2303)->text(), QStringLiteral("5000"));
+    EXPECT_FALSE(Shown(page, kProjectHighlightColor));
+    EXPECT_EQ(EditOf(page, kProjectWidth)->text(), QStringLiteral("5000"));
 }
 
 TEST_F(ProjectPages, StyleDecidesWhichTimingsApply)
@@ -216,27 +225,27 @@ TEST_F(ProjectPages, StyleDecidesWhichTimingsApply)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.style);
-        Choose(page, 2801, c.style);
-        EXPECT_EQ(Enabled(page, 2803), c.blockSpacing);
-        EXPECT_EQ(Enabled(page, 2805), c.linePause);
-        EXPECT_EQ(Enabled(page, 2807), c.typedPause);
-        EXPECT_EQ(Shown(page, 2816), c.fadeShown);
-        EXPECT_EQ(Shown(page, 2820), c.fadeShown);
-        EXPECT_EQ(Shown(page, 2804), !c.fadeShown);
-        EXPECT_EQ(Shown(page, 2821), !c.fadeShown);
+        Choose(page, kStyleHeadlineStyle, c.style);
+        EXPECT_EQ(Enabled(page, kStyleBlockSpacing), c.blockSpacing);
+        EXPECT_EQ(Enabled(page, kStyleLinePause), c.linePause);
+        EXPECT_EQ(Enabled(page, kStyleTypedPause), c.typedPause);
+        EXPECT_EQ(Shown(page, kStyleFadeRate), c.fadeShown);
+        EXPECT_EQ(Shown(page, kStyleFadeRateLabel), c.fadeShown);
+        EXPECT_EQ(Shown(page, kStyleScrollRate), !c.fadeShown);
+        EXPECT_EQ(Shown(page, kStyleScrollRateLabel), !c.fadeShown);
         if (c.fadeShown)
-            EXPECT_TRUE(Enabled(page, 2816));
+            EXPECT_TRUE(Enabled(page, kStyleFadeRate));
         else
-            EXPECT_EQ(Enabled(page, 2804), c.scrollEnabled);
-        for (int always : {2802, 2806, 2814})
+            EXPECT_EQ(Enabled(page, kStyleScrollRate), c.scrollEnabled);
+        for (int always : {kStyleLineSpacing, kStyleBlockPause, kStylePagePause})
             EXPECT_TRUE(Enabled(page, always)) << always;
     }
 
     // Hidden and disabled timings keep their values and are written back.
-    Choose(page, 2801, 2);
-    Type(page, 2816, QStringLiteral("4000"));
-    Choose(page, 2801, 4);
-    Type(page, 2803, QStringLiteral("35"));
+    Choose(page, kStyleHeadlineStyle, 2);
+    Type(page, kStyleFadeRate, QStringLiteral("4000"));
+    Choose(page, kStyleHeadlineStyle, 4);
+    Type(page, kStyleBlockSpacing, QStringLiteral("35"));
     ASSERT_TRUE(app.CommitPages());
     EXPECT_EQ(Project().displayStyle, 4);
     EXPECT_EQ(Project().fadeRate, 4000);
@@ -251,8 +260,18 @@ TEST_F(ProjectPages, ImageStyleRuleOnBothImagePages)
         std::vector<int> placement; // alignment buttons and offsets
     };
     const Case cases[] = {
-        {kBackgroundTab, 2405, 2406, 2404, {2409, 2411, 2412, 2414, 2407, 2408}},
-        {kForegroundTab, 1905, 1906, 1904, {1907, 1909, 1910, 1912, 1913, 1914}},
+        {kBackgroundTab,
+         kBackgroundTile,
+         kBackgroundScale,
+         kBackgroundCenter,
+         {kBackgroundAlignXLeft, kBackgroundAlignXRight, kBackgroundAlignYTop,
+          kBackgroundAlignYBottom, kBackgroundOffsetX, kBackgroundOffsetY}},
+        {kForegroundTab,
+         kForegroundTile,
+         kForegroundScale,
+         kForegroundCenter,
+         {kForegroundAlignXLeft, kForegroundAlignXRight, kForegroundAlignYTop,
+          kForegroundAlignYBottom, kForegroundOffsetX, kForegroundOffsetY}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tab);
@@ -271,37 +290,37 @@ TEST_F(ProjectPages, ImageStyleRuleOnBothImagePages)
     // Loading runs the rule as well.
     Click(Headline(0));
     ZelView *page = Open(kForegroundTab);
-    EXPECT_FALSE(Enabled(page, 1913));
+    EXPECT_FALSE(Enabled(page, kForegroundOffsetX));
 }
 
 TEST_F(ProjectPages, OffsetsAcceptAnyIntegerWhileTheArrowsStopAtAHundred)
 {
     ZelView *background = Open(kBackgroundTab);
-    Type(background, 2407, QStringLiteral("-500"));
+    Type(background, kBackgroundOffsetX, QStringLiteral("-500"));
     ZelView *foreground = OpenTab(kForegroundTab);
-    Type(foreground, 1914, QStringLiteral("2500"));
+    Type(foreground, kForegroundOffsetY, QStringLiteral("2500"));
     ASSERT_TRUE(app.CommitPages());
     EXPECT_TRUE(platform.prompts.empty());
     EXPECT_EQ(Project().bgOffsetX, -500);
     EXPECT_EQ(Project().fgOffsetY, 2500);
 
-    auto *spin = qobject_cast<QAbstractSpinBox *>(foreground->Control(1913));
+    auto *spin = qobject_cast<QAbstractSpinBox *>(foreground->Control(kForegroundOffsetX));
     ASSERT_NE(spin, nullptr);
-    Type(foreground, 1913, QStringLiteral("99"));
+    Type(foreground, kForegroundOffsetX, QStringLiteral("99"));
     spin->stepUp();
     spin->stepUp();
-    EXPECT_EQ(EditOf(foreground, 1913)->text(), QStringLiteral("100"));
+    EXPECT_EQ(EditOf(foreground, kForegroundOffsetX)->text(), QStringLiteral("100"));
 
     // Words and numbers no 32-bit field holds are refused.
     for (const char *typed : {"left", "3000000000", "-2147483649"}) {
         SCOPED_TRACE(typed);
         platform.prompts.clear();
-        Type(foreground, 1913, QString::fromLatin1(typed));
+        Type(foreground, kForegroundOffsetX, QString::fromLatin1(typed));
         EXPECT_FALSE(app.CommitPages());
         ASSERT_EQ(platform.prompts.size(), 1u);
         EXPECT_EQ(platform.prompts[0].text, "Please enter an integer.");
     }
-    Type(foreground, 1913, QStringLiteral("-2147483648"));
+    Type(foreground, kForegroundOffsetX, QStringLiteral("-2147483648"));
     ASSERT_TRUE(app.CommitPages());
     EXPECT_EQ(Project().fgOffsetX, INT32_MIN);
 }
@@ -313,18 +332,19 @@ TEST_F(ProjectPages, ImageChooserStartsInTheProgramFolderAndTakesTheChosenFile)
     ZelView *page = Open(kBackgroundTab);
 
     platform.fileAnswers.push_back(std::nullopt);
-    Press(page, 2403);
-    EXPECT_EQ(EditOf(page, 2402)->text(), QStringLiteral("images/sky.gif"));
+    Press(page, kBackgroundSelect);
+    EXPECT_EQ(EditOf(page, kBackgroundImage)->text(), QStringLiteral("images/sky.gif"));
 
     platform.fileAnswers.push_back(std::string("/home/user/pictures/sun.jpg"));
-    Press(page, 2403);
+    Press(page, kBackgroundSelect);
     SetProgramFolder({});
     ASSERT_EQ(platform.fileRequests.size(), 2u);
     EXPECT_EQ(platform.fileRequests[1].filter,
               "Image Files (*.jpg,*.gif)|*.jpg;*.jpeg;*.gif|All Files (*.*)|*.*||");
     ASSERT_EQ(platform.fileInitialPaths.size(), 2u);
     EXPECT_EQ(platform.fileInitialPaths[1], "/opt/tickora/images/sky.gif");
-    EXPECT_EQ(EditOf(page, 2402)->text(), QStringLiteral("/home/user/pictures/sun.jpg"));
+    EXPECT_EQ(EditOf(page, kBackgroundImage)->text(),
+              QStringLiteral("/home/user/pictures/sun.jpg"));
     ASSERT_TRUE(app.CommitPages());
     EXPECT_EQ(Project().bgImage, "/home/user/pictures/sun.jpg");
 }
@@ -335,11 +355,13 @@ TEST_F(ProjectPages, AutomaticBorderColoursComeFromTheStoredBackground)
     Project().borderAuto = 0;
     Project().borderTopColor = MakeColor(1, 2, 3);
     ZelView *page = Open(kBorderTab);
-    for (int id : {1502, 1503, 1504, 1514, 1515, 1516})
+    for (int id : {kBorderTopColor, kBorderMidColor, kBorderBotColor, kBorderTopLabel,
+                   kBorderMidLabel, kBorderBotLabel})
         EXPECT_TRUE(Shown(page, id)) << id;
 
-    Press(page, 1520);
-    for (int id : {1502, 1503, 1504, 1514, 1515, 1516})
+    Press(page, kBorderAutomatic);
+    for (int id : {kBorderTopColor, kBorderMidColor, kBorderBotColor, kBorderTopLabel,
+                   kBorderMidLabel, kBorderBotLabel})
         EXPECT_FALSE(Shown(page, id)) << id;
     ASSERT_TRUE(app.CommitPages());
     EXPECT_EQ(Project().borderAuto, 1);
@@ -347,19 +369,19 @@ TEST_F(ProjectPages, AutomaticBorderColoursComeFromTheStoredBackground)
     EXPECT_EQ(Project().borderMidColor, MakeColor(100, 150, 240));
     EXPECT_EQ(Project().borderBotColor, MakeColor(0, 0, 40));
 
-    Press(page, 1520);
-    EXPECT_TRUE(Shown(page, 1503));
+    Press(page, kBorderAutomatic);
+    EXPECT_TRUE(Shown(page, kBorderMidColor));
 
     // With a refused size before it, the click still hides the wells, and what the user typed
     // after the refused value is not reset.
-    Type(page, 1511, QStringLiteral("99"));
-    Type(page, 1517, QStringLiteral("7"));
-    Press(page, 1520);
+    Type(page, kBorderSize, QStringLiteral("99"));
+    Type(page, kBorderFrameSize, QStringLiteral("7"));
+    Press(page, kBorderAutomatic);
     ASSERT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 0 and 20.");
-    EXPECT_FALSE(Shown(page, 1503));
-    EXPECT_EQ(EditOf(page, 1511)->text(), QStringLiteral("99"));
-    EXPECT_EQ(EditOf(page, 1517)->text(), QStringLiteral("7"));
+    EXPECT_FALSE(Shown(page, kBorderMidColor));
+    EXPECT_EQ(EditOf(page, kBorderSize)->text(), QStringLiteral("99"));
+    EXPECT_EQ(EditOf(page, kBorderFrameSize)->text(), QStringLiteral("7"));
 }
 
 TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
@@ -377,43 +399,45 @@ TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
         Project().showScrollButtons = 1;
         Project().scrollPosition = 6;
         ZelView *page = Open(kScrollTab);
-        auto *show = qobject_cast<QAbstractButton *>(page->Control(2912));
+        auto *show = qobject_cast<QAbstractButton *>(page->Control(kScrollShow));
         EXPECT_EQ(show->isEnabled(), c.checkable);
         EXPECT_EQ(show->isChecked(), c.checkable);
-        for (int id : {2901, 2903, 2904, 2905, 2906, 2907})
+        for (int id :
+             {kScrollSize, kScrollPosition, kScrollUpX, kScrollUpY, kScrollDownX, kScrollDownY})
             EXPECT_EQ(Enabled(page, id), c.checkable) << id;
-        EXPECT_EQ(Shown(page, 2913), c.checkable);
+        EXPECT_EQ(Shown(page, kScrollColor), c.checkable);
         ASSERT_TRUE(app.CommitPages());
         EXPECT_EQ(Project().showScrollButtons, c.checkable ? 1 : 0);
     }
 
     // With a scrolling style, the coordinates are for "Other..." only.
     ZelView *page = OpenTab(kScrollTab);
-    Choose(page, 2903, 5);
-    for (int id : {2904, 2905, 2906, 2907})
+    Choose(page, kScrollPosition, 5);
+    for (int id : {kScrollUpX, kScrollUpY, kScrollDownX, kScrollDownY})
         EXPECT_FALSE(Enabled(page, id)) << id;
-    EXPECT_TRUE(Enabled(page, 2901));
-    Choose(page, 2903, 6);
-    EXPECT_TRUE(Enabled(page, 2906));
-    Press(page, 2912);
-    for (int id : {2901, 2903, 2906})
+    EXPECT_TRUE(Enabled(page, kScrollSize));
+    Choose(page, kScrollPosition, 6);
+    EXPECT_TRUE(Enabled(page, kScrollDownX));
+    Press(page, kScrollShow);
+    for (int id : {kScrollSize, kScrollPosition, kScrollDownX})
         EXPECT_FALSE(Enabled(page, id)) << id;
-    EXPECT_FALSE(Shown(page, 2913));
+    EXPECT_FALSE(Shown(page, kScrollColor));
 }
 
 TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
 {
     ZelView *page = Open(kOutputTab);
-    EXPECT_FALSE(Enabled(page, 2504));
-    Press(page, 2503);
-    EXPECT_TRUE(Enabled(page, 2504));
+    EXPECT_FALSE(Enabled(page, kOutputDetails));
+    Press(page, kOutputReadFile);
+    EXPECT_TRUE(Enabled(page, kOutputDetails));
 
     // Cancel drops what was typed.
     OnNextDialog([](QDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("1002"))->setText(QStringLiteral("x.txt"));
+        dialog->findChild<QLineEdit *>(QString::number(kInputDetailsFile))
+            ->setText(QStringLiteral("x.txt"));
         dialog->reject();
     });
-    Press(page, 2504);
+    Press(page, kOutputDetails);
     EXPECT_TRUE(dialogSeen);
 
     // A negative interval is refused and the dialog stays open; OK then takes both values.
@@ -421,22 +445,22 @@ TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
     OnNextDialog([this](QDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Details"));
         EXPECT_EQ(frame->StatusText(), "Input Details");
-        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("1002"));
-        auto *interval =
-            dialog->findChild<QWidget *>(QStringLiteral("1003"))->findChild<QLineEdit *>();
+        auto *file = dialog->findChild<QLineEdit *>(QString::number(kInputDetailsFile));
+        auto *interval = dialog->findChild<QWidget *>(QString::number(kInputDetailsInterval))
+                             ->findChild<QLineEdit *>();
         EXPECT_EQ(file->text(), QStringLiteral("headline.txt"));
         EXPECT_EQ(interval->text(), QStringLiteral("300"));
         file->setText(QStringLiteral("news.txt"));
         interval->setText(QStringLiteral("-1"));
-        dialog->findChild<QAbstractButton *>(QStringLiteral("1"))->click();
+        dialog->findChild<QAbstractButton *>(QString::number(kButtonOk))->click();
         EXPECT_TRUE(dialog->isVisible());
         ASSERT_EQ(platform.prompts.size(), 1u);
         EXPECT_EQ(platform.prompts[0].text, "Please enter a positive integer.");
         interval->setText(QStringLiteral("60"));
-        dialog->findChild<QAbstractButton *>(QStringLiteral("1"))->click();
+        dialog->findChild<QAbstractButton *>(QString::number(kButtonOk))->click();
         EXPECT_FALSE(dialog->isVisible());
     });
-    Press(page, 2504);
+    Press(page, kOutputDetails);
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(Project().inputFile, "headline.txt"); // only the commit writes
 
@@ -454,16 +478,17 @@ TEST_F(ProjectPages, GenerateWritesTheInputFileAndKeepsTheDialogOpen)
     Project().readFromFile = 1;
     ZelView *page = Open(kOutputTab);
     // A value the page would refuse does not stop the file, which holds the project's values.
-    Type(page, 2502, QStringLiteral("5000"));
+    Type(page, kOutputRefresh, QStringLiteral("5000"));
 
     OnNextDialog([&](QDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("1002"))->setText(QStringLiteral("feed.dat"));
+        dialog->findChild<QLineEdit *>(QString::number(kInputDetailsFile))
+            ->setText(QStringLiteral("feed.dat"));
         platform.fileAnswers.push_back(path);
-        dialog->findChild<QAbstractButton *>(QStringLiteral("1004"))->click();
+        dialog->findChild<QAbstractButton *>(QString::number(kInputDetailsGenerate))->click();
         EXPECT_TRUE(dialog->isVisible());
         dialog->reject();
     });
-    Press(page, 2504);
+    Press(page, kOutputDetails);
     ASSERT_TRUE(dialogSeen);
 
     ASSERT_EQ(platform.fileInitialPaths.size(), 1u);
@@ -485,8 +510,8 @@ TEST_F(ProjectPages, GeneratedPageFollowsAnEdit)
 {
     const std::string before = doc.WritePage(0);
     ZelView *page = Open(kProjectTab);
-    Type(page, 2303, QStringLiteral("400"));
-    Type(page, 2316, QStringLiteral("10"));
+    Type(page, kProjectWidth, QStringLiteral("400"));
+    Type(page, kProjectHMargin, QStringLiteral("10"));
     ASSERT_TRUE(app.CommitPages());
     const std::string after = doc.WritePage(0);
     EXPECT_NE(before.find("WIDTH=250"), std::string::npos);
@@ -573,7 +598,7 @@ TEST_F(ProjectPages, UntouchedPagesLeaveTheProjectUnmodified)
     // Once the user can reach such a box, its value is checked like any other.
     Project().randomCount = 0;
     ZelView *page = Open(kProjectTab);
-    Press(page, 2318);
+    Press(page, kProjectRandom);
     EXPECT_FALSE(app.CommitPages());
     ASSERT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 1 and 1000.");
