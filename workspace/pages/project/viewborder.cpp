@@ -119,4 +119,16 @@ void ViewBorder::ApplyRules()
         SetShown(id, !automatic);
 }
 
+void ViewBorder::DeriveValues()
+{
+    // While the node already has automatic colours, the derived colours the page shows are not
+    // the user's: the page never writes them, so looking at a project does not modify it.
+    // Turning automatic on still stores them, and turning it off keeps them as the start.
+    if (Value<long long>(kBorderAutomatic) == 0 || Project().borderAuto == 0)
+        return;
+    Member(kBorderTopColor) = static_cast<long long>(Project().borderTopColor);
+    Member(kBorderMidColor) = static_cast<long long>(Project().borderMidColor);
+    Member(kBorderBotColor) = static_cast<long long>(Project().borderBotColor);
+}
+
 } // namespace tickora

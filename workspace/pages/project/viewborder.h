@@ -14,6 +14,7 @@ public:
 
 protected:
     void ApplyRules() override;
+    void DeriveValues() override;
 };
 
 } // namespace tickora

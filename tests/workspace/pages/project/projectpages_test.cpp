@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 namespace tickora {
 namespace {
@@ -382,6 +383,28 @@ TEST_F(ProjectPages, AutomaticBorderColoursComeFromTheStoredBackground)
     EXPECT_FALSE(Shown(page, kBorderMidColor));
     EXPECT_EQ(EditOf(page, kBorderSize)->text(), QStringLiteral("99"));
     EXPECT_EQ(EditOf(page, kBorderFrameSize)->text(), QStringLiteral("7"));
+}
+
+TEST_F(ProjectPages, LookingAtAProjectWithAutomaticBorderLeavesItUnmodified)
+{
+    // A project as saved before its border page was ever shown: automatic colours on a
+    // background of its own, the stored border colours still the defaults.
+    const std::vector<int> visits[] = {{kProjectTab}, {kStyleTab, kBorderTab}, {kBorderTab}};
+    for (const std::vector<int> &tabs : visits) {
+        Project().bgColor = MakeColor(0, 0, 127);
+        Project().borderAuto = 1;
+        Project().borderTopColor = MakeColor(255, 255, 255);
+        Project().borderMidColor = MakeColor(0x88, 0xBD, 0x88);
+        Project().borderBotColor = MakeColor(0, 0, 0);
+        doc.SetModifiedFlag(false);
+        Click(Root());
+        for (int tab : tabs)
+            OpenTab(tab);
+        Click(Headline(0));
+        ASSERT_TRUE(app.CommitPages());
+        EXPECT_FALSE(doc.IsModified()) << tabs.back();
+        EXPECT_EQ(Project().borderMidColor, MakeColor(0x88, 0xBD, 0x88)) << tabs.back();
+    }
 }
 
 TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
