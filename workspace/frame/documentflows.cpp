@@ -10,9 +10,6 @@
 
 #include <QFileInfo>
 
-#include <cstdint>
-#include <new>
-
 namespace tickora {
 
 namespace {
@@ -117,47 +114,14 @@ bool DocumentFlows::OpenDocumentFile(const std::string &path)
 {
     if (!SaveModified())
         return false;
-    // A file that cannot be opened (damaged, empty, a folder, unreadable) must not cost the
-    // project on screen: it is kept aside and comes back, unsaved changes and all.
-    std::vector<std::uint8_t> kept;
-    const std::string keptPath = doc.PathName();
-    const bool keptModified = doc.IsModified();
-    try {
-        kept = doc.SaveToBytes();
-    } catch (const std::bad_alloc &) {
-        kept.clear();
-    }
     std::string error;
     const bool ok = doc.OnOpenDocument(path, &error);
-    if (ok) {
+    if (ok)
         AddRecentFile(path);
-    } else {
-        RestoreProject(kept, keptPath, keptModified);
+    else
         ReportFailure(error);
-    }
     Changed();
     return ok;
-}
-
-void DocumentFlows::RestoreProject(std::vector<std::uint8_t> &kept, const std::string &path,
-                                   bool modified)
-{
-    if (kept.empty())
-        return;
-    std::string ignored;
-    bool restored = false;
-    try {
-        restored = doc.LoadFromBytes(kept, &ignored);
-    } catch (const std::bad_alloc &) {
-        restored = false;
-    }
-    std::vector<std::uint8_t>().swap(kept);
-    if (!restored) {
-        doc.OnNewDocument();
-        return;
-    }
-    doc.SetPathName(path);
-    doc.SetModifiedFlag(modified);
 }
 
 bool DocumentFlows::OpenRecent(int index)

@@ -1,11 +1,9 @@
 #pragma once
 // DocumentFlows: the File commands as a user meets them, apart from any window: New, Open,
 // Save, Save As, the question before a modified project would be replaced, the recent-file
-// list (kept under "Recent File List") and a dropped project file. A project file that fails to
-// open leaves the project that was open as it was. It needs the document and the
+// list (kept under "Recent File List") and a dropped project file. It needs the document and the
 // Platform (for its prompts and file dialogs); the frame only shows what changed.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,8 +47,6 @@ public:
 
 private:
     void ReportFailure(const std::string &error);
-    // Puts back the project kept aside before a failed open (a blank one if that fails too).
-    void RestoreProject(std::vector<std::uint8_t> &kept, const std::string &path, bool modified);
     void Changed();
 
     ZelDoc &doc;

@@ -94,55 +94,6 @@ TEST_F(DocumentFlowsTest, SavedFilesLeadTheRecentListInTheSettings)
     EXPECT_FALSE(again.OpenRecent(6));
 }
 
-TEST_F(DocumentFlowsTest, FileThatFailsToOpenLeavesTheOpenProjectAsItWas)
-{
-    // A project saved to a file, then changed without saving.
-    const std::string good = TempPath("tickora_flows_kept.tkr");
-    platform.fileAnswers = {good};
-    ASSERT_TRUE(flows.FileSaveAs());
-    const std::vector<std::uint8_t> saved = doc.SaveToBytes();
-    const std::string truncated = TempPath("tickora_flows_truncated.tkr");
-    const std::string empty = TempPath("tickora_flows_empty.tkr");
-    const std::string folder = TempPath("tickora_flows_folder.tkr");
-    const std::string missing = TempPath("tickora_flows_gone.tkr");
-    {
-        FILE *f = std::fopen(truncated.c_str(), "wb");
-        std::fwrite(saved.data(), 1, saved.size() - 3, f);
-        std::fclose(f);
-        f = std::fopen(empty.c_str(), "wb");
-        std::fclose(f);
-        std::filesystem::create_directory(folder);
-    }
-    struct Case {
-        const char *what;
-        std::string path;
-        bool modified;
-    };
-    const Case cases[] = {{"truncated", truncated, true},
-                          {"empty", empty, false},
-                          {"a folder", folder, true},
-                          {"missing", missing, false}};
-    for (const Case &c : cases) {
-        doc.Tree().Select(doc.Tree().RootItem());
-        doc.OnCommand(ID_EDIT_NEW);
-        const int headlines = doc.Tree().RootItem()->ChildCount();
-        doc.SetModifiedFlag(c.modified);
-        const std::vector<std::uint8_t> before = doc.SaveToBytes();
-        platform.prompts.clear();
-        platform.messageAnswers = {MsgResult::No};
-        EXPECT_FALSE(flows.OpenDocumentFile(c.path)) << c.what;
-        // The question about the changes (when there are any), then one message.
-        ASSERT_EQ(platform.prompts.size(), c.modified ? 2u : 1u) << c.what;
-        EXPECT_EQ(platform.prompts.back().icon, MsgIcon::Warning) << c.what;
-        EXPECT_EQ(doc.Tree().RootItem()->ChildCount(), headlines) << c.what;
-        EXPECT_EQ(doc.SaveToBytes(), before) << c.what;
-        EXPECT_EQ(doc.PathName(), good) << c.what;
-        EXPECT_EQ(doc.IsModified(), c.modified) << c.what;
-        EXPECT_EQ(flows.RecentFiles(), std::vector<std::string>{good}) << c.what;
-    }
-    std::filesystem::remove(folder);
-}
-
 TEST_F(DocumentFlowsTest, FailedOpenIsReportedAndNotRemembered)
 {
     const std::string bad = TempPath("tickora_flows_bad.tkr");
