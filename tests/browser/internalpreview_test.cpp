@@ -182,6 +182,26 @@ TEST_F(InternalPreview, ShowsTheDrawnTickerAndReloadsItAfterAWriteBack)
     EXPECT_TRUE(frame->PreviewShown());
 }
 
+TEST_F(InternalPreview, AChangeBringsThePreviewBackAfterThePageWentElsewhere)
+{
+    std::size_t mark = loads.size();
+    frame->OnCommand(ID_PREVIEW);
+    ASSERT_TRUE(WaitForLoadOf(app.PreviewPagePath(), mark));
+
+    // As a link or the page's own script (an Internet action) takes the view away.
+    const std::string elsewhere = TICKORA_SOURCE_DIR "/help/border.html";
+    mark = loads.size();
+    View()->load(QUrl::fromLocalFile(QString::fromStdString(elsewhere)));
+    ASSERT_TRUE(WaitForLoadOf(elsewhere, mark));
+
+    mark = loads.size();
+    ChangeBackgroundOnThePage(kRed);
+    ASSERT_TRUE(WaitForLoadOf(app.PreviewPagePath(), mark));
+    EXPECT_EQ(Shown(), app.PreviewPagePath());
+    EXPECT_TRUE(WaitForTicker(kRedDrawn))
+        << "background pixels " << last.background << ", text pixels " << last.text;
+}
+
 TEST_F(InternalPreview, HelpRequestsLeaveThePreviewAloneUntilStopPreview)
 {
     std::size_t mark = loads.size();

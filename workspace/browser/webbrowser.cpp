@@ -41,11 +41,18 @@ Q_DECL_EXPORT void tickora_browser_load(QWidget *browser, const QUrl *url)
         view->load(*url);
 }
 
-// A reload, unlike loading the same address again, brings the page back at its scroll position.
-Q_DECL_EXPORT void tickora_browser_reload(QWidget *browser)
+// Brings the page at `url` back. Where the view still shows it, a reload, which unlike loading
+// the same address again keeps its scroll position; where the page went elsewhere (a link, or
+// its own script), a load of it.
+Q_DECL_EXPORT void tickora_browser_reload(QWidget *browser, const QUrl *url)
 {
-    if (auto *view = qobject_cast<QWebEngineView *>(browser))
+    auto *view = qobject_cast<QWebEngineView *>(browser);
+    if (!view)
+        return;
+    if (view->url().matches(*url, QUrl::RemoveFragment))
         view->reload();
+    else
+        view->load(*url);
 }
 
 Q_DECL_EXPORT void tickora_browser_back(QWidget *browser)

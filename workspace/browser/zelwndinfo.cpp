@@ -80,7 +80,8 @@ void ZelWndInfo::EnsureBrowser()
     load = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(
         module.resolve("tickora_browser_load"));
     back = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_back"));
-    reload = reinterpret_cast<void (*)(QWidget *)>(module.resolve("tickora_browser_reload"));
+    reload = reinterpret_cast<void (*)(QWidget *, const QUrl *)>(
+        module.resolve("tickora_browser_reload"));
     browser = create && load && back ? create(widget()) : nullptr;
     if (!browser) {
         // As without the component: no message, the picture stays and the pane goes away.
@@ -111,6 +112,12 @@ void ZelWndInfo::Navigate(const std::string &address)
     EnsureBrowser();
     if (!browser)
         return;
+    const QUrl url = UrlOf(address);
+    load(browser, &url);
+}
+
+QUrl ZelWndInfo::UrlOf(const std::string &address)
+{
     const QString text = ToQString(address);
     QUrl url = text.contains(QLatin1String("://")) ? QUrl(text) : QUrl();
     if (url.isEmpty()) {
@@ -121,7 +128,7 @@ void ZelWndInfo::Navigate(const std::string &address)
         if (path.size() != text.size())
             url.setFragment(text.mid(path.size() + 1));
     }
-    load(browser, &url);
+    return url;
 }
 
 void ZelWndInfo::GoBack()
@@ -134,10 +141,12 @@ void ZelWndInfo::Reload()
 {
     if (!browser || held)
         return;
-    if (reload)
-        reload(browser);
-    else
+    if (reload) {
+        const QUrl url = UrlOf(lastAddress);
+        reload(browser, &url);
+    } else {
         Navigate(lastAddress);
+    }
 }
 
 } // namespace tickora

@@ -24,7 +24,8 @@ public:
     void HoldBrowser() { held = true; }
     void StartBrowser();
     void GoBack();
-    // Loads the page shown again, keeping its scroll position (the live preview).
+    // Loads the last address again, keeping its scroll position where the browser still shows
+    // it (the live preview, also after the page went elsewhere).
     void Reload();
     // Where the browser module is looked for; tests point it at their build's module.
     static void SetModulePath(const QString &path);
@@ -34,10 +35,11 @@ public:
 private:
     static QString ModulePath();
     void EnsureBrowser();
+    static QUrl UrlOf(const std::string &address);
 
     void (*load)(QWidget *, const QUrl *) = nullptr;
     void (*back)(QWidget *) = nullptr;
-    void (*reload)(QWidget *) = nullptr;
+    void (*reload)(QWidget *, const QUrl *) = nullptr;
 
     int pictureNumber;
     bool held = false;
