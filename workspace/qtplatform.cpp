@@ -110,14 +110,24 @@ QString QtPlatform::ConvertFilter(const std::string &filter)
 
 bool QtPlatform::SaveFileDialog(std::string &path, const FileDialogRequest &request)
 {
-    QFileDialog dialog(window, ToQString(request.title), ToQString(path),
-                       ConvertFilter(request.filter));
+    QFileDialog dialog(window, ToQString(request.title), QString(), ConvertFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(ToQString(request.defaultExtension));
     if (!request.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!path.empty())
-        dialog.selectFile(ToQString(path));
+    if (!path.empty()) {
+        // The dialog opens in the suggested file's folder or, where that folder is gone (a
+        // page published on another machine), in the nearest one that is still there: given a
+        // missing folder, the dialog would offer the path as a name relative to the current
+        // folder and save somewhere else entirely.
+        const QFileInfo info(QDir::fromNativeSeparators(ToQString(path)));
+        QString folder = info.absolutePath();
+        while (!QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder)
+            folder = QFileInfo(folder).path();
+        if (QFileInfo(folder).isDir())
+            dialog.setDirectory(folder);
+        dialog.selectFile(info.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = FromQString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
