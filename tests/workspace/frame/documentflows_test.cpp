@@ -94,18 +94,59 @@ TEST_F(DocumentFlowsTest, SavedFilesLeadTheRecentListInTheSettings)
     EXPECT_FALSE(again.OpenRecent(6));
 }
 
-TEST_F(DocumentFlowsTest, FailedOpenIsReportedAndNotRemembered)
+// Whatever keeps a file from opening, the user reads one message and works on in a new blank
+// project; the file is not remembered as a recent one.
+TEST_F(DocumentFlowsTest, FailedOpenIsReportedOnceAndLeavesABlankProject)
 {
-    const std::string bad = TempPath("tickora_flows_bad.tkr");
-    FILE *f = std::fopen(bad.c_str(), "wb");
+    const std::string good = TempPath("tickora_flows_good.tkr");
+    platform.fileAnswers = {good};
+    Modify();
+    ASSERT_TRUE(flows.FileSaveAs());
+    const std::vector<std::uint8_t> saved = doc.SaveToBytes();
+    const std::string truncated = TempPath("tickora_flows_truncated.tkr");
+    const std::string empty = TempPath("tickora_flows_empty.tkr");
+    const std::string garbage = TempPath("tickora_flows_garbage.tkr");
+    const std::string folder = TempPath("tickora_flows_folder.tkr");
+    FILE *f = std::fopen(truncated.c_str(), "wb");
+    std::fwrite(saved.data(), 1, saved.size() - 3, f);
+    std::fclose(f);
+    std::fclose(std::fopen(empty.c_str(), "wb"));
+    f = std::fopen(garbage.c_str(), "wb");
     std::fputs("not a project", f);
     std::fclose(f);
-    EXPECT_FALSE(flows.OpenDocumentFile(bad));
-    ASSERT_EQ(platform.prompts.size(), 1u);
-    EXPECT_NE(platform.prompts[0].text.find("Unexpected file format."), std::string::npos);
-    EXPECT_TRUE(flows.RecentFiles().empty());
-    EXPECT_FALSE(flows.OpenDropped(TempPath("tickora_flows_missing.tkr")));
-    EXPECT_EQ(platform.prompts.size(), 2u);
+    std::filesystem::create_directory(folder);
+    struct Case {
+        const char *what;
+        std::string path;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"truncated", truncated, "Unexpected file format."},
+        {"empty", empty, "The file is empty."},
+        {"not a project", garbage, "Unexpected file format."},
+        {"a folder", folder, "Failed to open document."},
+        {"missing", TempPath("tickora_flows_missing.tkr"), "Failed to open document."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(flows.OpenDocumentFile(good));
+        Modify();
+        platform.prompts.clear();
+        platform.messageAnswers = {MsgResult::No};
+        EXPECT_FALSE(flows.OpenDocumentFile(c.path));
+        // The question about the changes, then one message.
+        ASSERT_EQ(platform.prompts.size(), 2u);
+        EXPECT_NE(platform.prompts[1].text.find(c.message), std::string::npos)
+            << platform.prompts[1].text;
+        ASSERT_NE(doc.Tree().RootItem(), nullptr);
+        EXPECT_EQ(doc.Tree().RootItem()->ChildCount(), 1);
+        EXPECT_EQ(doc.PathName(), "");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(flows.RecentFiles(), std::vector<std::string>{good});
+    }
+    EXPECT_FALSE(flows.OpenDropped(TempPath("tickora_flows_dropped.tkr")));
+    EXPECT_EQ(platform.prompts.size(), 3u);
+    std::filesystem::remove(folder);
 }
 
 } // namespace

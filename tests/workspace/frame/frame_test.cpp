@@ -324,7 +324,10 @@ TEST_F(Frame, DroppedProjectOpensAfterAskingAboutChanges)
     platform.messageAnswers = {MsgResult::No};
     EXPECT_TRUE(frame->OpenDroppedFiles({QUrl::fromLocalFile(QString::fromStdString(path))}));
     Settle();
-    ASSERT_EQ(platform.prompts.size(), 1u);
+    std::string asked;
+    for (const FakePlatform::Prompt &p : platform.prompts)
+        asked += "[" + p.text + "] ";
+    ASSERT_EQ(platform.prompts.size(), 1u) << asked;
     EXPECT_EQ(platform.prompts[0].text, "Save changes to TickoraProject?");
     EXPECT_EQ(doc.PathName(), path);
     EXPECT_EQ(Root()->ChildCount(), 3);
