@@ -1,6 +1,8 @@
 // The settings store on QSettings.
 #include "app/shared/qsettingsstore.h"
 
+#include "core/textencoding.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,14 +13,19 @@ namespace tickora {
 
 namespace {
 
+// The core's bytes as the workspace shows them: UTF-8 when they are, else Windows-1252. Texts
+// from settings come back as UTF-8, the form the core stores new text in.
 QString Q(const std::string &text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(DisplayText(text));
 }
 
 } // namespace
 
-QSettingsStore::QSettingsStore() : settings(std::make_unique<QSettings>("Zelta", "Tickora")) {}
+QSettingsStore::QSettingsStore()
+    : settings(std::make_unique<QSettings>(QStringLiteral("Zelta"), QStringLiteral("Tickora")))
+{
+}
 
 QSettingsStore::QSettingsStore(const QString &iniFile)
     : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
@@ -46,11 +53,11 @@ std::optional<std::string> QSettingsStore::GetString(const std::string &section,
     const QString key = FindKey(section, name);
     if (key.isEmpty())
         return std::nullopt;
-    const QVariant value = settings->value(Q(section) + '/' + key);
+    const QVariant value = settings->value(Q(section) + u'/' + key);
     // An INI file edited by hand may hold "WindowPos=0,1,..." without quotes, which QSettings
     // reads as a list; the registry value it stands for is the text with its commas.
     if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(',').toStdString();
+        return value.toStringList().join(u',').toStdString();
     if (!value.canConvert<QString>())
         return std::nullopt;
     return value.toString().toStdString();
@@ -62,7 +69,7 @@ std::optional<std::int32_t> QSettingsStore::GetInt(const std::string &section,
     const QString key = FindKey(section, name);
     if (key.isEmpty())
         return std::nullopt;
-    const QVariant value = settings->value(Q(section) + '/' + key);
+    const QVariant value = settings->value(Q(section) + u'/' + key);
     bool ok = false;
     const qlonglong number = value.toString().trimmed().toLongLong(&ok);
     if (!ok || number < std::numeric_limits<std::int32_t>::min()
@@ -77,16 +84,16 @@ void QSettingsStore::SetString(const std::string &section, const std::string &na
     // One value per name whatever its case: an older spelling gives way to this one.
     const QString old = FindKey(section, name);
     if (!old.isEmpty() && old != Q(name))
-        settings->remove(Q(section) + '/' + old);
-    settings->setValue(Q(section) + '/' + Q(name), Q(value));
+        settings->remove(Q(section) + u'/' + old);
+    settings->setValue(Q(section) + u'/' + Q(name), Q(value));
 }
 
 void QSettingsStore::SetInt(const std::string &section, const std::string &name, std::int32_t value)
 {
     const QString old = FindKey(section, name);
     if (!old.isEmpty() && old != Q(name))
-        settings->remove(Q(section) + '/' + old);
-    settings->setValue(Q(section) + '/' + Q(name), value);
+        settings->remove(Q(section) + u'/' + old);
+    settings->setValue(Q(section) + u'/' + Q(name), value);
 }
 
 void QSettingsStore::Sync()

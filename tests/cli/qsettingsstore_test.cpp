@@ -104,6 +104,30 @@ TEST_F(QSettingsStoreTest, ValuesSurviveTheFile)
     EXPECT_EQ(placement->bottom, 700);
 }
 
+// Bytes that are not UTF-8 (a name from a file written on Windows) keep their characters as the
+// designer shows them, rather than turning into replacement characters on the way to the file.
+TEST_F(QSettingsStoreTest, ValuesThatAreNotUtf8AreStoredAsTheirWindows1252Reading)
+{
+    const struct {
+        const char *what;
+        std::string stored;
+        std::string readBack;
+    } cases[] = {
+        {"UTF-8 stays", "Men\xc3\xbc", "Men\xc3\xbc"},
+        {"Latin letter", "caf\xe9.tkr", "caf\xc3\xa9.tkr"},
+        {"euro sign", "5 \x80", "5 \xe2\x82\xac"},
+        {"cut UTF-8 sequence", "x\xc3", "x\xc3\x83"},
+    };
+    {
+        QSettingsStore store(IniPath());
+        for (const auto &c : cases)
+            store.SetString("Options", c.what, c.stored);
+    }
+    QSettingsStore store(IniPath());
+    for (const auto &c : cases)
+        EXPECT_EQ(store.GetString("Options", c.what), c.readBack) << c.what;
+}
+
 TEST_F(QSettingsStoreTest, HandEditedValuesReadAsTheRegistryWouldHoldThem)
 {
     WriteIni("[Settings]\nWindowPos=0,1,-1,-1,-1,-1,10,20,300,400\n"

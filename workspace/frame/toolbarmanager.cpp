@@ -46,8 +46,7 @@ bool IsButton(int id)
 std::vector<int> ParseButtons(const std::string &text)
 {
     std::vector<int> buttons;
-    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(','),
-                                                                 Qt::SkipEmptyParts);
+    const QStringList parts = ToQString(text).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         bool ok = false;
         const int id = part.trimmed().toInt(&ok);

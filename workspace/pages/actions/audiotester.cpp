@@ -1,5 +1,7 @@
 #include "workspace/pages/actions/audiotester.h"
 
+#include "workspace/textcodec.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -73,7 +75,7 @@ bool AudioTester::StartOutput(std::string &error)
         return false;
     }
 
-    samples = new QFile(QString::fromStdString(temporaryFile), this);
+    samples = new QFile(ToQString(temporaryFile), this);
     if (!samples->open(QIODevice::ReadOnly) || !samples->seek(kWavHeaderSize)) {
         delete samples;
         samples = nullptr;
