@@ -3,7 +3,8 @@
 #   --convert and --export-page on 10,000 and 100,000 headlines (half texts with links, half
 #   images with files of their own), and --convert, --export-page and --dump on a project of
 #   8 million empty events (104 MB). Peak memory is the maximum resident set from GNU time.
-# Usage: bash bench/files.sh [BUILD_DIR]   (runs take the best of 3 for time)
+# Usage: [RUNS=N] bash bench/files.sh [BUILD_DIR]   (time is the best of N runs, 3 unless given;
+# take more on a busy machine)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build=${1:-$here/build}
@@ -22,7 +23,7 @@ size() { stat -c %s "$1"; }
 # run NAME ARGS...: prints wall seconds (best of 3), user+sys seconds, peak KB, exit status
 run() {
     local best="" cpu="" peak="" status=0
-    for _ in 1 2 3; do
+    for _ in $(seq "${RUNS:-3}"); do
         /usr/bin/time -f "%e %U %S %M %x" -o "$work/time" "$cli" "$@" >"$work/stdout" \
             2>"$work/stderr" || true
         read -r wall user sys kb status < <(tail -1 "$work/time")
