@@ -432,7 +432,8 @@ TEST(DynamicText, MenuTokens)
         if (item.separatorAfter)
             separatorsAfter.push_back(item.command);
     }
-    EXPECT_EQ(separatorsAfter, (std::vector<int>{kDynamicWeekDay, 40141, 40048}));
+    EXPECT_EQ(separatorsAfter,
+              (std::vector<int>{kDynamicWeekDay, kDynamicDateDmy, kDynamicMeridiem}));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "content/zelactiontimer.h"
 #include "content/zelobjectevent.h"
 #include "resources/ids/commandids.h"
+#include "resources/ids/headlinepageids.h"
+#include "resources/ids/projectpageids.h"
 #include "support/docfixture.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +67,8 @@ TEST_F(TreeCommandsTest, FactoryKindsAndCapabilityFlags)
         {KindTimer, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewTimer, 0},
         {KindScript, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewScript, 0},
         {KindAssign, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewAssign, 0},
-        {KindProject, {0, 0, 1, 0, 0, 1, 1, 0}, ViewClass::TabProject, 2300},
-        {KindHeadline, {1, 1, 1, 1, 0, 0, 1, 0}, ViewClass::TabHeadline, 2200},
+        {KindProject, {0, 0, 1, 0, 0, 1, 1, 0}, ViewClass::TabProject, kProjectPage},
+        {KindHeadline, {1, 1, 1, 1, 0, 0, 1, 0}, ViewClass::TabHeadline, kHeadlinePage},
         {KindProjectEvents, {0, 0, 0, 0, 0, 0, 1, 0}, ViewClass::None, 0},
     };
     for (const Row &row : rows) {
