@@ -193,13 +193,14 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
     for (QAction *menu : frame->menuBar()->actions())
         titles << menu->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Generate", "&Help"}));
-    // A separator shows as 0.
+    // A separator shows as kSeparator, an action without a command id as 0.
+    constexpr int kSeparator = -1;
     std::vector<int> edit;
     for (QAction *a : frame->menuBar()->actions()[1]->menu()->actions())
-        edit.push_back(a->isSeparator() ? 0 : a->objectName().toInt());
+        edit.push_back(a->isSeparator() ? kSeparator : a->objectName().toInt());
     EXPECT_EQ(edit,
-              (std::vector<int>{ID_EDIT_NEW, ID_EDIT_DELETE, 0, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN,
-                                0, ID_EDIT_DUPLICATE}));
+              (std::vector<int>{ID_EDIT_NEW, ID_EDIT_DELETE, kSeparator, ID_EDIT_MOVE_UP,
+                                ID_EDIT_MOVE_DOWN, kSeparator, ID_EDIT_DUPLICATE}));
     std::vector<int> bar;
     for (QAction *a : frame->ProjectBar()->actions())
         bar.push_back(a->objectName().toInt());
