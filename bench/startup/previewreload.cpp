@@ -12,6 +12,7 @@
 #include "resources/ids/commandids.h"
 #include "workspace/browser/zelwndinfo.h"
 #include "workspace/frame/framemain.h"
+#include "workspace/frame/livepreview.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/pages/colorwell.h"
 #include "workspace/pages/zelview.h"
@@ -137,11 +138,15 @@ void ChangeToReloadedTicker(benchmark::State &state)
         return;
     }
 
-    std::vector<double> toFrame, toLoad;
+    // The steps: the change waits for the gathering of a burst, the page is written and its
+    // reload asked for, the browser loads it, the player draws.
+    std::vector<double> toFrame, toLoad, toWritten;
+    QElapsedTimer clock;
+    double atWritten = 0;
+    frame.Live()->reloaded = [&] { atWritten = static_cast<double>(clock.nsecsElapsed()) / 1e6; };
     int flip = 0;
     for (auto _ : state) {
         well->SetColor(values[flip]);
-        QElapsedTimer clock;
         loads = 0;
         clock.start();
         app.CommitPages(); // what leaving the page does
@@ -156,12 +161,14 @@ void ChangeToReloadedTicker(benchmark::State &state)
         state.SetIterationTime(atFrame / 1000);
         toFrame.push_back(atFrame);
         toLoad.push_back(atLoad);
+        toWritten.push_back(atWritten);
         flip = 1 - flip;
     }
     if (!toFrame.empty()) {
         state.counters["frame_median_ms"] = Percentile(toFrame, 0.5);
         state.counters["frame_p90_ms"] = Percentile(toFrame, 0.9);
         state.counters["load_median_ms"] = Percentile(toLoad, 0.5);
+        state.counters["written_median_ms"] = Percentile(toWritten, 0.5);
         state.counters["headlines"] = static_cast<double>(root->ChildCount());
     }
     SetProgramFolder({});
