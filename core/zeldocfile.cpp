@@ -41,6 +41,22 @@ bool VisitChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, std::int32
     return true;
 }
 
+// What the user reads when a file does not begin as a project file does.
+const char kNotAProject[] = "The file is damaged or is not a Tickora project. Details: it does "
+                            "not begin with a project file's version text.";
+
+enum class Header { Read, Unreadable, NotAProject };
+
+// Reads the version and build texts that open a project file.
+Header ReadHeader(ArchiveReader &ar, std::string &version, std::string &build)
+{
+    version = ar.ReadString();
+    build = ar.ReadString();
+    if (!ar.Ok())
+        return Header::Unreadable;
+    return IsVersionText(version) ? Header::Read : Header::NotAProject;
+}
+
 } // namespace
 
 bool ZelDoc::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visitor,
@@ -60,13 +76,13 @@ bool ZelDoc::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visi
     if (bytes.empty())
         return fail("The file is empty.");
     ArchiveReader ar(bytes);
-    std::string version = ar.ReadString();
-    std::string build = ar.ReadString();
-    if (!ar.Ok())
+    std::string version;
+    std::string build;
+    const Header header = ReadHeader(ar, version, build);
+    if (header == Header::Unreadable)
         return failReading("the header", ar);
-    if (!IsVersionText(version))
-        return fail("The file is damaged or is not a Tickora project. Details: it does not "
-                    "begin with a project file's version text.");
+    if (header == Header::NotAProject)
+        return fail(kNotAProject);
     fileVersion = std::move(version);
     fileBuild = std::move(build);
     if (ReadsOldLayout(fileVersion, fileBuild)) {
@@ -198,9 +214,7 @@ bool ZelDoc::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t file
     if (ar.Ok() && IsVersionText(version))
         return true;
     if (error) {
-        *error = LoadString(kMsgUnexpectedFormat)
-            + " The file is damaged or is not a Tickora project. "
-              "Details: it does not begin with a project file's version text.";
+        *error = LoadString(kMsgUnexpectedFormat) + " " + kNotAProject;
     }
     return false;
 }
@@ -229,13 +243,13 @@ bool ZelDoc::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *
         return fail("The file is empty.");
 
     ArchiveReader ar(bytes);
-    std::string version = ar.ReadString();
-    std::string build = ar.ReadString();
-    if (!ar.Ok())
+    std::string version;
+    std::string build;
+    const Header header = ReadHeader(ar, version, build);
+    if (header == Header::Unreadable)
         return failReading("the header", ar);
-    if (!IsVersionText(version))
-        return fail("The file is damaged or is not a Tickora project. Details: it does not "
-                    "begin with a project file's version text.");
+    if (header == Header::NotAProject)
+        return fail(kNotAProject);
     fileVersion = std::move(version);
     fileBuild = std::move(build);
     nodeBudget = NodeBudgetFor(bytes.size());

@@ -83,38 +83,6 @@ protected:
 
     std::string Statement(int row) { return Action(row).GetScript({}, {}, false); }
 
-    static QLineEdit *EditOf(ZelView *page, int id)
-    {
-        QWidget *w = page->Control(id);
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
-            return edit;
-        return w ? w->findChild<QLineEdit *>() : nullptr;
-    }
-    static void Type(ZelView *page, int id, const QString &text)
-    {
-        QLineEdit *edit = EditOf(page, id);
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-    }
-    static void Press(ZelView *page, int id)
-    {
-        auto *button = qobject_cast<QAbstractButton *>(
-            page->findChild<QWidget *>(QString::number(id)));
-        ASSERT_NE(button, nullptr) << id;
-        button->click();
-    }
-    static void Choose(ZelView *page, int id, int index)
-    {
-        auto *combo = qobject_cast<QComboBox *>(page->Control(id));
-        ASSERT_NE(combo, nullptr) << id;
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
-    }
-    static bool Enabled(ZelView *page, int id)
-    {
-        return page->findChild<QWidget *>(QString::number(id))->isEnabled();
-    }
-
     TreeItem *onStart = nullptr;
 };
 

@@ -18,12 +18,18 @@
 #include "workspace/pages/zelview.h"
 #include "workspace/pages/zelwndproperties.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tickora {
@@ -93,6 +99,45 @@ protected:
         return qobject_cast<W *>(page->Control(id));
     }
 
+    static bool Enabled(ZelView *page, int id)
+    {
+        return page->findChild<QWidget *>(QString::number(id))->isEnabled();
+    }
+
+    // The text box of an edit control, spin or not.
+    static QLineEdit *EditOf(ZelView *page, int id)
+    {
+        QWidget *w = page->Control(id);
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            return edit;
+        return w ? w->findChild<QLineEdit *>() : nullptr;
+    }
+
+    static void Type(ZelView *page, int id, const QString &text)
+    {
+        QLineEdit *edit = EditOf(page, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
+    }
+
+    // A click as the user makes it: the page's rules run.
+    static void Press(ZelView *page, int id)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(
+            page->findChild<QWidget *>(QString::number(id)));
+        ASSERT_NE(button, nullptr) << id;
+        button->click();
+    }
+
+    // A choice in a drop-down list as the user makes it.
+    static void Choose(ZelView *page, int id, int index)
+    {
+        auto *combo = qobject_cast<QComboBox *>(page->Control(id));
+        ASSERT_NE(combo, nullptr) << id;
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+
     // Selects `item` as a user would and puts the focus into it, as a click in the outline does.
     void Select(TreeItem *item)
     {
@@ -100,6 +145,21 @@ protected:
         Settle();
     }
 
+    // Runs `act` on the modal dialog that the next call opens, then closes it if still open.
+    void OnNextDialog(std::function<void(QDialog *)> act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+            ++dialogsSeen;
+        });
+    }
+
+    // How many dialogs OnNextDialog has seen.
+    int dialogsSeen = 0;
     // Set before SetUp: the Info/Preview window loads the browser module.
     bool withBrowser = false;
     FakePlatform platform;

@@ -32,19 +32,6 @@ namespace {
 class Options : public FrameFixture
 {
 protected:
-    // Runs `act` on the modal dialog that the next call opens, then closes it if still open.
-    void OnNextDialog(std::function<void(QDialog *)> act)
-    {
-        QTimer::singleShot(0, [this, act] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            act(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-            ++dialogsSeen;
-        });
-    }
-
     template<class W> static W *Find(QWidget *dialog, const char *name)
     {
         W *w = dialog->findChild<W *>(QString::fromLatin1(name));
@@ -72,8 +59,6 @@ protected:
         Find<QListWidget>(sheet, "bars")->item(1)->setCheckState(Qt::Unchecked);
         Find<QCheckBox>(sheet, "largebuttons")->setChecked(false);
     }
-
-    int dialogsSeen = 0;
 };
 
 TEST_F(Options, SheetHasItsTabsInOrderAndNoApply)

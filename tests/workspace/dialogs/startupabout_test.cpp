@@ -24,26 +24,12 @@ namespace {
 class StartupAndAbout : public FrameFixture
 {
 protected:
-    // Runs `act` on the modal dialog that the next call opens, then closes it if still open.
-    void OnNextDialog(std::function<void(QDialog *)> act)
-    {
-        QTimer::singleShot(0, [this, act] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            act(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-            dialogSeen = true;
-        });
-    }
-
     static QString Text(QDialog *dialog, int id)
     {
         auto *label = dialog->findChild<QLabel *>(QString::number(id));
         return label ? label->text() : QStringLiteral("<none>");
     }
 
-    bool dialogSeen = false;
     const std::string sample = TICKORA_TEST_DATA "/project/sample.tkr";
     const std::string build45 = TICKORA_TEST_DATA "/project/build45.tkr";
 };
@@ -74,7 +60,7 @@ TEST_F(StartupAndAbout, StartupDialogChoices)
         doc.OnNewDocument();
         platform.fileRequests.clear();
         platform.fileAnswers = {sample};
-        dialogSeen = false;
+        dialogsSeen = 0;
         OnNextDialog([&c](QDialog *dialog) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("New/Open Project"));
             auto *list = dialog->findChild<QListWidget *>(QString::number(kStartupList));
@@ -100,7 +86,7 @@ TEST_F(StartupAndAbout, StartupDialogChoices)
             }
         });
         frame->OfferStartupProjects();
-        EXPECT_TRUE(dialogSeen);
+        EXPECT_GT(dialogsSeen, 0);
         EXPECT_EQ(doc.PathName(), c.opened);
         EXPECT_EQ(static_cast<int>(platform.fileRequests.size()), c.fileDialogs);
     }
@@ -116,7 +102,7 @@ TEST_F(StartupAndAbout, WithoutRecentFilesOnlyMoreFilesIsOffered)
         dialog->accept();
     });
     frame->OfferStartupProjects();
-    EXPECT_TRUE(dialogSeen);
+    EXPECT_GT(dialogsSeen, 0);
     ASSERT_EQ(platform.fileRequests.size(), 1u) << "the File Open dialog was shown";
     EXPECT_EQ(platform.fileRequests[0].defaultExtension, "tkr");
     EXPECT_EQ(doc.PathName(), "");
@@ -147,7 +133,7 @@ TEST_F(StartupAndAbout, AboutShowsTheProductsTexts)
         dialog->findChild<QPushButton *>(QString::number(kButtonOk))->click();
     });
     frame->OnCommand(ID_APP_ABOUT);
-    EXPECT_TRUE(dialogSeen);
+    EXPECT_GT(dialogsSeen, 0);
 }
 
 TEST_F(StartupAndAbout, WebCommandsOpenTheMakersPagesWithoutAShell)

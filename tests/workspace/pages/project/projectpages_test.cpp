@@ -69,59 +69,7 @@ protected:
         return OpenTab(tab);
     }
 
-    // The text box of an edit control, spin or not.
-    static QLineEdit *EditOf(ZelView *page, int id)
-    {
-        QWidget *w = page->Control(id);
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
-            return edit;
-        return w ? w->findChild<QLineEdit *>() : nullptr;
-    }
-
-    static void Type(ZelView *page, int id, const QString &text)
-    {
-        QLineEdit *edit = EditOf(page, id);
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setText(text);
-    }
-
-    // A click as the user makes it: the page's rules run.
-    static void Press(ZelView *page, int id)
-    {
-        auto *button = qobject_cast<QAbstractButton *>(
-            page->findChild<QWidget *>(QString::number(id)));
-        ASSERT_NE(button, nullptr) << id;
-        button->click();
-    }
-
-    static void Choose(ZelView *page, int id, int index)
-    {
-        auto *combo = qobject_cast<QComboBox *>(page->Control(id));
-        ASSERT_NE(combo, nullptr) << id;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-
     static bool Shown(ZelView *page, int id) { return !page->Control(id)->isHidden(); }
-    static bool Enabled(ZelView *page, int id)
-    {
-        return page->findChild<QWidget *>(QString::number(id))->isEnabled();
-    }
-
-    // Runs `act` on the modal dialog that the next call opens.
-    void OnNextDialog(std::function<void(QDialog *)> act)
-    {
-        QTimer::singleShot(0, [this, act] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            act(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-            dialogSeen = true;
-        });
-    }
-
-    bool dialogSeen = false;
 };
 
 TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
@@ -461,10 +409,10 @@ TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
         dialog->reject();
     });
     Press(page, kOutputDetails);
-    EXPECT_TRUE(dialogSeen);
+    EXPECT_GT(dialogsSeen, 0);
 
     // A negative interval is refused and the dialog stays open; OK then takes both values.
-    dialogSeen = false;
+    dialogsSeen = 0;
     OnNextDialog([this](QDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Input Details"));
         EXPECT_EQ(frame->StatusText(), "Input Details");
@@ -484,7 +432,7 @@ TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
         EXPECT_FALSE(dialog->isVisible());
     });
     Press(page, kOutputDetails);
-    EXPECT_TRUE(dialogSeen);
+    EXPECT_GT(dialogsSeen, 0);
     EXPECT_EQ(Project().inputFile, "headline.txt"); // only the commit writes
 
     Click(Headline(0));
@@ -512,7 +460,7 @@ TEST_F(ProjectPages, GenerateWritesTheInputFileAndKeepsTheDialogOpen)
         dialog->reject();
     });
     Press(page, kOutputDetails);
-    ASSERT_TRUE(dialogSeen);
+    ASSERT_GT(dialogsSeen, 0);
 
     ASSERT_EQ(platform.fileInitialPaths.size(), 1u);
     EXPECT_EQ(platform.fileInitialPaths[0], "feed.dat");
