@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
     clang-14 libclang-rt-14-dev clang-format xvfb xauth
     scdoc desktop-file-utils shared-mime-info dpkg-dev time
-    nodejs chromium fonts-dejavu-core esbuild
+    nodejs chromium fonts-dejavu-core esbuild eslint node-typescript
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -12,7 +12,7 @@ const path = require('node:path');
 
 const { Browser } = require('./chromium.js');
 const { Site } = require('./browserfixture.js');
-const T = require('../../player/Tickora.js');
+const T = require('../../player/src/api.js').api;
 
 const fixturesTool = process.env.TICKORA_PLAYER_FIXTURES;
 const data = process.env.TICKORA_TEST_DATA || path.join(__dirname, '..', 'data');
