@@ -1,7 +1,7 @@
 // behaviour
 import { root } from './env.js';
 import { PROJECT_NAMES } from './keywords.js';
-import { parse } from './parser.js';
+import { parse, headlineEvent } from './parser.js';
 import { hasDynamicText, expandText } from './schedule.js';
 import { Interpreter } from './interpreter.js';
 import { INPUT_MAX_BYTES, decodeText, readInputFile } from './inputfile.js';
@@ -206,12 +206,6 @@ Behaviour.prototype.headlineAt = function (node) {
     return null;
 };
 
-function headlineEvent(h, name) {
-    for (var i = 0; i < (h.events || []).length; ++i) {
-        if (h.events[i].name.toLowerCase() === name.toLowerCase()) return h.events[i].actions;
-    }
-    return null;
-}
 
 // Called for each line as it is drawn with the number of characters a typed style shows
 // (-1 when it shows the whole line); OnType runs once for every character that appeared.
@@ -413,4 +407,4 @@ Behaviour.prototype.read = function (file, reset) {
     return this.lastRead;
 };
 
-export { STATUS_MS, READ_TIMEOUT_MS, LIFECYCLE_EVENTS, pageEnv, pageAudio, resolveUrl, Behaviour, isSetting, headlineEvent, skippedText, findPlayer };
+export { STATUS_MS, READ_TIMEOUT_MS, LIFECYCLE_EVENTS, pageEnv, pageAudio, resolveUrl, Behaviour, isSetting, skippedText, findPlayer };

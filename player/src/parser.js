@@ -8,12 +8,31 @@ var SPACE = /\s*/y;
 var WORD = /[^\s;={}()']*/y;
 var NAME = /[^\s=;{}]*/y;
 
-// Escapes of quoted items: \n a line break, \x22 a double quote, \' a single quote.
+// Escapes of quoted texts: \n a line break, \' a single quote, \xHH the character of that
+// code (the generator writes a double quote \x22 and a backslash that would be misread \x5c).
+// A backslash before anything else stays as it is, as pages before these escapes hold it.
+/**
+ * @param {string} text
+ * @returns {string}
+ */
 function unescapeText(text) {
-    return text.replace(/\\(n|x22|')/g, function (m, c) {
-        return c === 'n' ? '\n' : c === 'x22' ? '"' : "'";
+    return text.indexOf('\\') < 0 ? text : text.replace(/\\(n|'|x[0-9a-fA-F]{2})/g, function (m, c) {
+        return c === 'n' ? '\n' : c === "'" ? "'" : String.fromCharCode(parseInt(c.slice(1), 16));
     });
 }
+
+// What the parser throws for a statement it cannot read. Not an Error: hostile text can make
+// many, and an Error's stack trace costs more than the rest of the parse.
+/**
+ * @constructor
+ * @param {string} message
+ */
+function ParseError(message) {
+    this.message = message;
+}
+
+// Blocks inside blocks deeper than this are skipped whole (the designer writes at most three).
+var MAX_NESTING = 32;
 
 // What may follow a closing quote, by the position of the string in its statement.
 // Strings the designer does not escape may hold quotes: the closing one is the first
@@ -26,9 +45,23 @@ var FOLLOW = {
     item: /^(\s*(;|}|$)|\s+[^\s;={}()'])/   // a headline item or the statement's end
 };
 
+/**
+ * Reads statements in one pass. Every search it makes is answered from tables built once per
+ * text, so the time it takes grows linearly with the text, whatever the text holds.
+ * @param {string} text
+ * @param {Record<string, number>} [tokens]
+ */
 function Parser(text, tokens) {
     this.s = text;
     this.i = 0;
+    this.depth = 0;
+    /** @type {Int32Array|null} where skip() stops from each place (built when first needed) */
+    this.stops = null;
+    /** @type {Int32Array|null} the places of all single quotes */
+    this.quotes = null;
+    /** @type {Record<string, Int32Array>} per closing rule: the next quote that may close */
+    this.closers = {};
+
     this.tokens = tokens || {};
     this.skipped = [];
     this.verbs = groupByToken(VERBS, this.tokens);
@@ -79,7 +112,7 @@ Parser.prototype = {
             return parseInt(w.slice(2), 16);
         var c = this.code(w);
         if (c === null)
-            throw new Error('number expected at "' + w + '"');
+            throw new ParseError('number expected at "' + w + '"');
         return c;
     },
     colour: function () {
@@ -90,32 +123,65 @@ Parser.prototype = {
         // "0xRRGGBB" to the designer's colour word: red in the low byte.
         return parseInt(m[1], 16) | parseInt(m[2], 16) << 8 | parseInt(m[3], 16) << 16;
     },
+    // A quoted text. The closing quote is the first that the grammar allows to end it (by
+    // `follow`, a key of FOLLOW), else the first quote; a quote after a backslash is an escaped
+    // one. Texts are written with escapes, which unescapeText() reads.
     quoted: function (follow, escaped) {
         if (!this.eat("'"))
-            throw new Error('quote expected');
-        var s = this.s, start = this.i, end = -1, first = -1;
-        for (var j = s.indexOf("'", start); j >= 0; j = s.indexOf("'", j + 1)) {
-            if (escaped && s.charAt(j - 1) === '\\' && j > start)
-                continue;
-            if (first < 0)
-                first = j;
-            if (follow.test(s.slice(j + 1, j + 64))) {
-                end = j;
-                break;
-            }
+            throw new ParseError('quote expected');
+        var start = this.i;
+        var quotes = this.quoteTable();
+        // The first quote at or after start.
+        var lo = 0, hi = quotes.length;
+        while (lo < hi) {
+            var mid = (lo + hi) >> 1;
+            if (quotes[mid] < start) lo = mid + 1; else hi = mid;
+        }
+        var end = -1;
+        if (lo < quotes.length) {
+            var good = this.closerTable(follow, escaped)[lo];
+            end = good >= 0 ? quotes[good] : quotes[this.closerTable('', escaped)[lo]] ?? -1;
         }
         if (end < 0)
-            end = first;
-        if (end < 0)
-            throw new Error('unterminated text');
+            throw new ParseError('unterminated text');
         this.i = end + 1;
-        var text = s.slice(start, end);
-        return escaped ? unescapeText(text) : text;
+        return unescapeText(this.s.slice(start, end));
+    },
+    quoteTable: function () {
+        if (!this.quotes) {
+            var s = this.s, n = 0, j;
+            for (j = s.indexOf("'"); j >= 0; j = s.indexOf("'", j + 1)) ++n;
+            var q = new Int32Array(n);
+            n = 0;
+            for (j = s.indexOf("'"); j >= 0; j = s.indexOf("'", j + 1)) q[n++] = j;
+            this.quotes = q;
+        }
+        return this.quotes;
+    },
+    // For each quote, the index of the first quote from it on that may close a text by the
+    // rule `follow` ('' for any quote), or -1.
+    closerTable: function (follow, escaped) {
+        var key = follow + (escaped ? '\\' : '');
+        var table = this.closers[key];
+        if (!table) {
+            var s = this.s, q = this.quoteTable(), rule = follow ? FOLLOW[follow] : null;
+            table = new Int32Array(q.length);
+            var next = -1;
+            for (var k = q.length - 1; k >= 0; --k) {
+                var j = q[k];
+                if (!(escaped && s.charCodeAt(j - 1) === 92) &&
+                    (!rule || rule.test(s.slice(j + 1, j + 64))))
+                    next = k;
+                table[k] = next;
+            }
+            this.closers[key] = table;
+        }
+        return table;
     },
     // A block's raw text ("{...}" of a script action), braces counted.
     rawBlock: function () {
         if (!this.eat('{'))
-            throw new Error('block expected');
+            throw new ParseError('block expected');
         var s = this.s, depth = 1, start = this.i;
         for (var j = start; j < s.length; ++j) {
             var c = s.charAt(j);
@@ -126,34 +192,55 @@ Parser.prototype = {
                 return s.slice(start, j);
             }
         }
-        throw new Error('unclosed block');
+        throw new ParseError('unclosed block');
     },
     block: function () {
         if (!this.eat('{'))
-            throw new Error('block expected');
-        var list = this.statements(true);
+            throw new ParseError('block expected');
+        if (this.depth >= MAX_NESTING)
+            throw new ParseError('blocks nested too deep');
+        ++this.depth;
+        try {
+            var list = this.statements(true);
+        } finally {
+            --this.depth;
+        }
         if (!this.eat('}'))
-            throw new Error('unclosed block');
+            throw new ParseError('unclosed block');
         return list;
     },
-    // Skips a statement that cannot be read: to the next ";" outside braces.
+    // Skips a statement that cannot be read: to the next ";" outside braces (braces counted
+    // from `from`, quotes not looked at), or to a "}" that closes more than it opened.
     skip: function (from, why) {
-        var s = this.s, depth = 0, j = from;
-        for (; j < s.length; ++j) {
-            var c = s.charAt(j);
-            if (c === '{')
-                ++depth;
-            else if (c === '}') {
-                if (depth === 0)
-                    break;
-                --depth;
-            } else if (c === ';' && depth === 0) {
-                ++j;
-                break;
-            }
-        }
+        var s = this.s, j = Math.max(this.stopTable()[from], from + 1);
         this.skipped.push({ at: from, text: s.slice(from, Math.min(j, from + 60)), why: why });
-        this.i = Math.max(j, from + 1);
+        this.i = j;
+    },
+    // For every place, where skip() from there ends: one pass to learn the brace depth of the
+    // whole text, one backwards that remembers, for each depth, the nearest ";" or "}" at it.
+    stopTable: function () {
+        if (!this.stops) {
+            var s = this.s, n = s.length, depth = 0, low = 0, high = 0, j, c;
+            for (j = 0; j < n; ++j) {
+                c = s.charCodeAt(j);
+                if (c === 123) { if (++depth > high) high = depth; }
+                else if (c === 125) { if (--depth < low) low = depth; }
+            }
+            var nearest = new Int32Array(high - low + 1).fill(n);
+            var stops = new Int32Array(n + 1);
+            stops[n] = n;
+            // depth is now the depth at the end; walking back, it is the depth before s[j].
+            for (j = n - 1; j >= 0; --j) {
+                c = s.charCodeAt(j);
+                if (c === 123) --depth;
+                else if (c === 125) ++depth;
+                if (c === 59) nearest[depth - low] = j + 1;        // ";" is skipped too
+                else if (c === 125) nearest[depth - low] = j;      // "}" is left to the block
+                stops[j] = nearest[depth - low];
+            }
+            this.stops = stops;
+        }
+        return this.stops;
     },
     statements: function (inBlock) {
         var list = [];
@@ -212,20 +299,20 @@ Parser.prototype = {
         this.i = NAME.lastIndex;
         var name = this.s.slice(start, this.i);
         if (!name)
-            throw new Error('name expected');
+            throw new ParseError('name expected');
         if (!this.eat('='))
             this.ws();
         var c = this.peek(), st = { kind: 'set', name: name };
         if (c === '{') {
             st = { kind: 'event', name: name, standard: true, actions: this.block() };
         } else if (c === "'") {
-            st.text = this.quoted(FOLLOW.stmt, false);
+            st.text = this.quoted('stmt', true);
         } else if (c === '(') {
             ++this.i;
             var op = this.code(this.word());
             var a = this.word(), b = this.word();
             if (!this.eat(')'))
-                throw new Error('")" expected');
+                throw new ParseError('")" expected');
             st.op = op === 11 ? 'add' : op === 12 ? 'sub' : 'unknown';
             st.operands = [a, b];
         } else {
@@ -238,8 +325,8 @@ Parser.prototype = {
         var st = { kind: 'action', verb: verb };
         switch (verb) {
         case 'Internet':
-            st.url = this.quoted(FOLLOW.quote, false);
-            st.target = this.quoted(FOLLOW.stmt, false);
+            st.url = this.quoted('quote', true);
+            st.target = this.quoted('stmt', true);
             break;
         case 'Timer':
             st.timer = this.number();
@@ -248,13 +335,13 @@ Parser.prototype = {
         case 'Audio':
             st.mode = this.number();
             if (this.peek() === "'")
-                st.url = this.quoted(FOLLOW.stmt, false);
+                st.url = this.quoted('stmt', true);
             else
                 st.audio = this.number();
             break;
         case 'Output':
             st.destination = this.number();
-            st.text = this.quoted(FOLLOW.stmt, false);
+            st.text = this.quoted('stmt', true);
             break;
         case 'Cursor':
             st.cursor = this.number();
@@ -262,11 +349,11 @@ Parser.prototype = {
         case 'Script':
             st.language = this.number();
             if (st.language === 0)
-                st.project = this.quoted(FOLLOW.brace, false);
+                st.project = this.quoted('brace', true);
             st.body = this.rawBlock();
             break;
         case 'Read':
-            st.file = this.quoted(FOLLOW.word, false);
+            st.file = this.quoted('word', true);
             st.reset = this.number();
             break;
         case 'Pause':
@@ -275,11 +362,51 @@ Parser.prototype = {
         default:   // "Call": no form of its own is known; keep its words
             var words = [];
             while (this.peek() && this.peek() !== ';' && this.peek() !== '}')
-                words.push(this.peek() === "'" ? this.quoted(FOLLOW.stmt, false)
+                words.push(this.peek() === "'" ? this.quoted('stmt', true)
                     : this.word() || this.s.charAt(this.i++));
             st.args = words;
         }
         return st;
+    },
+    headlineItem: function (h, item, w) {
+        switch (item) {
+        case 'Type': h.type = this.number(); break;
+        case 'Align': h.align = this.number(); break;
+        case 'Text': h.text = this.quoted('item', true); break;
+        case 'Image': h.image = this.number(); break;
+        case 'Font': h.font = this.quoted('item', true); break;
+        case 'FontSize': h.fontSize = this.number(); break;
+        case 'FontStyle': h.fontStyle = this.number(); break;
+        case 'Color': h.color = this.colour(); break;
+        case 'Days': h.days = this.number(); break;
+        case 'Expires': h.expires = this.quoted('item', true); break;
+        case 'Commences': h.commences = this.quoted('item', true); break;
+        case 'Block': h.block = this.number() ? 1 : 0; break;
+        default:
+            throw new ParseError('unknown headline item "' + w + '"');
+        }
+    },
+    // Passes over the value of a headline item that cannot be read: a quoted text, a block or
+    // one word, whichever comes.
+    skipValue: function () {
+        var c = this.peek();
+        if (c === "'") {
+            try {
+                this.quoted('item', true);
+            } catch (e) {
+                this.i = this.s.length;
+            }
+        } else if (c === '{') {
+            var s = this.s, depth = 0, j = this.i;
+            for (; j < s.length; ++j) {
+                var b = s.charCodeAt(j);
+                if (b === 123) ++depth;
+                else if (b === 125 && --depth === 0) { ++j; break; }
+            }
+            this.i = j;
+        } else if (c && c !== ';' && c !== '}') {
+            this.word();
+        }
     },
     headline: function () {
         var h = { kind: 'headline', type: 0, align: 0, color: 0, block: 1, image: -1,
@@ -293,47 +420,77 @@ Parser.prototype = {
                 ++this.i;
                 break;
             }
+            var at = this.i;
             var w = this.word();
-            if (!w)
-                throw new Error('headline item expected at "' + c + '"');
-            if (this.peek() === '{') {
-                h.events.push({ name: this.eventName(w), actions: this.block() });
+            if (!w) {
+                // Not a word at all (a stray "=", "(" or ")"): skip that character.
+                this.skipped.push({ at: at, text: this.s.charAt(this.i), why: 'headline item expected' });
+                ++this.i;
                 continue;
             }
-            switch (this.items[this.code(w)]) {
-            case 'Type': h.type = this.number(); break;
-            case 'Align': h.align = this.number(); break;
-            case 'Text': h.text = this.quoted(FOLLOW.item, true); break;
-            case 'Image': h.image = this.number(); break;
-            case 'Font': h.font = this.quoted(FOLLOW.item, true); break;
-            case 'FontSize': h.fontSize = this.number(); break;
-            case 'FontStyle': h.fontStyle = this.number(); break;
-            case 'Color': h.color = this.colour(); break;
-            case 'Days': h.days = this.number(); break;
-            case 'Expires': h.expires = this.quoted(FOLLOW.item, true); break;
-            case 'Commences': h.commences = this.quoted(FOLLOW.item, true); break;
-            case 'Block': h.block = this.number() ? 1 : 0; break;
-            default:
-                throw new Error('unknown headline item "' + w + '"');
+            // Older files write the link as "Set EventClicked={...}" or "EventOver {...}".
+            if (/^set$/i.test(w) && /^\s+Event(Clicked|Over)\s*=?\s*{/i.test(this.s.slice(this.i, this.i + 32))) {
+                this.ws();
+                NAME.lastIndex = this.i;
+                NAME.test(this.s);
+                w = this.s.slice(this.i, NAME.lastIndex);
+                this.i = NAME.lastIndex;
+                this.eat('=');
+            }
+            var from = this.i;
+            try {
+                if (this.peek() === '{')
+                    h.events.push({ name: this.eventName(w), actions: this.block() });
+                else
+                    this.headlineItem(h, this.items[this.code(w)], w);
+            } catch (e) {
+                // One item that cannot be read is skipped with its value; the headline stays.
+                // An item that ran to the end of the text (an unclosed block) ends there.
+                if (this.i < this.s.length) {
+                    this.i = from;
+                    this.skipValue();
+                }
+                this.skipped.push({ at: at, text: this.s.slice(at, Math.min(this.i, at + 60)),
+                    why: e.message });
             }
         }
         // The link the designer writes as the headline's click and over handlers.
         h.url = '';
         h.target = '';
         h.status = '';
+        // Older files name these events EventClicked and EventOver (see headlineEvent).
+        var clicked = headlineEvent(h, 'OnClicked'), over = headlineEvent(h, 'OnOver');
         h.events.forEach(function (ev) {
             ev.actions.forEach(function (a) {
-                if (ev.name === 'OnClicked' && a.verb === 'Internet' && !h.url) {
+                if (ev.actions === clicked && a.verb === 'Internet' && !h.url) {
                     h.url = a.url;
                     h.target = a.target;
                 }
-                if (ev.name === 'OnOver' && a.verb === 'Output' && !h.status)
+                if (ev.actions === over && a.verb === 'Output' && !h.status)
                     h.status = a.text;
             });
         });
         return h;
     }
 };
+
+// A headline's OnClicked or OnOver actions: the block of that name, else the one older files
+// write for it (EventClicked, EventOver), else null.
+/**
+ * @param {{events?: {name: string, actions: any[]}[]}} h
+ * @param {string} name
+ */
+function headlineEvent(h, name) {
+    var events = h.events || [];
+    var old = name.replace(/^On/i, 'Event').toLowerCase();
+    for (var pass = 0; pass < 2; ++pass) {
+        var want = pass === 0 ? name.toLowerCase() : old;
+        for (var i = 0; i < events.length; ++i) {
+            if (events[i].name.toLowerCase() === want) return events[i].actions;
+        }
+    }
+    return null;
+}
 
 function settingValue(name, st) {
     if (st.text !== undefined)
@@ -399,4 +556,4 @@ function readModel(params, size, repair) {
     return model;
 }
 
-export { SPACE, WORD, NAME, unescapeText, FOLLOW, Parser, settingValue, parse, readModel };
+export { SPACE, WORD, NAME, unescapeText, FOLLOW, Parser, settingValue, parse, readModel, headlineEvent };
