@@ -125,7 +125,9 @@ Parser.prototype = {
     },
     // A quoted text. The closing quote is the first that the grammar allows to end it (by
     // `follow`, a key of FOLLOW), else the first quote; a quote after a backslash is an escaped
-    // one. Texts are written with escapes, which unescapeText() reads.
+    // one. Texts are written with escapes, which unescapeText() reads. `escaped` is true where
+    // texts have always been written with escapes (the headline's items); elsewhere a quote
+    // after a backslash is taken as the closing one when no other can be.
     quoted: function (follow, escaped) {
         if (!this.eat("'"))
             throw new ParseError('quote expected');
@@ -139,8 +141,21 @@ Parser.prototype = {
         }
         var end = -1;
         if (lo < quotes.length) {
-            var good = this.closerTable(follow, escaped)[lo];
-            end = good >= 0 ? quotes[good] : quotes[this.closerTable('', escaped)[lo]] ?? -1;
+            // The first quote that may close, not after a backslash (a), or after one too (b);
+            // the first not after a backslash (f).
+            var a = this.closerTable(follow, true)[lo];
+            var f = this.closerTable('', true)[lo];
+            var good = a >= 0 ? a : f;
+            if (!escaped) {
+                // Action texts had no escapes before: a backslash may stand before the closing
+                // quote as it is ('C:\dir\'), and a quote inside may stand alone. Escaped
+                // texts never hold a lone quote, so where one lies before `a`, `b` is the
+                // closing quote.
+                var b = this.closerTable(follow, false)[lo];
+                if ((b >= 0 && b < a) ? f < a : a < 0)
+                    good = b >= 0 ? b : lo;
+            }
+            end = good >= 0 ? quotes[good] : -1;
         }
         if (end < 0)
             throw new ParseError('unterminated text');
@@ -306,7 +321,7 @@ Parser.prototype = {
         if (c === '{') {
             st = { kind: 'event', name: name, standard: true, actions: this.block() };
         } else if (c === "'") {
-            st.text = this.quoted('stmt', true);
+            st.text = this.quoted('stmt', false);
         } else if (c === '(') {
             ++this.i;
             var op = this.code(this.word());
@@ -325,8 +340,8 @@ Parser.prototype = {
         var st = { kind: 'action', verb: verb };
         switch (verb) {
         case 'Internet':
-            st.url = this.quoted('quote', true);
-            st.target = this.quoted('stmt', true);
+            st.url = this.quoted('quote', false);
+            st.target = this.quoted('stmt', false);
             break;
         case 'Timer':
             st.timer = this.number();
@@ -335,13 +350,13 @@ Parser.prototype = {
         case 'Audio':
             st.mode = this.number();
             if (this.peek() === "'")
-                st.url = this.quoted('stmt', true);
+                st.url = this.quoted('stmt', false);
             else
                 st.audio = this.number();
             break;
         case 'Output':
             st.destination = this.number();
-            st.text = this.quoted('stmt', true);
+            st.text = this.quoted('stmt', false);
             break;
         case 'Cursor':
             st.cursor = this.number();
@@ -349,11 +364,11 @@ Parser.prototype = {
         case 'Script':
             st.language = this.number();
             if (st.language === 0)
-                st.project = this.quoted('brace', true);
+                st.project = this.quoted('brace', false);
             st.body = this.rawBlock();
             break;
         case 'Read':
-            st.file = this.quoted('word', true);
+            st.file = this.quoted('word', false);
             st.reset = this.number();
             break;
         case 'Pause':
@@ -362,7 +377,7 @@ Parser.prototype = {
         default:   // "Call": no form of its own is known; keep its words
             var words = [];
             while (this.peek() && this.peek() !== ';' && this.peek() !== '}')
-                words.push(this.peek() === "'" ? this.quoted('stmt', true)
+                words.push(this.peek() === "'" ? this.quoted('stmt', false)
                     : this.word() || this.s.charAt(this.i++));
             st.args = words;
         }

@@ -430,12 +430,12 @@ test('text in UTF-8 reads right though the page names no character set', async (
     await p.close();
 });
 
-test('bad script: one console warning, the readable headlines still run', async () => {
+test('bad script: one console warning, the readable headlines still run (an item it cannot read costs only that item)', async () => {
     const p = await open({ height: 60, script: "Bogus 1 2; Headline Text 'ok' Nonsense 4 ;" +
         "Headline Text 'fine' ;Set OnStart={Pause 10; Update;" });
     const warnings = p.console.filter((c) => c.type === 'warning');
     assert.equal(warnings.length, 1);
     assert.match(warnings[0].text, /Tickora: skipped \d+ statement/);
-    assert.deepEqual((await shown(p)).map((h) => h.text), ['fine']);
+    assert.deepEqual((await shown(p)).map((h) => h.text), ['ok', 'fine']);
     await p.close();
 });

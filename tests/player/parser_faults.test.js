@@ -66,6 +66,12 @@ test('escapes: \\xHH for any two hex digits; an unknown escape keeps its backsla
     const old = P.parse("Headline Text 'C:\\dir\\file.txt' ; Set OnStart={Output 0 'a\\b';};");
     assert.equal(old.headlines[0].text, 'C:\\dir\\file.txt');
     assert.equal(old.events[0].actions[0].text, 'a\\b');
+    // ... and before a closing quote, in the texts of actions, which had no escapes.
+    const trailing = P.parse("Set OnStart={Internet 'http://example.com/\\' '_blank'; " +
+        "Output 0 'C:\\dir\\';};");
+    assert.deepEqual(trailing.skipped, []);
+    const [link, out] = trailing.events[0].actions;
+    assert.deepEqual([link.url, link.target, out.text], ['http://example.com/\\', '_blank', 'C:\\dir\\']);
 });
 
 // Fault 8: one item the parser cannot read costs that item, not the headline.
