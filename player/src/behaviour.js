@@ -147,8 +147,8 @@ Behaviour.prototype.listen = function () {
         return rect;
     };
     var moved = function () { rect = null; };
-    root.addEventListener('scroll', moved, { capture: true, passive: true });
-    root.addEventListener('resize', moved, { passive: true });
+    this.player.on(root, 'scroll', moved, { capture: true, passive: true });
+    this.player.on(root, 'resize', moved, { passive: true });
     var mouse = function (name) {
         return function (e) {
             if (!interp.hasEvent(name)) return;
@@ -189,9 +189,9 @@ Behaviour.prototype.listen = function () {
         var block = h && headlineEvent(h, 'OnOver');
         if (block) interp.run(block);
     });
-    root.addEventListener('pagehide', function () { self.moving(false); });
+    this.player.on(root, 'pagehide', function () { self.moving(false); });
     // Back from the browser's page cache: running again.
-    root.addEventListener('pageshow', function (e) {
+    this.player.on(root, 'pageshow', function (e) {
         if (e.persisted) self.moving(self.player.running());
     });
 };

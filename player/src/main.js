@@ -20,7 +20,25 @@ function start(applet, options) {
         return null;
     var player = new Player(applet, options);
     api.players.push(player);
+    watchRemovals();
     return player;
+}
+
+// A ticker whose box or applet element leaves the document is stopped and let go of
+// (destroy()): one observer for the whole page, looking only when elements were removed.
+var removals = null;
+function watchRemovals() {
+    if (removals || !root.MutationObserver)
+        return;
+    removals = new root.MutationObserver(function (records) {
+        if (!records.some(function (r) { return r.removedNodes.length > 0; }))
+            return;
+        api.players.slice().forEach(function (player) {
+            if (!player.box.isConnected || !player.applet.isConnected)
+                player.destroy();
+        });
+    });
+    removals.observe(document, { childList: true, subtree: true });
 }
 
 function scan() {
@@ -45,6 +63,11 @@ api.start = function (applet, options) {
     return start(applet, options);
 };
 api.scan = scan;
+// Stops a ticker (a player, or the name of one) and lets go of it.
+api.destroy = function (which) {
+    var player = typeof which === 'string' ? api.get(which) : which;
+    if (player) player.destroy();
+};
 api.get = function (name) {
     for (var i = 0; i < api.players.length; ++i) {
         if (api.players[i].name === name)

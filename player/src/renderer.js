@@ -22,6 +22,36 @@ var clock = root.TickoraClock || {
 };
 api.clock = clock;
 
+// A ticker's own view of a clock: what it has asked for, it can call off at once (destroy).
+function trackedClock(base) {
+    var timers = new Set(), frames = new Set(), dead = false;
+    return {
+        now: function () { return base.now(); },
+        date: function () { return base.date(); },
+        frame: function (cb) {
+            if (dead) return null;
+            var id = base.frame(function (t) { frames.delete(id); cb(t); });
+            frames.add(id);
+            return id;
+        },
+        cancel: function (id) { frames.delete(id); base.cancel(id); },
+        timeout: function (cb, ms) {
+            if (dead) return null;
+            var id = base.timeout(function () { timers.delete(id); cb(); }, ms);
+            timers.add(id);
+            return id;
+        },
+        clearTimeout: function (id) { timers.delete(id); base.clearTimeout(id); },
+        release: function () {
+            dead = true;
+            timers.forEach(function (id) { base.clearTimeout(id); });
+            frames.forEach(function (id) { base.cancel(id); });
+            timers.clear();
+            frames.clear();
+        }
+    };
+}
+
 function css(colour) {
     colour = colour >>> 0;
     var r = colour & 255, g = colour >> 8 & 255, b = colour >> 16 & 255;
@@ -46,9 +76,9 @@ var STYLE_SHEET = [
     '.tickora-line{position:absolute;left:0;top:0;width:100%;margin:0;white-space:pre-wrap;' +
         'overflow-wrap:break-word;line-height:1.2}',
     '.tickora-line[hidden]{display:block;visibility:hidden}',
-    'a.tickora-line{text-decoration:none;cursor:pointer}',
-    'a.tickora-line:focus-visible{outline:2px solid currentColor;outline-offset:-2px}',
-    '.tickora-hl a.tickora-line:hover,.tickora-hl a.tickora-line:focus-visible' +
+    '.tickora-link{display:block;color:inherit;text-decoration:none;cursor:pointer}',
+    '.tickora-link:focus-visible{outline:2px solid currentColor;outline-offset:-2px}',
+    '.tickora-hl .tickora-link:hover,.tickora-hl .tickora-link:focus-visible' +
         '{color:var(--tickora-hl)!important}',
     '.tickora-rule{height:2px;margin:4px 0}',
     '.tickora-line img{display:block;max-width:100%}',
@@ -63,6 +93,7 @@ var STYLE_SHEET = [
         'padding:3px 6px;border:1px solid #fff;border-radius:3px;background:rgba(0,0,0,.7);' +
         'color:#fff;cursor:pointer;opacity:0}',
     '.tickora:hover .tickora-pause,.tickora:focus-within .tickora-pause{opacity:1}',
+    '.tickora-pause[aria-pressed=true]{background:#fff;color:#000;opacity:1}',
     '.tickora-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}',
     '.tickora-status{position:absolute;left:0;right:0;bottom:0;z-index:3;' +
         'padding:2px 6px;font:12px/1.3 sans-serif;background:rgba(0,0,0,.75);color:#fff;' +
@@ -149,7 +180,11 @@ function imagePlacement(el, src, style, ax, ay, ox, oy) {
 function Player(applet, options) {
     options = options || {};
     this.applet = applet;
-    this.clock = options.clock || clock;
+    this.clock = trackedClock(options.clock || clock);
+    this.destroyed = false;
+    this.styleCalm = false;
+    /** @type {Array<function(): void>} what destroy() calls to let go of the page */
+    this.releasers = [];
     var width = parseInt(applet.getAttribute('width'), 10) || 250;
     var height = parseInt(applet.getAttribute('height'), 10) || 150;
     this.model = readModel(appletParams(applet), { width: width, height: height },
@@ -332,23 +367,30 @@ Player.prototype = {
         box.appendChild(el);
     },
     // The element of one headline: real text (or an image, or a rule) in reading order.
+    // A headline with a link is a list item holding the link, which its text (or its image's
+    // text) names; the status text is the link's description.
     element: function (h) {
-        var url = h.url ? safeUrl(h.url) : null, el;
+        var url = h.url ? safeUrl(h.url) : null, el = document.createElement('div');
+        /** @type {HTMLElement} */
+        var inner = el;
         if (url) {
-            el = document.createElement('a');
-            el.href = url;
+            var a = document.createElement('a');
+            a.className = 'tickora-link';
+            a.href = url;
             var target = h.target || '_self';
             if (target !== '_self')
-                el.target = target;
+                a.target = target;
             if (target === '_blank')
-                el.rel = 'noopener noreferrer';
-        } else {
-            el = document.createElement('div');
+                a.rel = 'noopener noreferrer';
+            if (h.status)
+                a.title = h.status;
+            el.appendChild(a);
+            inner = a;
+        } else if (h.status) {
+            el.title = h.status;
         }
         el.className = 'tickora-line';
         el.setAttribute('role', 'listitem');
-        if (h.status)
-            el.title = h.status;
         el.style.color = css(h.color);
         el.style.textAlign = ['left', 'center', 'right', 'justify'][h.align] || 'left';
         el.style.fontFamily = fontFamily(h.font);
@@ -364,15 +406,15 @@ Player.prototype = {
                 img.style.margin = '0 auto';
             else if (h.align === 2)
                 img.style.marginLeft = 'auto';
-            el.appendChild(img);
+            inner.appendChild(img);
         } else if (h.type === 2) {
             var rule = document.createElement('div');
             rule.className = 'tickora-rule';
             rule.style.background = css(h.color);
             rule.setAttribute('role', 'separator');
-            el.appendChild(rule);
+            inner.appendChild(rule);
         } else {
-            el.textContent = this.text(h);
+            inner.textContent = this.text(h);
         }
         return el;
     },
@@ -425,9 +467,11 @@ Player.prototype = {
         el.setAttribute('hidden', '');
         el.setAttribute('aria-hidden', 'true');
         l.text = l.h.type === 0 ? el.textContent : '';
+        l.textEl = el.firstElementChild && el.firstElementChild.tagName === 'A' ?
+            el.firstElementChild : el;
         var img = el.querySelector('img');
         if (img && !img.complete)
-            img.addEventListener('load', function () { self.measure(); });
+            img.addEventListener('load', function () { if (!self.destroyed) self.measure(); });
         this.content.appendChild(el);
         l.el = el;
     },
@@ -475,6 +519,15 @@ Player.prototype = {
             return l.h.type === 0 ? Array.from(l.el ? l.text : l.h.text).length : 1;
         });
         this.lengths = lengths;
+        if (this.style && this.styleCalm === !!this.calm) {
+            // Sizes changed after the start (an image, a web font): the motion goes on from
+            // where it is, with the line at the top kept in its place.
+            this.style.relayout(this.layoutNow(), lengths);
+            this.draw(true);
+            this.measureLater();
+            return;
+        }
+        this.styleCalm = !!this.calm;
         var mode = this.calm ? MODE.FADE_SINGLE : this.p.mode;
         var params = this.calm ? calmParams(this.p) : this.p;
         var keep = this.style ? this.style.current() : -1;
@@ -492,6 +545,7 @@ Player.prototype = {
             return;
         var self = this;
         var next = function () {
+            if (self.destroyed) return;
             self.idlePending = false;
             self.measureUpTo(self.measured + 25);
             self.style.relayout(self.layoutNow(), self.lengths);
@@ -557,7 +611,7 @@ Player.prototype = {
             this.behaviour.typed(l, chars);
         if (l.h.type !== 0 || l.typed === chars)
             return;
-        var el = l.el;
+        var el = l.textEl || l.el;
         if (chars < 0 || chars >= this.lengths[l.index]) {
             if (l.typed !== -1) {
                 el.textContent = l.text;
@@ -648,8 +702,8 @@ Player.prototype = {
             return false;
         l.text = text;
         l.typed = -1;
-        l.el.textContent = text;
-        l.el.removeAttribute('aria-label');
+        (l.textEl || l.el).textContent = text;
+        (l.textEl || l.el).removeAttribute('aria-label');
         return true;
     },
     // Dynamic text: lines in view now, the others when they come into view.
@@ -688,15 +742,17 @@ Player.prototype = {
                 e.preventDefault();
             }
         });
-        document.addEventListener('visibilitychange', function () {
+        this.on(document, 'visibilitychange', function () {
             self.visible = document.visibilityState !== 'hidden';
             self.schedule();
         });
         if (root.IntersectionObserver) {
-            new root.IntersectionObserver(function (entries) {
+            var seen = new root.IntersectionObserver(function (entries) {
                 self.onScreen = entries[entries.length - 1].isIntersecting;
                 self.schedule();
-            }).observe(box);
+            });
+            seen.observe(box);
+            this.releasers.push(function () { seen.disconnect(); });
         }
         if (root.ResizeObserver) {
             var sizes = new root.ResizeObserver(function (entries) {
@@ -712,9 +768,10 @@ Player.prototype = {
                     sizes.observe(l.el);
             });
             this.sizes = sizes;
+            this.releasers.push(function () { sizes.disconnect(); });
         }
         if (document.fonts && document.fonts.ready)
-            document.fonts.ready.then(function () { self.measure(); });
+            document.fonts.ready.then(function () { if (!self.destroyed) self.measure(); });
         if (root.matchMedia) {
             var mq = root.matchMedia('(prefers-reduced-motion: reduce)');
             var apply = function () {
@@ -722,7 +779,7 @@ Player.prototype = {
                 self.measure();
             };
             if (mq.addEventListener)
-                mq.addEventListener('change', apply);
+                this.on(mq, 'change', apply);
             if (mq.matches)
                 apply();
         }
@@ -755,15 +812,35 @@ Player.prototype = {
     },
     pause: function () {
         this.userPaused = true;
-        this.pauseButton.textContent = 'Play';
         this.pauseButton.setAttribute('aria-pressed', 'true');
         this.schedule();
     },
     play: function () {
         this.userPaused = false;
-        this.pauseButton.textContent = 'Pause';
         this.pauseButton.setAttribute('aria-pressed', 'false');
         this.schedule();
+    },
+    // Listens to something outside the ticker's own box, until destroy().
+    on: function (target, type, fn, options) {
+        target.addEventListener(type, fn, options);
+        this.releasers.push(function () { target.removeEventListener(type, fn, options); });
+    },
+    // Stops the ticker for good and lets go of the page: its timers, frames, listeners and
+    // observers. Its box leaves the page and the applet element is as it was before.
+    destroy: function () {
+        if (this.destroyed) return;
+        this.destroyed = true;
+        this.clock.release();
+        this.releasers.forEach(function (f) { f(); });
+        this.releasers = [];
+        this.raf = null;
+        if (this.box && this.box.parentNode) this.box.parentNode.removeChild(this.box);
+        if (this.applet) {
+            this.applet.style.display = '';
+            this.applet.removeAttribute('data-tickora');
+        }
+        var k = api.players.indexOf(this);
+        if (k >= 0) api.players.splice(k, 1);
     },
     next: function () { this.step(1); },
     previous: function () { this.step(-1); },
@@ -799,6 +876,7 @@ Player.prototype.hold = function (ms) {
 // Replaces (reset) or extends the content with what an input file carries, in one step so
 // that no frame shows an empty ticker.
 Player.prototype.reload = function (params, reset) {
+    if (this.destroyed) return;
     var fresh = readModel(params, { width: this.model.width, height: this.model.height });
     if (fresh.skipped.length)
         this.behaviour.warn(skippedText(fresh.skipped) + ', in the input file');

@@ -37,6 +37,9 @@ function ScrollStyle(layout, view, p, mode, fromBottom) {
 ScrollStyle.prototype = {
     // New sizes (lines measured since): the motion goes on from where it is.
     relayout: function (layout) {
+        // The line at the top (or arriving there) keeps its place, so nothing jumps.
+        var keep = this.layout.lines.length ? this.current() : -1;
+        var top = keep >= 0 ? this.topOf(keep) : 0;
         var lines = layout.lines, maxH = 0;
         lines.forEach(function (l) { maxH = Math.max(maxH, l.h); });
         this.layout = layout;
@@ -44,10 +47,17 @@ ScrollStyle.prototype = {
         this.stops = lines.map(function (l, i) {
             return { u: (this.view + l.y) % this.L, line: i };
         }, this).sort(function (a, b) { return a.u - b.u; });
-        this.u %= this.L;
+        if (keep >= 0 && keep < lines.length && !this.fresh)
+            this.u = ((this.view + lines[keep].y - top) % this.L + this.L) % this.L;
+        else
+            this.u %= this.L;
     },
     pauseOf: function (i) {
         return this.layout.lines[i].block ? this.p.blockPause : this.p.linePause;
+    },
+    inView: function (i) {
+        var t = this.topOf(i);
+        return t < this.view && t > -this.layout.lines[i].h;
     },
     topOf: function (i) {
         var t = this.view + this.layout.lines[i].y - this.u;
@@ -66,13 +76,28 @@ ScrollStyle.prototype = {
     // Moves `px` pixels (never past the next stop); records lines that come into view.
     move: function (px) {
         var before = this.u;
+        var tops = null, k;
+        if (this.u + px >= this.L) {
+            tops = [];
+            for (k = 0; k < this.layout.lines.length; ++k)
+                tops[k] = this.topOf(k);
+        }
         this.u += px;
         this.travelled += px;
-        if (this.u >= this.L) {
+        if (tops) {
             this.u -= this.L;
             this.cycle++;
-            this.entered = [];
             this.fresh = false;
+            // Lines still in view go on up as they were, typed already; the others type again
+            // when they next come in (a line leaving at the top may be the one coming in at
+            // the bottom: its new place tells which).
+            var kept = [];
+            for (k = 0; k < this.layout.lines.length; ++k) {
+                if (this.entered[k] !== undefined && this.inView(k) &&
+                    Math.abs(this.topOf(k) - (tops[k] - px)) < 0.5)
+                    kept[k] = this.entered[k];
+            }
+            this.entered = kept;
         }
         for (var i = 0; i < this.layout.lines.length; ++i) {
             if (this.entered[i] === undefined && this.topOf(i) < this.view &&
@@ -177,6 +202,8 @@ ScrollStyle.prototype = {
 
 // Page styles: pages of whole blocks that fit the view (one block each for the single
 // styles), faded in and out or typed line by line.
+var MIN_PAGE_MS = 500;
+
 function PageStyle(layout, view, p, mode, lengths) {
     this.p = p;
     this.mode = mode;
@@ -248,8 +275,10 @@ PageStyle.prototype = {
             this.outTime = 0;
         }
     },
+    // A page shows for at least MIN_PAGE_MS, whatever its fade, typing and pause (all 0 are
+    // values the designer allows).
     duration: function () {
-        return this.inTime + this.hold + this.outTime;
+        return Math.max(this.inTime + this.hold + this.outTime, MIN_PAGE_MS);
     },
     advance: function (dt) {
         if (!this.pages.length)
@@ -281,10 +310,11 @@ PageStyle.prototype = {
         var top = this.layout.lines[lines[0]].y;
         var o = 1;
         if (this.fade) {
+            var end = this.duration();
             if (t < this.inTime)
                 o = t / this.inTime;
-            else if (t > this.inTime + this.hold)
-                o = Math.max(0, 1 - (t - this.inTime - this.hold) / Math.max(this.outTime, 1));
+            else if (this.outTime > 0 && t > end - this.outTime)
+                o = Math.max(0, (end - t) / this.outTime);
         }
         for (var k = 0; k < lines.length; ++k) {
             var i = lines[k], chars = -1;
