@@ -16,7 +16,7 @@ const fixture = path.join(__dirname, '..', 'tests', 'player', 'browserfixture.js
 
 const built = path.join(__dirname, '..', 'build', 'Tickora.js');
 process.env.TICKORA_PLAYER = process.argv[2] ||
-    (fs.existsSync(built) ? built : path.join(__dirname, '..', 'player', 'Tickora.js'));
+    (fs.existsSync(built) ? built : path.join(__dirname, '..', 'build', 'player', 'Tickora.js'));
 const { clockScript, Site } = require(fixture);
 
 function headlines(n) {
