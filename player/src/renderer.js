@@ -479,8 +479,11 @@ Player.prototype = {
     measureUpTo: function (end) {
         end = Math.min(end, this.lines.length);
         var k, fresh = this.lines.slice(this.measured, end);
-        for (k = 0; k < fresh.length; ++k)
+        for (k = 0; k < fresh.length; ++k) {
             this.materialize(fresh[k]);
+            if (this.lengths && this.lengths.length === this.lines.length && fresh[k].h.type === 0)
+                this.lengths[fresh[k].index] = Array.from(fresh[k].text).length;
+        }
         for (k = 0; k < fresh.length; ++k) {
             fresh[k].height = fresh[k].el.offsetHeight;
             fresh[k].measured = true;
@@ -509,14 +512,17 @@ Player.prototype = {
         var lines = this.lines, k, used = 0, first = 0;
         for (k = 0; k < this.measured; ++k)
             lines[k].height = lines[k].el.offsetHeight;
-        while (first < lines.length && (used < 3 * this.viewHeight || first < 20)) {
+        // The first frame waits only for the lines that fill the view.
+        while (first < lines.length && used <= this.viewHeight) {
             if (first >= this.measured)
                 this.measureUpTo(Math.min(lines.length, first + 10));
             used += lines[first].height;
             ++first;
         }
+        // Characters per line, for the typed styles; a line not made yet counts its text's
+        // code units until it is (measureUpTo).
         var lengths = this.lines.map(function (l) {
-            return l.h.type === 0 ? Array.from(l.el ? l.text : l.h.text).length : 1;
+            return l.h.type !== 0 ? 1 : l.el ? Array.from(l.text).length : l.h.text.length;
         });
         this.lengths = lengths;
         if (this.style && this.styleCalm === !!this.calm) {
