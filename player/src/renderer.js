@@ -907,14 +907,33 @@ Player.prototype.reload = function (params, reset) {
     this.p = m.project;
     // A new box built from the model; its parts move into the box the page already holds,
     // which keeps the listeners, the observers and the pointer and focus state.
-    var old = this.box, paused = this.userPaused;
+    var old = this.box, paused = this.userPaused, pause = this.pauseButton;
     this.build();
     var built = this.box;
     old.className = built.className;
     old.style.cssText = built.style.cssText;
     old.setAttribute('aria-label', built.getAttribute('aria-label'));
-    while (old.firstChild) old.removeChild(old.firstChild);
-    while (built.firstChild) old.appendChild(built.firstChild);
+    // The pause control stays the same element, never taken out, so a visitor's focus (and a
+    // key press under way) stays on it; the new parts go around it in their order.
+    pause.style.cssText = this.pauseButton.style.cssText;
+    for (var c = old.firstChild; c;) {
+        var next = c.nextSibling;
+        if (c !== pause) old.removeChild(c);
+        c = next;
+    }
+    var before = true;
+    while (built.firstChild) {
+        var part = built.firstChild;
+        if (part === this.pauseButton) {
+            built.removeChild(part);
+            before = false;
+        } else if (before) {
+            old.insertBefore(part, pause);
+        } else {
+            old.appendChild(part);
+        }
+    }
+    this.pauseButton = pause;
     built.parentNode.removeChild(built);
     this.box = old;
     if (b.statusBox) {
