@@ -150,6 +150,25 @@ test('fault 5: the pause control keeps its name and says pressed or not', async 
     await p.close();
 });
 
+// Shown in WebKit by the smoke test: the events page re-reads its input file on a key press,
+// which rebuilt the box between the key's press and release, and the focused control with it.
+test('fault 5: the pause control keeps the focus while the ticker reloads', async () => {
+    const p = await open({ height: 60, script: quiet + texts(3) + 'Update;' });
+    const r = await p.eval(`(() => {
+        const button = document.querySelector('.tickora-pause');
+        button.focus();
+        const player = Tickora.players[0];
+        player.reload({ Script0: "+Headline Text 'fresh' ;Update;+" }, true);
+        return [document.activeElement === button, button.isConnected,
+            player.pauseButton === button, document.querySelectorAll('.tickora-pause').length];
+    })()`);
+    assert.deepEqual(r, [true, true, true, 1]);
+    await p.key(' ', 'Space', 32);
+    assert.equal(await p.eval("document.querySelector('.tickora-pause').getAttribute('aria-pressed')"),
+        'true');
+    await p.close();
+});
+
 // Fault 6. A ticker whose element leaves the page stops: no frames, no timers, no listeners
 // of its own left; destroy() does the same for one still on the page.
 test('fault 6: a ticker removed from the page lets go of its timers and listeners', async () => {
