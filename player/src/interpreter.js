@@ -14,6 +14,11 @@ var CURSORS = ['default', 'crosshair', 'text', 'wait', 'sw-resize', 'se-resize',
 var MAX_TIMER_MS = 0x7fffffff;
 var MAX_DEPTH = 16;
 
+/**
+ * @constructor
+ * @param {any} host the ticker: what the actions do to the page
+ * @param {import('./types.js').Clock} clock
+ */
 function Interpreter(host, clock) {
     this.host = host;
     this.clock = clock;

@@ -7,6 +7,12 @@ var MODE = { SMOOTH: 0, TYPED: 1, FADE_PAGE: 2, TYPED_PAGE: 3, FADE_SINGLE: 4,
 
 // The vertical arrangement of one cycle: each line's offset from the first and whether it
 // starts a block. `heights` are measured; `starts` are the headlines' block flags.
+/**
+ * @param {number[]} heights
+ * @param {Array<number|boolean>} starts
+ * @param {import('./types.js').Project} p blockSpacing and lineSpacing
+ * @returns {import('./types.js').Layout}
+ */
 function arrange(heights, starts, p) {
     var y = 0, lines = [];
     for (var i = 0; i < heights.length; ++i) {

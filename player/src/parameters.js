@@ -4,6 +4,11 @@
 
 // The value of a numbered parameter run ("Script0", "Script1", ...), its "+" marks
 // removed. `get` answers a parameter's value by name (any case) or undefined.
+/**
+ * @param {function(string): any} get
+ * @param {string} base
+ * @returns {string}
+ */
 function joinNumbered(get, base) {
     var out = '';
     for (var i = 0; ; ++i) {
@@ -22,7 +27,12 @@ function splitList(text) {
     return text ? text.split('|') : [];
 }
 
+/**
+ * @param {string} text "word,token,word,token..."
+ * @returns {Record<string, number>}
+ */
 function parseTokenList(text) {
+    /** @type {Record<string, number>} */
     var tokens = {};
     var parts = text ? text.split(',') : [];
     for (var i = 0; i + 1 < parts.length; i += 2) {
@@ -35,6 +45,11 @@ function parseTokenList(text) {
 
 // Everything the parameters carry, from a name -> value map (names in any case). `repair`
 // (optional) mends text that the browser decoded in the wrong character set.
+/**
+ * @param {Record<string, any>} params parameter name (any case) -> value
+ * @param {(function(string): string)|null} [repair] mends text a browser decoded wrongly
+ * @returns {import('./types.js').Params}
+ */
 function readParams(params, repair) {
     var lower = {};
     Object.keys(params).forEach(function (k) { lower[k.toLowerCase()] = params[k]; });

@@ -519,9 +519,15 @@ function settingValue(name, st) {
 
 // The model of a whole script: the project's settings, the configured names, the
 // headlines, the event blocks and every statement in order (for the interpreter).
+/**
+ * @param {string} script
+ * @param {Record<string, number>} [tokens]
+ * @returns {import('./types.js').Model}
+ */
 function parse(script, tokens) {
     var p = new Parser(String(script || ''), tokens);
     var statements = p.statements(false);
+    /** @type {import('./types.js').Model} */
     var model = {
         project: {}, names: { days: DAY_NAMES.slice(), months: MONTH_NAMES.slice(),
             meridiems: ['AM', 'PM'] },
@@ -559,6 +565,12 @@ function parse(script, tokens) {
 }
 
 // The model of a ticker from its parameters (name -> value).
+/**
+ * @param {Record<string, any>} params
+ * @param {{width?: number, height?: number}} [size]
+ * @param {(function(string): string)|null} [repair]
+ * @returns {import('./types.js').Model}
+ */
 function readModel(params, size, repair) {
     var r = readParams(params, repair);
     var model = parse(r.script, r.tokens);

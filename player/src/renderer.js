@@ -23,6 +23,10 @@ var clock = root.TickoraClock || {
 api.clock = clock;
 
 // A ticker's own view of a clock: what it has asked for, it can call off at once (destroy).
+/**
+ * @param {import('./types.js').Clock} base
+ * @returns {import('./types.js').Clock & {release: function(): void}}
+ */
 function trackedClock(base) {
     var timers = new Set(), frames = new Set(), dead = false;
     return {
@@ -325,7 +329,7 @@ Player.prototype = {
                 var btn = document.createElement('button');
                 btn.type = 'button';
                 btn.className = 'tickora-btn tickora-' + b[0];
-                btn.setAttribute('aria-label', b[3]);
+                btn.setAttribute('aria-label', String(b[3]));
                 btn.style.left = b[1] + 'px';
                 btn.style.top = b[2] + 'px';
                 btn.style.width = btn.style.height = s + 'px';

@@ -18,6 +18,11 @@ function localDayNumber(date) {
 
 // Whether a headline is shown on the visitor's local date: its weekday in the mask,
 // on or after the commence date, on or before the expiry date.
+/**
+ * @param {import('./types.js').Headline} h
+ * @param {Date} date
+ * @returns {boolean}
+ */
 function eligible(h, date) {
     if (!((h.days >> date.getDay()) & 1))
         return false;
@@ -34,6 +39,13 @@ function eligible(h, date) {
 
 // The headlines of one cycle: the eligible ones in order, or `count` of them chosen at
 // random (kept in their order) when the project asks for random headlines.
+/**
+ * @param {import('./types.js').Headline[]} headlines
+ * @param {Date} date
+ * @param {number} count 0 for all that are eligible
+ * @param {function(): number} [random]
+ * @returns {import('./types.js').Headline[]}
+ */
 function chooseHeadlines(headlines, date, count, random) {
     var list = headlines.filter(function (h) { return eligible(h, date); });
     if (count > 0 && count < list.length) {

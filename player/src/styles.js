@@ -341,6 +341,15 @@ PageStyle.prototype = {
     wrapped: function () { return this.cycle; }
 };
 
+/**
+ * @param {number} mode one of MODE
+ * @param {import('./types.js').Layout} layout
+ * @param {number} view the view's height
+ * @param {import('./types.js').Project} p
+ * @param {number[]} [lengths] characters per line (typed styles)
+ * @param {boolean} [fromBottom] the first line enters at the bottom
+ * @returns {ScrollStyle|PageStyle}
+ */
 function createStyle(mode, layout, view, p, lengths, fromBottom) {
     if (mode === MODE.FADE_PAGE || mode === MODE.TYPED_PAGE || mode === MODE.FADE_SINGLE ||
         mode === MODE.TYPED_SINGLE)
@@ -350,7 +359,12 @@ function createStyle(mode, layout, view, p, lengths, fromBottom) {
 }
 
 // Reduced motion: one block at a time, a short cross-fade, the visitor steps.
+/**
+ * @param {import('./types.js').Project} p
+ * @returns {import('./types.js').Project}
+ */
 function calmParams(p) {
+    /** @type {import('./types.js').Project} */
     var q = {};
     Object.keys(p).forEach(function (k) { q[k] = p[k]; });
     q.fadeRate = Math.min(p.fadeRate, 150);
