@@ -29,7 +29,7 @@ function best(text) {
         const t = process.hrtime.bigint();
         const m = parse(text);
         ms = Math.min(ms, Number(process.hrtime.bigint() - t) / 1e6);
-        skipped = m.skipped.length;
+        skipped = m.skippedCount;
     }
     return { ms, skipped };
 }

@@ -335,17 +335,18 @@ Behaviour.prototype.external = function (target, code) {
     }
     var model = parse(code, this.player.model.tokens);
     if (model.skipped.length)
-        this.warn(skippedText(model.skipped) + ', in the script for "' + target + '"');
+        this.warn(skippedText(model.skipped, model.skippedCount) + ', in the script for "' + target + '"');
     other.behaviour.interp.run(model.statements);
 };
 
 // One warning for a script's unreadable statements, naming each of the first few.
-function skippedText(list) {
+function skippedText(list, count) {
+    var n = Math.max(count || 0, list.length);
     var named = list.slice(0, 5).map(function (s) {
         return '"' + s.text + '" (' + s.why + ')';
     }).join(', ');
-    return 'skipped ' + list.length + ' statement(s) it could not read: ' + named +
-        (list.length > 5 ? ' and ' + (list.length - 5) + ' more' : '');
+    return 'skipped ' + n + ' statement(s) it could not read: ' + named +
+        (n > 5 ? ' and ' + (n - 5) + ' more' : '');
 }
 
 function findPlayer(name) {

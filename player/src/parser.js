@@ -31,6 +31,9 @@ function ParseError(message) {
     this.message = message;
 }
 
+// How many unreadable statements a model keeps (it counts them all, in skippedCount).
+var MAX_SKIPPED_KEPT = 1000;
+
 // Blocks inside blocks deeper than this are skipped whole (the designer writes at most three).
 var MAX_NESTING = 32;
 
@@ -63,7 +66,9 @@ function Parser(text, tokens) {
     this.closers = {};
 
     this.tokens = tokens || {};
+    /** @type {import('./types.js').Skipped[]} the first MAX_SKIPPED_KEPT of them */
     this.skipped = [];
+    this.skippedCount = 0;
     this.verbs = groupByToken(VERBS, this.tokens);
     this.items = groupByToken(ITEMS, this.tokens);
     this.eventWords = groupByToken(EVENT_WORDS, this.tokens);
@@ -226,9 +231,19 @@ Parser.prototype = {
     },
     // Skips a statement that cannot be read: to the next ";" outside braces (braces counted
     // from `from`, quotes not looked at), or to a "}" that closes more than it opened.
+    // Records what could not be read: the first few in full, the rest only counted.
+    // `text` is what was skipped, or where in the script it ends (its first 60 characters kept).
+    note: function (at, text, why) {
+        if (this.skipped.length < MAX_SKIPPED_KEPT) {
+            if (typeof text === 'number')
+                text = this.s.slice(at, Math.min(text, at + 60));
+            this.skipped.push({ at: at, text: text, why: why });
+        }
+        ++this.skippedCount;
+    },
     skip: function (from, why) {
-        var s = this.s, j = Math.max(this.stopTable()[from], from + 1);
-        this.skipped.push({ at: from, text: s.slice(from, Math.min(j, from + 60)), why: why });
+        var j = Math.max(this.stopTable()[from], from + 1);
+        this.note(from, j, why);
         this.i = j;
     },
     // For every place, where skip() from there ends: one pass to learn the brace depth of the
@@ -439,7 +454,7 @@ Parser.prototype = {
             var w = this.word();
             if (!w) {
                 // Not a word at all (a stray "=", "(" or ")"): skip that character.
-                this.skipped.push({ at: at, text: this.s.charAt(this.i), why: 'headline item expected' });
+                this.note(at, this.s.charAt(this.i), 'headline item expected');
                 ++this.i;
                 continue;
             }
@@ -465,8 +480,7 @@ Parser.prototype = {
                     this.i = from;
                     this.skipValue();
                 }
-                this.skipped.push({ at: at, text: this.s.slice(at, Math.min(this.i, at + 60)),
-                    why: e.message });
+                this.note(at, this.i, e.message);
             }
         }
         // The link the designer writes as the headline's click and over handlers.
@@ -474,7 +488,8 @@ Parser.prototype = {
         h.target = '';
         h.status = '';
         // Older files name these events EventClicked and EventOver (see headlineEvent).
-        var clicked = headlineEvent(h, 'OnClicked'), over = headlineEvent(h, 'OnOver');
+        var clicked = h.events.length ? headlineEvent(h, 'OnClicked') : null;
+        var over = h.events.length ? headlineEvent(h, 'OnOver') : null;
         h.events.forEach(function (ev) {
             ev.actions.forEach(function (a) {
                 if (ev.actions === clicked && a.verb === 'Internet' && !h.url) {
@@ -531,7 +546,7 @@ function parse(script, tokens) {
     var model = {
         project: {}, names: { days: DAY_NAMES.slice(), months: MONTH_NAMES.slice(),
             meridiems: ['AM', 'PM'] },
-        headlines: [], events: [], statements: statements, skipped: p.skipped
+        headlines: [], events: [], statements: statements, skipped: p.skipped, skippedCount: 0
     };
     Object.keys(PROJECT_DEFAULTS).forEach(function (k) {
         model.project[k] = PROJECT_DEFAULTS[k];
@@ -550,7 +565,7 @@ function parse(script, tokens) {
                 if (typeof v === 'number' && !isNaN(v))
                     model.project[key] = v;
                 else
-                    p.skipped.push({ at: 0, text: st.name, why: 'bad value' });
+                    p.note(0, st.name, 'bad value');
             } else if ((m = /^Day([0-6])$/i.exec(st.name)) && st.text !== undefined) {
                 model.names.days[+m[1]] = st.text;
             } else if ((m = /^Month(\d\d?)$/i.exec(st.name)) && +m[1] < 12 &&
@@ -561,6 +576,7 @@ function parse(script, tokens) {
             }
         }
     });
+    model.skippedCount = p.skippedCount;
     return model;
 }
 

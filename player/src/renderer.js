@@ -194,7 +194,7 @@ function Player(applet, options) {
     this.model = readModel(appletParams(applet), { width: width, height: height },
         pageRepair());
     if (this.model.skipped.length && root.console)
-        root.console.warn('Tickora: ' + skippedText(this.model.skipped));
+        root.console.warn('Tickora: ' + skippedText(this.model.skipped, this.model.skippedCount));
     this.name = this.model.name;
     this.p = this.model.project;
     this.userPaused = false;
@@ -889,7 +889,7 @@ Player.prototype.reload = function (params, reset) {
     if (this.destroyed) return;
     var fresh = readModel(params, { width: this.model.width, height: this.model.height });
     if (fresh.skipped.length)
-        this.behaviour.warn(skippedText(fresh.skipped) + ', in the input file');
+        this.behaviour.warn(skippedText(fresh.skipped, fresh.skippedCount) + ', in the input file');
     var m = this.model, b = this.behaviour;
     if (reset) {
         m.project = fresh.project;

@@ -64,7 +64,8 @@
  * @property {Headline[]} headlines
  * @property {EventBlock[]} events
  * @property {Statement[]} statements
- * @property {Skipped[]} skipped
+ * @property {Skipped[]} skipped the first thousand
+ * @property {number} skippedCount how many statements could not be read in all
  * @property {string} [name]
  * @property {string[]} [images]
  * @property {string[]} [audio]
