@@ -11,7 +11,7 @@ build=${TICKORA_BUILD_DIR:-build-deb}
 out=${1:-$build/packages}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTICKORA_DEBIAN_BUILDFLAGS=ON \
     -DTICKORA_SANITIZE=OFF -DTICKORA_BUILD_FUZZ=OFF -DTICKORA_BUILD_TESTS=OFF -DTICKORA_BUILD_BENCH=OFF
-cmake --build "$build"
+cmake --build "$build" -j "$(nproc)"
 mkdir -p "$out"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out"
 rm -rf "$out/_CPack_Packages"
