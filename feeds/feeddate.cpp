@@ -6,6 +6,8 @@ namespace tickora {
 
 namespace {
 
+constexpr qsizetype kLongestDate = 100;
+
 // The offset in minutes of an RFC 822 zone name; military letters other than Z are ambiguous in
 // practice (RFC 1123 says to read them as zero) and so is anything unknown.
 int ZoneMinutes(const QString &zone)
@@ -29,6 +31,10 @@ int ZoneMinutes(const QString &zone)
 
 QDateTime FeedDate::FromRfc822(const QString &text)
 {
+    // No date is longer; a longer text is not one, and must not cost the pattern its length
+    // squared to find that out.
+    if (text.size() > kLongestDate)
+        return {};
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*(?:[A-Za-z]+\\s*,?\\s*)?(\\d{1,2})[\\s-]+([A-Za-z]{3})[A-Za-z]*\\.?"
                        "[\\s-]+(\\d{2}|\\d{4})\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?"
@@ -65,6 +71,8 @@ QDateTime FeedDate::FromRfc822(const QString &text)
 
 QDateTime FeedDate::FromIso8601(const QString &text)
 {
+    if (text.size() > kLongestDate)
+        return {};
     const QString trimmed = text.trimmed();
     QDateTime parsed = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
     if (!parsed.isValid()) {

@@ -97,6 +97,14 @@ void FeedFetcher::Cancel()
 void FeedFetcher::OnMetaDataChanged()
 {
     idleTimer.start(options.idleTimeoutMs);
+    // An error page is not the feed: no need to take in its body, however large. (Redirects are
+    // left to Qt to follow.)
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) {
+        Complete(StatusRefusal());
+        return;
+    }
+    expectedBytes = -1;
     // A server that says how much it sends is refused before a byte of the body is taken.
     bool known = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
@@ -143,16 +151,22 @@ void FeedFetcher::OnReplyFinished()
     } else if (error == QNetworkReply::InsecureRedirectError) {
         Complete(QStringLiteral("The address redirects from https to an insecure http address."));
     } else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-        const QString reason =
-            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
-        Complete(QStringLiteral("The server answered %1%2 instead of the feed.")
-                     .arg(status.toInt())
-                     .arg(reason.isEmpty() ? QString() : u' ' + reason));
+        Complete(StatusRefusal());
     } else if (error != QNetworkReply::NoError) {
         Complete(QStringLiteral("The address could not be read: %1").arg(reply->errorString()));
     } else {
         Complete(QString());
     }
+}
+
+QString FeedFetcher::StatusRefusal() const
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString reason =
+        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+    return QStringLiteral("The server answered %1%2 instead of the feed.")
+        .arg(status)
+        .arg(reason.isEmpty() ? QString() : u' ' + reason);
 }
 
 void FeedFetcher::Complete(const QString &message)

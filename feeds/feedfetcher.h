@@ -70,6 +70,8 @@ private:
     void OnMetaDataChanged();
     void OnReadyRead();
     void OnReplyFinished();
+    // The message for an answer with an HTTP status that is not success.
+    QString StatusRefusal() const;
     // Ends the download with `message` (empty for success) and sends Finished.
     void Complete(const QString &message);
     void DropReply();

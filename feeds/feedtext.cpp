@@ -171,6 +171,9 @@ QString FeedText::FromHtml(const QString &html)
     text.reserve(html.size());
     const qsizetype n = html.size();
     qsizetype i = 0;
+    // Once a tag runs to the end of the text, so would every later one: they are all text then,
+    // and the text is not searched to its end again for each "<".
+    bool tagsCanClose = true;
     while (i < n) {
         const QChar c = html[i];
         if (c == u'<' && QStringView(html).mid(i, 4) == u"<!--") {
@@ -178,10 +181,11 @@ QString FeedText::FromHtml(const QString &html)
             i = end < 0 ? n : end + 3;
             continue;
         }
-        if (c == u'<' && IsTagStart(html, i)) {
+        if (c == u'<' && tagsCanClose && IsTagStart(html, i)) {
             const qsizetype end = TagEnd(html, i);
             if (end < 0) {
                 // "a <b" with no end is not a tag a browser would hide either.
+                tagsCanClose = false;
                 text += c;
                 ++i;
                 continue;

@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {Mode::Whole, 404, "text/html", "<p>gone</p>", {}, 0},
                     {},
                     "The server answered 404 Not Found instead of the feed."},
+        // The status decides before the body is taken, however much of it is announced.
+        RefusalCase{"LargeErrorPage",
+                    {Mode::PartThenSilent, 404, "text/html", "<p>gone", {}, 50 * 1024 * 1024},
+                    {},
+                    "The server answered 404 Not Found instead of the feed."},
         RefusalCase{"ServerError",
                     {Mode::Whole, 500, "text/html", "<p>oops</p>", {}, 0},
                     {},

@@ -276,6 +276,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "The feed is damaged at line 1, column …"},
         BadCase{"JsonSyntax", "{\"version\": \"https://jsonfeed.org/version/1.1\", items: []}",
                 "The feed is damaged at byte …"},
+        // Nesting deep enough to overflow a recursive reader's stack.
+        BadCase{"DeepJson",
+                "{\"version\": \"https://jsonfeed.org/version/1.1\", \"x\": "
+                    + QByteArray("{\"a\": ").repeated(200000),
+                "The feed is damaged at byte …"},
+        BadCase{"DeepXml",
+                "<rss version=\"2.0\"><channel><item><description>"
+                    + QByteArray("<div>").repeated(200000),
+                "The feed ends before it is complete."},
         // Nested entities that would expand to gigabytes: refused, not expanded.
         BadCase{"EntityExpansion",
                 "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaa\">"
