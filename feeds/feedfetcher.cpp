@@ -2,6 +2,7 @@
 
 #include "feeds/feedreader.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -59,11 +60,14 @@ void FeedFetcher::Start(const QUrl &address)
     result.address = address;
     expectedBytes = -1;
     running = true;
+    const quint64 thisRun = ++runs;
 
     if (!address.isValid() || !IsWebScheme(address) || address.host().isEmpty()) {
-        // Finished must not come from within Start, where the caller may not yet be listening.
-        QTimer::singleShot(0, this, [this] {
-            Complete(QStringLiteral("Only an http or https address can be read."));
+        // Finished must not come from within Start, where the caller may not yet be listening;
+        // nor end a later run started before this one's turn comes.
+        QTimer::singleShot(0, this, [this, thisRun] {
+            if (thisRun == runs)
+                Complete(QStringLiteral("Only an http or https address can be read."));
         });
         return;
     }
@@ -197,6 +201,15 @@ void FeedFetcher::DropReply()
 
 FeedFetcher::Result FeedFetcher::Fetch(const QUrl &address, const Options &options)
 {
+    if (!QCoreApplication::instance()) {
+        // Without one the loop below would return at once, and an unfinished download look
+        // like an empty success.
+        Result result;
+        result.address = address;
+        result.error = QStringLiteral("The address could not be read: the program has no event "
+                                      "loop.");
+        return result;
+    }
     FeedFetcher fetcher;
     fetcher.SetOptions(options);
     QEventLoop loop;

@@ -85,6 +85,8 @@ private:
     // The body's length as the server announced it, or -1.
     qint64 expectedBytes = -1;
     bool running = false;
+    // Counts Start calls, so that a run's deferred end cannot end a later one.
+    quint64 runs = 0;
 };
 
 } // namespace tickora

@@ -228,6 +228,7 @@ TEST(FeedFetcher, StartingAgainDropsTheDownloadUnderWay)
     int finished = 0;
     QObject::connect(&fetcher, &FeedFetcher::Finished, [&] { ++finished; });
     fetcher.Start(server.Url("/silent"));
+    fetcher.Start(QUrl(QStringLiteral("ftp://127.0.0.1/feed")));
     fetcher.Start(server.Url("/feed"));
     WaitForFinished(fetcher);
     EXPECT_EQ(finished, 1);
