@@ -17,6 +17,7 @@ namespace tickora {
 namespace {
 
 const char kLoopMessage[] = "the symbolic links in this path form a loop";
+const char kTemporaryMark[] = ".tickora-";
 
 std::string FolderPart(const std::string &file)
 {
@@ -26,36 +27,28 @@ std::string FolderPart(const std::string &file)
     return slash == 0 ? "/" : file.substr(0, slash);
 }
 
-// A name for the new file beside the target, unlikely to be taken.
-std::string TemporaryName(const std::string &target)
+bool IsNameCharacter(char c)
 {
-    static std::mt19937 generator{std::random_device{}()};
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::uniform_int_distribution<int> pick(0, int(sizeof letters) - 2);
-    std::string name = target + ".";
-    for (int i = 0; i < 6; ++i)
-        name += letters[pick(generator)];
-    return name;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// True for a name this writer gives its temporary files: the target's name, a dot and six
-// letters or digits.
+// True for a name this writer gives the temporary files of `targetName`: see TemporaryFileName.
 bool IsTemporaryNameOf(const std::string &name, const std::string &targetName)
 {
-    if (name.size() != targetName.size() + 7 || name.compare(0, targetName.size(), targetName) != 0
-        || name[targetName.size()] != '.')
+    const std::string prefix = "." + targetName + kTemporaryMark;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
         return false;
-    for (std::size_t i = targetName.size() + 1; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (!IsNameCharacter(name[i]))
             return false;
-    }
     return true;
 }
 
 // A save killed in the instant between naming its new file and renaming it over the target
 // leaves that file behind. A writer holds such a name only for that instant (or, without
 // unnamed files, while it is still writing), so one untouched for this long is a leftover.
+// Nothing but a name this writer makes is ever removed: a user's "page.html.backup" or
+// ".page.html.swp" is never taken for one.
 constexpr std::time_t kLeftoverAge = 60 * 60;
 
 void RemoveLeftovers(const std::string &folder, const std::string &target)
@@ -85,6 +78,24 @@ mode_t NewFileMode()
 }
 
 } // namespace
+
+std::string TemporaryFileName(const std::string &target, const std::string &unique)
+{
+    const std::size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string()
+                                                          : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return folder + "." + name + kTemporaryMark + unique;
+}
+
+int CreateTemporaryFileBeside(const std::string &target, std::string &name)
+{
+    name = TemporaryFileName(target, "XXXXXX");
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        name.clear();
+    return fd;
+}
 
 FileReplacer::FileReplacer(std::string p) : path(std::move(p)) {}
 
@@ -133,7 +144,15 @@ bool FileReplacer::Open()
         // A folder, a named pipe or a device is never replaced by a plain file.
         if (!S_ISREG(old.st_mode))
             return Fail("not a regular file");
+        // A file the user may not write (write-protected, or another user's) is refused as cp
+        // refuses it, although the folder would let a rename replace it.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return FailErrno(errno);
         hadOld = true;
+        // Another user's file that this user may write keeps its owner: the new bytes are
+        // copied into it at Commit, as cp does, instead of a new file of this user's taking its
+        // place. Only a privileged process can give the new file the old owner.
+        inPlace = old.st_uid != ::geteuid() && ::geteuid() != 0;
     }
     const mode_t mode = hadOld ? (old.st_mode & 07777) : NewFileMode();
 
@@ -143,6 +162,8 @@ bool FileReplacer::Open()
         return false;
     if (failed)
         return false;
+    if (inPlace)
+        return true;
     if (hadOld) {
         // Keep the old file's owner and group where the process may set them; ownership changes
         // clear set-id bits, so the mode comes after.
@@ -163,7 +184,7 @@ bool FileReplacer::OpenUnnamed(const std::string &folder, unsigned mode)
     // Naming the file later needs /proc (or the privilege to link by descriptor).
     if (::access("/proc/self/fd", X_OK) != 0)
         return false;
-    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0)
         return true;
     // File systems without unnamed files answer one of these; the named way is tried then.
@@ -179,13 +200,9 @@ bool FileReplacer::OpenUnnamed(const std::string &folder, unsigned mode)
 
 bool FileReplacer::OpenNamed(unsigned)
 {
-    tempName = target + ".XXXXXX";
-    fd = ::mkstemp(tempName.data());
-    if (fd < 0) {
-        const int err = errno;
-        tempName.clear();
-        return FailErrno(err);
-    }
+    fd = CreateTemporaryFileBeside(target, tempName);
+    if (fd < 0)
+        return FailErrno(errno);
     return true;
 }
 
@@ -209,9 +226,15 @@ bool FileReplacer::Write(const void *data, std::size_t size)
 
 bool FileReplacer::LinkUnnamed()
 {
+    static std::mt19937 generator{std::random_device{}()};
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uniform_int_distribution<int> pick(0, int(sizeof letters) - 2);
     const std::string proc = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = TemporaryName(target);
+        std::string unique;
+        for (int i = 0; i < 6; ++i)
+            unique += letters[pick(generator)];
+        const std::string name = TemporaryFileName(target, unique);
         if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             tempName = name;
             return true;
@@ -228,6 +251,8 @@ bool FileReplacer::Commit()
         Abandon();
         return Fail(error.empty() ? "the file is not open" : error);
     }
+    if (inPlace)
+        return CommitInPlace();
     // The bytes reach the disk before the name does, so a crash never leaves a named but empty
     // or partial file in the target's place.
     if (::fdatasync(fd) != 0)
@@ -248,6 +273,54 @@ bool FileReplacer::Commit()
     fd = -1;
     done = true;
     return true;
+}
+
+bool FileReplacer::CommitInPlace()
+{
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const int out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (size < 0 || out < 0) {
+        FailErrno(errno);
+        Abandon();
+        return false;
+    }
+    // Reserving the space first means a full disk is found before any old byte is overwritten.
+    struct stat before {};
+    int err = ::fstat(out, &before) != 0 ? errno : 0;
+    if (err == 0 && size > before.st_size) {
+        err = ::posix_fallocate(out, 0, size);
+        if (err != 0 && ::ftruncate(out, before.st_size) != 0) {
+            // The old bytes are untouched; only reserved space past them may remain.
+        }
+    }
+    char buffer[1 << 16];
+    for (off_t at = 0; err == 0 && at < size;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+            break;
+        }
+        for (ssize_t put = 0; put < n && err == 0;) {
+            const ssize_t w = ::pwrite(out, buffer + put, static_cast<std::size_t>(n - put),
+                                       at + put);
+            if (w < 0 && errno != EINTR)
+                err = errno;
+            else if (w > 0)
+                put += w;
+        }
+        at += n;
+    }
+    if (err == 0 && ::ftruncate(out, size) != 0)
+        err = errno;
+    if (err == 0 && ::fdatasync(out) != 0)
+        err = errno;
+    if (::close(out) != 0 && err == 0)
+        err = errno;
+    if (err != 0)
+        FailErrno(err);
+    Abandon();
+    done = err == 0;
+    return done;
 }
 
 void FileReplacer::Abandon()

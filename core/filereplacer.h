@@ -4,17 +4,27 @@
 // an unnamed file in the target's folder, are flushed to the disk, and only then given a name
 // and at once renamed over the target, so a killed process leaves no temporary file unless it
 // dies in that one instant. Where the file system has no unnamed files, a named temporary file
-// beside the target is used instead. Either way, a temporary file of the target's that has been
-// left for an hour is removed by the next save of that target.
+// beside the target is used instead. Either way the temporary file is hidden and says whose it is
+// (".page.html.tickora-Ab3xY9" for "page.html"), and one of the target's that has been left for an
+// hour is removed by the next save of that target. No other file is ever removed.
 //
 // A target that exists keeps its permissions, and its owner and group where the process may set
-// them. A symbolic link keeps pointing at its file, whose contents are replaced. A target that
-// exists and is not a regular file (a folder, a named pipe, a device) is refused.
+// them. A target the user may not write is refused ("Permission denied") as cp refuses it, even
+// where the folder would allow replacing it; another user's file that the user may write keeps
+// its owner, the new bytes being copied into it once they are all written. A symbolic link keeps
+// pointing at its file, whose contents are replaced. A target that exists and is not a regular file
+// (a folder, a named pipe, a device) is refused.
 
 #include <cstddef>
 #include <string>
 
 namespace tickora {
+
+// The name of a temporary file for `target`, in its folder: ".NAME.tickora-" and `unique`.
+std::string TemporaryFileName(const std::string &target, const std::string &unique);
+// Creates a new temporary file beside `target` with such a name (six random letters or digits),
+// open for writing. Returns its descriptor and sets `name`, or -1 with errno set.
+int CreateTemporaryFileBeside(const std::string &target, std::string &name);
 
 class FileReplacer
 {
@@ -41,6 +51,7 @@ private:
     bool OpenUnnamed(const std::string &folder, unsigned mode);
     bool OpenNamed(unsigned mode);
     bool LinkUnnamed();
+    bool CommitInPlace();
     void Abandon();
 
     std::string path;     // as given
@@ -49,6 +60,7 @@ private:
     int fd = -1;
     bool failed = false;
     bool done = false;
+    bool inPlace = false;
     std::string error;
 };
 

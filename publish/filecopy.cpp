@@ -1,5 +1,7 @@
 #include "publish/filecopy.h"
 
+#include "core/filereplacer.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -160,8 +162,8 @@ bool CopyReplacing(const std::string &from, const std::string &to, std::string &
     struct stat old {};
     const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
-    std::string temp = target + ".XXXXXX";
-    const int out = ::mkstemp(temp.data());
+    std::string temp;
+    const int out = CreateTemporaryFileBeside(target, temp);
     if (out < 0) {
         error = std::strerror(errno);
         return false;

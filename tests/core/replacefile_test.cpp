@@ -2,6 +2,7 @@
 // way: the old file's permissions stay, a symbolic link stays a link to the file it names, and
 // a failure leaves the target and its folder as they were.
 #include "core/replacefile.h"
+#include "publish/filecopy.h"
 #include "support/docfixture.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,78 @@ TEST_F(ReplaceFileTest, AReplacedFileKeepsItsOwnerWhereTheProcessMaySetIt)
     EXPECT_EQ(ReadText(target), "new");
 }
 
+// A target the user may not write is refused as cp refuses it, whatever the folder allows; another
+// user's file that the user may write gets the new bytes and keeps its owner. Run as an ordinary
+// user (a privileged test process hands the work to a child that becomes one).
+TEST_F(ReplaceFileTest, WriteProtectedAndForeignTargetsAreTreatedAsCpWould)
+{
+    const uid_t me = ::geteuid() == 0 ? 65534 : ::geteuid();
+    const uid_t other = ::geteuid() == 0 ? 0 : uid_t(-1);
+    ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+    struct Case {
+        const char *name;
+        uid_t owner;
+        mode_t mode;
+        const char *outcome; // "" for success, else the error
+        const char *expected;
+    };
+    std::vector<Case> cases = {
+        {"mine.tkr", me, 0644, "", "new"},
+        {"protected.tkr", me, 0444, "Permission denied", "old"},
+        {"protected.html", me, 0400, "Permission denied", "old"},
+    };
+    if (other != uid_t(-1)) {
+        cases.push_back({"theirs.tkr", other, 0644, "Permission denied", "old"});
+        cases.push_back({"shared.html", other, 0666, "", "new"});
+    }
+    for (const Case &c : cases) {
+        std::ofstream(dir / c.name) << "old";
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown((dir / c.name).c_str(), c.owner, c.owner), 0);
+        }
+        ASSERT_EQ(::chmod((dir / c.name).c_str(), c.mode), 0);
+    }
+    int results[2];
+    ASSERT_EQ(::pipe(results), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(me) != 0 || ::setuid(me) != 0))
+            ::_exit(3);
+        for (const Case &c : cases) {
+            std::string error;
+            const std::string line =
+                (ReplaceFile((dir / c.name).string(), "new", 3, error) ? "" : error) + "\n";
+            if (::write(results[1], line.data(), line.size()) < 0)
+                ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(results[1]);
+    std::string got;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(results[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(results[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::size_t at = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t end = got.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(got.substr(at, end - at), c.outcome);
+        at = end + 1;
+        EXPECT_EQ(ReadText(dir / c.name), c.expected);
+        EXPECT_EQ(ModeOf(dir / c.name), c.mode);
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / c.name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.owner);
+    }
+    EXPECT_EQ(EntriesIn(dir), cases.size());
+}
+
 TEST_F(ReplaceFileTest, AFullDiskGivesItsRealReasonAndKeepsTheOldFile)
 {
     const fs::path small = dir / "small";
@@ -210,11 +283,11 @@ TEST_F(ReplaceFileTest, AFullDiskGivesItsRealReasonAndKeepsTheOldFile)
     ::umount(small.c_str());
 }
 
-// The temporary files of a target left in its folder: its name, a dot and six letters or digits.
+// The temporary files of a target left in its folder: ".NAME.tickora-" and six letters or digits.
 std::vector<fs::path> LeftoversOf(const fs::path &target)
 {
     std::vector<fs::path> found;
-    const std::string prefix = target.filename().string() + ".";
+    const std::string prefix = "." + target.filename().string() + ".tickora-";
     for (const fs::directory_entry &e : fs::directory_iterator(target.parent_path())) {
         const std::string name = e.path().filename().string();
         if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
@@ -273,10 +346,11 @@ TEST_F(ReplaceFileTest, ASaveRemovesOnlyOldLeftoversOfItsOwnTarget)
         bool old;
         bool removed;
     } entries[] = {
-        {"page.html.Ab3xY9", true, true},   {"page.html.QQQQQQ", true, true},
-        {"page.html.fresh1", false, false}, {"page.html.bak", true, false},
-        {"page.html.Ab3-Y9", true, false},  {"page.html.Ab3xY9z", true, false},
-        {"other.html.Ab3xY9", true, false}, {"page.htm.Ab3xY9", true, false},
+        {".page.html.tickora-Ab3xY9", true, true},   {".page.html.tickora-QQQQQQ", true, true},
+        {".page.html.tickora-fresh1", false, false}, {".page.html.tickora-Ab3-Y9", true, false},
+        {".page.html.tickora-Ab3xY9z", true, false}, {".other.html.tickora-Ab3xY9", true, false},
+        {".page.htm.tickora-Ab3xY9", true, false},   {"page.html.tickora-Ab3xY9", true, false},
+        {".page.html.Ab3xY9", true, false},
     };
     for (const Entry &e : entries) {
         std::ofstream(dir / e.name) << "x";
@@ -284,18 +358,59 @@ TEST_F(ReplaceFileTest, ASaveRemovesOnlyOldLeftoversOfItsOwnTarget)
             MakeOld(dir / e.name);
     }
     // Lookalikes that are not plain files stay whatever their age.
-    fs::create_directory(dir / "page.html.folder");
-    MakeOld(dir / "page.html.folder");
-    fs::create_symlink(target, dir / "page.html.link01");
-    MakeOld(dir / "page.html.link01");
+    fs::create_directory(dir / ".page.html.tickora-folder");
+    MakeOld(dir / ".page.html.tickora-folder");
+    fs::create_symlink(target, dir / ".page.html.tickora-link01");
+    MakeOld(dir / ".page.html.tickora-link01");
 
     std::string error;
     ASSERT_TRUE(ReplaceFile(target.string(), "new", 3, error)) << error;
     for (const Entry &e : entries)
         EXPECT_EQ(fs::exists(dir / e.name), !e.removed) << e.name;
-    EXPECT_TRUE(fs::is_directory(dir / "page.html.folder"));
-    EXPECT_TRUE(fs::is_symlink(dir / "page.html.link01"));
+    EXPECT_TRUE(fs::is_directory(dir / ".page.html.tickora-folder"));
+    EXPECT_TRUE(fs::is_symlink(dir / ".page.html.tickora-link01"));
     EXPECT_EQ(ReadText(target), "new");
+}
+
+// Files a user keeps beside a project or page, however old and whatever they are called, are
+// never taken for a writer's leftovers: not by the project, page or input file writers, not by
+// the plain writer, not by the copy that publishing makes.
+TEST_F(ReplaceFileTest, NoWriterRemovesTheUsersOwnFilesBesideItsTarget)
+{
+    const char *userNames[] = {
+        "NAME.backup", "NAME.v2023a", "NAME.BACKUP",  ".NAME.swp",           "NAME~",
+        "NAME.Ab3xY9", "NAME.XXXXXX", ".NAME.Ab3xY9", "NAME.tickora-Ab3xY9",
+    };
+    const fs::path source = dir / "source.gif";
+    std::ofstream(source) << "GIF89a";
+    std::vector<Writer> all(std::begin(writers), std::end(writers));
+    all.push_back({"plain", [](Doc &, const std::string &p) {
+                       std::string error;
+                       return ReplaceFile(p, "new", 3, error);
+                   }});
+    all.push_back({"publish copy", [&](Doc &, const std::string &p) {
+                       std::string error;
+                       return CopyReplacing(source.string(), p, error);
+                   }});
+    for (const Writer &w : all) {
+        SCOPED_TRACE(w.what);
+        const fs::path folder = dir / w.what;
+        fs::create_directory(folder);
+        const std::string target = "news.tkr";
+        std::ofstream(folder / target) << "old";
+        std::vector<fs::path> kept;
+        for (std::string name : userNames) {
+            name.replace(name.find("NAME"), 4, target);
+            kept.push_back(folder / name);
+            std::ofstream(kept.back()) << "mine";
+            MakeOld(kept.back());
+        }
+        ASSERT_TRUE(w.write(doc(), (folder / target).string()));
+        ASSERT_TRUE(w.write(doc(), (folder / target).string()));
+        for (const fs::path &file : kept)
+            EXPECT_EQ(ReadText(file), "mine") << file.filename();
+        EXPECT_EQ(EntriesIn(folder), kept.size() + 1);
+    }
 }
 
 } // namespace

@@ -57,6 +57,11 @@ if [ "$designer" = ON ]; then
             [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
             [ "$((16#${header:32:8}))x$((16#${header:40:8}))" = "${size}x${size}" ] \
                 || fail "$png is not ${size}x${size}"
+            # The small sizes are drawn for their grid, not scaled down: no soft edges.
+            if [ "$size" -le 32 ]; then
+                "$build/dist/tickora_render_icon" --pixel-fitted "$png" \
+                    || fail "$png is blurred, not drawn for ${size}x${size}"
+            fi
         done
     done
 fi
