@@ -5,7 +5,8 @@
 //  - JS heap after 10 minutes of the page's time against after 1 minute.
 // The page's time is a clock the benchmark moves; the script time of each frame is measured
 // with the browser's real clock.
-// Usage: node bench/player.js [path/to/Tickora.js]   (default: the build's minified copy)
+// Usage: node bench/player.js [path/to/Tickora.js] [--first-frame]
+//   (default: the build's minified copy; --first-frame: only the first frame)
 'use strict';
 
 const fs = require('node:fs');
@@ -15,8 +16,10 @@ const { Browser } = require('../tests/player/chromium.js');
 const fixture = path.join(__dirname, '..', 'tests', 'player', 'browserfixture.js');
 
 const built = path.join(__dirname, '..', 'build', 'Tickora.js');
-process.env.TICKORA_PLAYER = process.argv[2] ||
-    (fs.existsSync(built) ? built : path.join(__dirname, '..', 'player', 'Tickora.js'));
+const args = process.argv.slice(2).filter((a) => a !== '--first-frame');
+const firstOnly = process.argv.includes('--first-frame');
+process.env.TICKORA_PLAYER = args[0] ||
+    (fs.existsSync(built) ? built : path.join(__dirname, '..', 'build', 'player', 'Tickora.js'));
 const { clockScript, Site } = require(fixture);
 
 function headlines(n) {
@@ -52,6 +55,7 @@ async function main() {
         const cpu = async (page) => (await page.send('Performance.getMetrics')).metrics
             .find((m) => m.name === 'ThreadTime').value * 1000;
         const runs = [];
+        const first = [];
         for (let run = 0; run < 7; ++run) {
             const row = [];
             for (const url of [withPlayer, without]) {
@@ -65,12 +69,14 @@ async function main() {
                 await page.close();
             }
             runs.push({ wall: row[0], cpu: row[1] - row[3] });
+            first.push(+row[0].toFixed(1));
         }
         const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
         results.firstFrame = { wallMs: +median(runs.map((r) => r.wall)).toFixed(1),
-            playerCpuMs: +median(runs.map((r) => r.cpu)).toFixed(1) };
+            playerCpuMs: +median(runs.map((r) => r.cpu)).toFixed(1),
+            wallRunsMs: first.sort((a, b) => a - b) };
 
-        for (const mode of ['SmoothScroll', 'TypedScroll', 'FadePage']) {
+        for (const mode of firstOnly ? [] : ['SmoothScroll', 'TypedScroll', 'FadePage']) {
             const page = await browser.newPage({ beforeLoad: clockScript('2026-12-14T10:00:00'),
                 width: 800, height: 600 });
             await page.goto(site.page({ width: 400, height: 300, script:

@@ -11,7 +11,7 @@ const { Browser } = require('../tests/player/chromium.js');
 const { TestServer } = require('../tests/player/testserver.js');
 const F = require('../tests/player/pages.js');
 
-const player = process.argv[2] || path.join(__dirname, '..', 'player', 'Tickora.js');
+const player = process.argv[2] || path.join(__dirname, '..', 'build', 'player', 'Tickora.js');
 
 function quantile(sorted, q) {
     return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];

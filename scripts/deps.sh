@@ -17,6 +17,7 @@ test_packages=(
     clang-14 libclang-rt-14-dev clang-format xvfb xauth
     scdoc desktop-file-utils shared-mime-info dpkg-dev time
     nodejs chromium fonts-dejavu-core
+    eslint node-typescript firefox-esr webkit2gtk-driver
     lintian appstream bash-completion
 )
 
@@ -35,4 +36,15 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The script player's smoke test in Firefox ESR speaks WebDriver BiDi through puppeteer-core,
+# from npm (Debian has no such client), at the versions tests/player/engines/package-lock.json
+# pins; installed again whenever the lock file changes.
+engines="$(dirname "$0")/../tests/player/engines"
+if [ "$purpose" = test ] &&
+    ! cmp -s "$engines/package-lock.json" "$engines/node_modules/.tickora-lock" 2>/dev/null; then
+    echo "Installing the npm packages of tests/player/engines"
+    (cd "$engines" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$engines/package-lock.json" "$engines/node_modules/.tickora-lock"
 fi

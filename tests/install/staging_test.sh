@@ -18,7 +18,7 @@ program="$root/share/tickora"
 [ -x "$root/bin/tickora-cli" ] || fail "bin/tickora-cli is not installed"
 [ -d "$program/Help" ] || fail "share/tickora/Help is not installed"
 [ -n "$(ls "$program/Help")" ] || fail "share/tickora/Help is empty"
-if [ -f "$(dirname "$0")/../../player/Tickora.js" ]; then
+if [ -f "$(dirname "$0")/../../player/src/main.js" ]; then
     [ -f "$program/Tickora.js" ] || fail "share/tickora/Tickora.js is not installed"
 fi
 

@@ -265,7 +265,7 @@ test('drawing: border styles, frame, background image modes, highlight', async (
     // A linked headline takes the highlight colour under the pointer; an unlinked one never.
     const hl = await open({ width: 200, height: 50, script: quiet + 'Set highlightColor=0xFF0000 ;' +
         "Headline Text 'linked' Color 0x000000 OnClicked {Internet 'x.html' '_self'; } ;Update;" });
-    const colour = () => hl.eval("getComputedStyle(document.querySelector('a.tickora-line')).color");
+    const colour = () => hl.eval("getComputedStyle(document.querySelector('.tickora-line a')).color");
     assert.equal(await colour(), 'rgb(0, 0, 0)');
     await hl.mouse('mouseMoved', 20, 14);
     assert.equal(await colour(), 'rgb(255, 0, 0)');
@@ -387,6 +387,7 @@ test('links: safe addresses only, new windows without opener, reachable by keybo
         site.write('next.html', '<title>next</title>');
         const p = await open({ height: 150, script });
         const links = await p.eval(`Array.from(document.querySelectorAll('.tickora-line')).map(
+            (l) => l.querySelector('a') || l).map(
             (e) => [e.tagName, e.getAttribute('href'), e.getAttribute('target'),
                 e.getAttribute('rel')])`);
         assert.deepEqual(links, [['A', 'next.html', null, null],
@@ -430,12 +431,12 @@ test('text in UTF-8 reads right though the page names no character set', async (
     await p.close();
 });
 
-test('bad script: one console warning, the readable headlines still run', async () => {
+test('bad script: one console warning, the readable headlines still run (an item it cannot read costs only that item)', async () => {
     const p = await open({ height: 60, script: "Bogus 1 2; Headline Text 'ok' Nonsense 4 ;" +
         "Headline Text 'fine' ;Set OnStart={Pause 10; Update;" });
     const warnings = p.console.filter((c) => c.type === 'warning');
     assert.equal(warnings.length, 1);
     assert.match(warnings[0].text, /Tickora: skipped \d+ statement/);
-    assert.deepEqual((await shown(p)).map((h) => h.text), ['fine']);
+    assert.deepEqual((await shown(p)).map((h) => h.text), ['ok', 'fine']);
     await p.close();
 });

@@ -7,7 +7,7 @@ const os = require('node:os');
 const path = require('node:path');
 
 const player = process.env.TICKORA_PLAYER ||
-    path.join(__dirname, '..', '..', 'player', 'Tickora.js');
+    path.join(__dirname, '..', '..', 'build', 'Tickora.js');
 
 // Installed before any page script: time stands still until the test advances it, in frames
 // of `step` milliseconds, running due timers first as a browser would.
@@ -41,7 +41,8 @@ function clockScript(start) {
                     run.forEach(function (f) { f.cb(t); });
                 } while (t < end);
             },
-            pendingFrames: function () { return frames.length; }
+            pendingFrames: function () { return frames.length; },
+            pendingTimers: function () { return timers.length; }
         };
     })();`;
 }

@@ -246,14 +246,14 @@ test("an external script runs in the ticker of that name on the same page", asyn
 test("a headline's OnClicked runs on a click and on Enter, OnOver shows its status", async () => {
     const p = await open({ script: "Headline Text 'linked' OnClicked {Internet '#clicked' " +
         "'_self'; } OnOver {Output 0 'about the link'; } ; " + F.headlines("plain") });
-    const r = await p.eval(`(() => { const a = document.querySelector('a.tickora-line');
+    const r = await p.eval(`(() => { const a = document.querySelector('.tickora-line a');
         const r = a.getBoundingClientRect(); return { x: r.left + 5, y: r.top + 5 }; })()`);
     await mouse(p, "mouseMoved", r.x, r.y);
     assert.strictEqual(await p.eval("document.querySelector('.tickora-status').textContent"),
         "about the link");
     await click(p, r.x, r.y);
     assert.strictEqual(await p.eval("location.hash"), "#clicked");
-    await p.eval("history.replaceState(null, '', '#'); document.querySelector('a.tickora-line').focus()");
+    await p.eval("history.replaceState(null, '', '#'); document.querySelector('.tickora-line a').focus()");
     await p.key("Enter", "Enter", 13);
     assert.strictEqual(await p.eval("location.hash"), "#clicked");
 });

@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const P = require('../../player/Tickora.js');
+const P = require('../../player/src/api.js').api;
 
 // A clock the tests move by hand.
 function fakeClock() {

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const T = require('../../player/Tickora.js');
+const T = require('../../player/src/api.js').api;
 const { applets } = require('./pagetext.js');
 
 const golden = path.join(__dirname, '..', 'data', 'golden');
