@@ -2,13 +2,13 @@
 // or put the segment on the clipboard.
 #include "content/doc.h"
 
+#include "content/app.h"
 #include "content/dynamictext.h"
 #include "content/objectproject.h"
-#include "core/app.h"
 #include "core/paramemitter.h"
+#include "core/pathutils.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
-#include "publish/pathutils.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 

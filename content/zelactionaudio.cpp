@@ -1,8 +1,8 @@
 #include "content/zelactionaudio.h"
 
 #include "core/archive.h"
+#include "core/pathutils.h"
 #include "core/zeldoc.h"
-#include "publish/pathutils.h"
 
 namespace tickora {
 

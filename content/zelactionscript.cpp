@@ -1,7 +1,7 @@
 #include "content/zelactionscript.h"
 
 #include "core/archive.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 namespace tickora {
 

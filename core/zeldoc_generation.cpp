@@ -3,10 +3,10 @@
 // parameter block are the product document's (core/doc_generation.cpp).
 #include "core/zeldoc.h"
 
-#include "core/app.h"
+#include "content/app.h"
 #include "core/paramemitter.h"
+#include "core/pathutils.h"
 #include "core/platform.h"
-#include "publish/pathutils.h"
 #include "publish/previewfiles.h"
 
 #include <filesystem>

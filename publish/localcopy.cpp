@@ -1,9 +1,9 @@
 #include "publish/localcopy.h"
 
+#include "core/pathutils.h"
 #include "core/platform.h"
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
-#include "publish/pathutils.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 

@@ -1,9 +1,10 @@
 #include "workspace/designer.h"
 
-#include "app/shared/qsettingsstore.h"
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
+#include "qtplatform/qsettingsstore.h"
+#include "qtplatform/textcodec.h"
 #include "resources/stringtable.h"
 #include "workspace/browser/zelwndinfo.h"
 #include "workspace/frame/documentflows.h"
@@ -13,7 +14,6 @@
 #include "workspace/qtplatform.h"
 #include "workspace/resources.h"
 #include "workspace/startupprobe.h"
-#include "workspace/textcodec.h"
 
 #include <QApplication>
 #include <QDir>

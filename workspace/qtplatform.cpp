@@ -1,10 +1,10 @@
 #include "workspace/qtplatform.h"
 
+#include "core/pathutils.h"
 #include "core/zelapp.h"
-#include "publish/pathutils.h"
+#include "qtplatform/textcodec.h"
 #include "workspace/dialogs/actionsdialog.h"
 #include "workspace/dialogs/resourcesdialog.h"
-#include "workspace/textcodec.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,13 +2,13 @@
 #include "app/cli/cli.h"
 
 #include "app/cli/projectjson.h"
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/replacefile.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
 #include "app/cli/cliplatform.h"
-#include "app/shared/qsettingsstore.h"
+#include "qtplatform/qsettingsstore.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,12 +3,12 @@
 // ticker with the change, in the real embedded browser, for a project of 100 headlines. Also
 // the time to the reloaded page's load end. The browser needs a display with GL: run it under
 // Xvfb (bench/startup.sh does).
+#include "content/app.h"
 #include "content/doc.h"
 #include "content/objectproject.h"
-#include "core/app.h"
 #include "core/headlessplatform.h"
+#include "core/pathutils.h"
 #include "core/settingsstore.h"
-#include "publish/pathutils.h"
 #include "resources/ids/commandids.h"
 #include "workspace/browser/zelwndinfo.h"
 #include "workspace/frame/framemain.h"

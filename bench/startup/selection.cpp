@@ -1,7 +1,7 @@
 // Selecting a headline in the designer (commit of the open pages, label refresh, building the
 // headline's tab view) in a small and a large project; the two should differ by little.
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"

@@ -3,7 +3,7 @@
 // written back by a page reloads it, help leaves it alone while it is shown, Stop Preview brings
 // back the help index, and replacing the project stops the preview first.
 #include "content/objectproject.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 #include "resources/ids/backgroundpageids.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/windowids.h"

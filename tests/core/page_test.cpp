@@ -1,13 +1,13 @@
 // The page forms' special cases, the read-from-file page, saving the page and the input file,
 // the segment on the clipboard, the image and audio lists and the resource list.
+#include "content/app.h"
 #include "content/doc.h"
 #include "content/dynamictext.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "core/app.h"
 #include "core/nameindex.h"
+#include "core/pathutils.h"
 #include "core/settingsstore.h"
-#include "publish/pathutils.h"
 #include "resources/ids/dynamictextids.h"
 #include "support/fakeplatform.h"
 

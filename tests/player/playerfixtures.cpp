@@ -19,7 +19,7 @@
 #include "content/zelobjectevent.h"
 #include "core/colorutils.h"
 #include "core/oledate.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 #include <nlohmann/json.hpp>
 

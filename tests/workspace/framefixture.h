@@ -3,8 +3,8 @@
 // project (the project node and one headline), shown offscreen without the embedded browser
 // unless a derived fixture asks for it.
 
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 #include "workspace/browser/zelwndinfo.h"

@@ -1,7 +1,7 @@
 #include "workspace/browser/zelwndinfo.h"
 
+#include "qtplatform/textcodec.h"
 #include "resources/ids/windowids.h"
-#include "workspace/textcodec.h"
 
 #include <QDir>
 #include <QFileInfo>

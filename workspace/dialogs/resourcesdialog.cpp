@@ -3,12 +3,12 @@
 #include "core/zeldoc.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/resourcesdialogids.h"
 #include "resources/ids/windowids.h"
 #include "workspace/dialogs/copydialog.h"
 #include "workspace/dialogs/dialoghelp.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/textcodec.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

@@ -4,9 +4,9 @@
 #include "core/settingsstore.h"
 #include "core/zelapp.h"
 #include "core/zeldoc.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
-#include "workspace/textcodec.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "workspace/frame/framemain.h"
 
-#include "core/app.h"
+#include "content/app.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/outline/zelviewoutline.h"
 #include "workspace/pages/zelwndproperties.h"

@@ -1,7 +1,7 @@
 #include "workspace/frame/livepreview.h"
 
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "workspace/browser/zelwndinfo.h"
 
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "workspace/frame/toolbarmanager.h"
 
 #include "core/settingsstore.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/windowids.h"
-#include "workspace/textcodec.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,10 +1,11 @@
 #include "workspace/frame/zelframemain.h"
 
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "core/zeldoc.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/messageids.h"
 #include "resources/ids/windowids.h"
@@ -26,7 +27,6 @@
 #include "workspace/pages/zelview.h"
 #include "workspace/pages/zelwndproperties.h"
 #include "workspace/resources.h"
-#include "workspace/textcodec.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "workspace/outline/outlinemodel.h"
 
 #include "core/zelobject.h"
-#include "workspace/textcodec.h"
+#include "qtplatform/textcodec.h"
 
 #include <QFile>
 

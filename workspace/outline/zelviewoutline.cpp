@@ -2,13 +2,13 @@
 
 #include "core/zelapp.h"
 #include "core/zelobject.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/outline/outlinemodel.h"
 #include "workspace/pages/zelwndproperties.h"
-#include "workspace/textcodec.h"
 
 #include <QHelpEvent>
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
 #include "workspace/pages/zelview.h"
 
-#include "core/app.h"
+#include "content/app.h"
 #include "core/zelobject.h"
 #include "resources/ids/commandids.h"
 #include "workspace/help/helpsystem.h"

@@ -1,6 +1,6 @@
 #include "workspace/pages/zelwndproperties.h"
 
-#include "core/app.h"
+#include "content/app.h"
 #include "resources/ids/windowids.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/help/helpsystem.h"

@@ -1,7 +1,7 @@
 // The File commands without a window: the question before a modified project is replaced, the
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
 #include "support/fakeplatform.h"

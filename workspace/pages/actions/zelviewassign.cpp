@@ -3,8 +3,8 @@
 #include "content/zelactionassign.h"
 #include "core/itemtree.h"
 #include "core/zeldoc.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/assignpageids.h"
-#include "workspace/textcodec.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "workspace/pages/actions/zelviewaudio.h"
 
 #include "content/zelactionaudio.h"
+#include "core/pathutils.h"
 #include "core/platform.h"
-#include "publish/pathutils.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/audiopageids.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "workspace/pages/actions/audiotester.h"
-#include "workspace/textcodec.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "workspace/pages/headline/viewfont.h"
 
+#include "content/app.h"
 #include "content/objectheadline.h"
-#include "core/app.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/fontpageids.h"
-#include "workspace/textcodec.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "workspace/pages/headline/viewheadline.h"
 
 #include "content/objectheadline.h"
+#include "core/pathutils.h"
 #include "core/platform.h"
-#include "publish/pathutils.h"
 #include "resources/ids/headlinepageids.h"
 #include "workspace/pages/headline/dynamicmenu.h"
 

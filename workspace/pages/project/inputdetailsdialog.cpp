@@ -1,6 +1,6 @@
 #include "workspace/pages/project/inputdetailsdialog.h"
 
-#include "core/app.h"
+#include "content/app.h"
 #include "core/zeldoc.h"
 #include "resources/ids/inputdetailsids.h"
 #include "resources/ids/windowids.h"

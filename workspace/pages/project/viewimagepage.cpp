@@ -1,8 +1,8 @@
 #include "workspace/pages/project/viewimagepage.h"
 
 #include "content/objectproject.h"
+#include "core/pathutils.h"
 #include "core/platform.h"
-#include "publish/pathutils.h"
 
 #include <QGridLayout>
 

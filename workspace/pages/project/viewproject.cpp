@@ -1,7 +1,7 @@
 #include "workspace/pages/project/viewproject.h"
 
+#include "content/app.h"
 #include "content/objectproject.h"
-#include "core/app.h"
 #include "core/itemtree.h"
 #include "core/zeldoc.h"
 #include "resources/ids/messageids.h"

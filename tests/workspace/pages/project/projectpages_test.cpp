@@ -3,7 +3,7 @@
 #include "workspace/framefixture.h"
 
 #include "content/objectproject.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 #include "resources/ids/backgroundpageids.h"
 #include "resources/ids/borderpageids.h"
 #include "resources/ids/foregroundpageids.h"

@@ -1,11 +1,11 @@
 // The product's application object: the headline applet's settings and the start-up and
 // shutdown steps that need no window.
-#include "core/app.h"
+#include "content/app.h"
 
+#include "core/pathutils.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "publish/browserlaunch.h"
-#include "publish/pathutils.h"
 #include "publish/previewfiles.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"

@@ -1,6 +1,6 @@
 // Path algorithms: which names are addresses, how resources are named in the page, where
 // relative names are taken from.
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 #include <gtest/gtest.h>
 

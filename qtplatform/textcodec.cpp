@@ -1,4 +1,4 @@
-#include "workspace/textcodec.h"
+#include "qtplatform/textcodec.h"
 
 #include "core/textencoding.h"
 

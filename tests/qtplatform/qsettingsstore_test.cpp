@@ -1,8 +1,8 @@
 // The tool's and the designer's settings store on QSettings: the registry's case rule for value
 // names on an INI file whose keys are case-sensitive, and the application's settings through it.
-#include "app/shared/qsettingsstore.h"
-#include "core/app.h"
+#include "content/app.h"
 #include "core/headlessplatform.h"
+#include "qtplatform/qsettingsstore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Path algorithms on Linux. There is no current drive here, so a name with a drive letter always
 // counts as "another drive", and names written on Windows (backslashes, "C:\...") are still
 // recognised because project files travel between systems.
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The settings store on QSettings.
-#include "app/shared/qsettingsstore.h"
+#include "qtplatform/qsettingsstore.h"
 
 #include "core/textencoding.h"
 
