@@ -5,6 +5,7 @@
 #include "core/zeldoc.h"
 
 #include <string>
+#include <vector>
 
 namespace tickora {
 
@@ -23,7 +24,9 @@ public:
     // An old headline text with its escapes and percent codes rewritten.
     virtual std::string ConvertOldText(const std::string &text);
 
-    // Generation (core/doc_generation.cpp).
+    // Generation (content/doc_generation.cpp).
+    // The applet's code files from the program folder, then the nodes' images and audio.
+    void GetResourceList(std::vector<std::string> &list) override;
     std::string BuildParameters(int mode, const std::string &initialScript) override;
     std::string WritePage(int form) override;
     bool SaveHtml(std::string &path, bool ask, bool forPreview) override;
@@ -36,6 +39,8 @@ public:
     void PreviewPage() override;
     void ExternalPreview();
     bool RefreshPreviewFiles();
+    // Copies the resource list into the Preview folder `folder`, asking about failures.
+    bool CopyPreviewFiles(const std::string &folder);
 
 private:
     tickora::App &ProductApp() const;

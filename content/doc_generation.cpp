@@ -12,6 +12,9 @@
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
+#include <filesystem>
+#include <iterator>
+
 namespace tickora {
 
 namespace {
@@ -71,6 +74,29 @@ std::string JoinPublishedNames(const std::vector<std::string> &names)
 tickora::App &Doc::ProductApp() const
 {
     return static_cast<tickora::App &>(App());
+}
+
+void Doc::GetResourceList(std::vector<std::string> &list)
+{
+    const std::string programFolder = GetProgramFolder();
+    const tickora::App &product = ProductApp();
+    const std::string &applet = product.appletName;
+    const std::string codeFiles[] = {
+        programFolder + applet + ".class", programFolder + applet + ".jar",
+        programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
+    if (product.scriptPlayer == 1) {
+        // The page loads the script player; the Java files go along only where they are
+        // installed, so a page published today does not ask for files nobody has.
+        list.push_back(programFolder + applet + ".js");
+        for (const std::string &file : codeFiles) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec))
+                list.push_back(file);
+        }
+    } else {
+        list.insert(list.end(), std::begin(codeFiles), std::end(codeFiles));
+    }
+    ZelDoc::GetResourceList(list);
 }
 
 std::string Doc::BuildParameters(int mode, const std::string &initialScript)

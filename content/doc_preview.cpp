@@ -76,4 +76,11 @@ bool Doc::RefreshPreviewFiles()
     return true;
 }
 
+bool Doc::CopyPreviewFiles(const std::string &folder)
+{
+    std::vector<std::string> resources;
+    GetResourceList(resources);
+    return tickora::CopyPreviewFiles(GetPlatform(), resources, folder);
+}
+
 } // namespace tickora

@@ -94,7 +94,6 @@ public:
     virtual bool ImportOldVersion(Archive &ar, const std::string &version,
                                   const std::string &build);
     virtual void GetResourceList(std::vector<std::string> &list);
-    virtual bool CopyPreviewFiles(const std::string &folder);
     virtual std::string WriteStringParam(int mode, const std::string &name,
                                          const std::string &value, const std::string &defaultValue,
                                          bool escape);

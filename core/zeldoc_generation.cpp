@@ -1,16 +1,11 @@
 // Generation operations of the framework document: the walk over the tree, the image and audio
 // lists with their look-up indexes, and the parameter writers. The headline applet's page and
-// parameter block are the product document's (core/doc_generation.cpp).
+// parameter block are the product document's (content/doc_generation.cpp).
 #include "core/zeldoc.h"
 
-#include "content/app.h"
 #include "core/paramemitter.h"
 #include "core/pathutils.h"
 #include "core/platform.h"
-#include "publish/previewfiles.h"
-
-#include <filesystem>
-#include <iterator>
 
 namespace tickora {
 
@@ -57,39 +52,16 @@ void ZelDoc::ClearResourceLists()
     audioIndex.Clear();
 }
 
+// The framework document lists what its nodes name; the product puts its applet's code files
+// in front of these.
 void ZelDoc::GetResourceList(std::vector<std::string> &list)
 {
     // Relative names are taken from the project file's folder; resolving against it directly
     // gives the same paths as making it the current folder, without changing process state
     // that other parts of the program rely on.
     const std::string folder = PathName().empty() ? std::string() : FolderOf(PathName());
-    const std::string programFolder = GetProgramFolder();
-    const auto *product = dynamic_cast<const tickora::App *>(&App());
-    const std::string applet = product ? product->appletName : std::string("Tickora");
-    const std::string codeFiles[] = {
-        programFolder + applet + ".class", programFolder + applet + ".jar",
-        programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
-    if (product && product->scriptPlayer == 1) {
-        // The page loads the script player; the Java files go along only where they are
-        // installed, so a page published today does not ask for files nobody has.
-        list.push_back(programFolder + applet + ".js");
-        for (const std::string &file : codeFiles) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(file, ec))
-                list.push_back(file);
-        }
-    } else {
-        list.insert(list.end(), std::begin(codeFiles), std::end(codeFiles));
-    }
     AppendResolved(list, imageList, folder);
     AppendResolved(list, audioList, folder);
-}
-
-bool ZelDoc::CopyPreviewFiles(const std::string &folder)
-{
-    std::vector<std::string> resources;
-    GetResourceList(resources);
-    return tickora::CopyPreviewFiles(GetPlatform(), resources, folder);
 }
 
 std::string ZelDoc::WriteStringParam(int mode, const std::string &name, const std::string &value,
