@@ -65,7 +65,7 @@ bool ParseNumber(const char *&p, bool isUnsigned, long long &out)
 
 } // namespace
 
-App::App(Platform &platform, SettingsStore &settings) : ZelApp(platform, settings) {}
+App::App(Platform &platform, SettingsStore &settings) : Application(platform, settings) {}
 
 App::~App() = default;
 
@@ -74,12 +74,12 @@ bool App::InitInstance()
     linkAddresses = {"https://www.zelta.example/", "mailto:tickora@zelta.example"};
     fontNames = {"Arial", "TimesRoman", "Courier"};
     ReadSettings();
-    return ZelApp::InitInstance();
+    return Application::InitInstance();
 }
 
 void App::BuildTokenTable()
 {
-    ZelApp::BuildTokenTable();
+    Application::BuildTokenTable();
     keywords.AddProjectWords();
 }
 

@@ -2,7 +2,7 @@
 // The product's application object: the headline applet's settings with their defaults, read
 // at start-up and written at exit, and the product constants.
 
-#include "core/zelapp.h"
+#include "core/application.h"
 
 #include <array>
 #include <optional>
@@ -20,7 +20,7 @@ struct WindowPlacement {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class App : public ZelApp
+class App : public Application
 {
 public:
     App(Platform &platform, SettingsStore &settings);

@@ -38,14 +38,14 @@ const std::size_t kMinOldHeadlineBytes = 4 * 7 + 4 * 7 + 3 + 2 * 12;
 
 } // namespace
 
-Doc::Doc(ZelApp &app) : ZelDoc(app)
+Doc::Doc(Application &app) : Document(app)
 {
     RegisterContentKinds();
 }
 
 Doc::~Doc() = default;
 
-std::unique_ptr<ZelObject> Doc::CreateRoot()
+std::unique_ptr<Node> Doc::CreateRoot()
 {
     return std::make_unique<ObjectProject>(this, nullptr);
 }
@@ -71,7 +71,7 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
     }
     ArchiveReader &ar = *reader;
 
-    std::unique_ptr<ZelObject> rootNode = CreateRoot();
+    std::unique_ptr<Node> rootNode = CreateRoot();
     auto *project = static_cast<ObjectProject *>(rootNode.get());
     htmlPath = ar.ReadString();
     project->width = ar.ReadInt();
@@ -181,7 +181,7 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
     TreeItem *rootItem = InsertNode(rootNode.release(), nullptr, ItemTree::Last);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const OldHeadline &r = records[i];
-        std::unique_ptr<ZelObject> node = CreateObject(project, KindHeadline);
+        std::unique_ptr<Node> node = CreateObject(project, KindHeadline);
         auto *headline = static_cast<ObjectHeadline *>(node.get());
         headline->type = ObjectHeadline::TypeText;
         headline->text = ConvertOldText(texts[i]);

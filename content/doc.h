@@ -2,7 +2,7 @@
 // The headline applet's document: the product node kinds, the project root and the import of
 // project files older than version 1.10.
 
-#include "core/zeldoc.h"
+#include "core/document.h"
 
 #include <string>
 #include <vector>
@@ -11,13 +11,13 @@ namespace tickora {
 
 class App;
 
-class Doc : public ZelDoc
+class Doc : public Document
 {
 public:
-    explicit Doc(ZelApp &app);
+    explicit Doc(Application &app);
     ~Doc() override;
 
-    std::unique_ptr<ZelObject> CreateRoot() override;
+    std::unique_ptr<Node> CreateRoot() override;
     bool ImportOldVersion(Archive &ar, const std::string &version,
                           const std::string &build) override;
     bool ReadsOldLayout(const std::string &version, const std::string &build) const override;

@@ -40,7 +40,7 @@ struct PageSettings {
     bool exportAllTokens = false;
 };
 
-PageSettings SettingsOf(const ZelObject *root, const std::string &productName)
+PageSettings SettingsOf(const Node *root, const std::string &productName)
 {
     PageSettings s;
     s.identifier = productName;
@@ -96,7 +96,7 @@ void Doc::GetResourceList(std::vector<std::string> &list)
     } else {
         list.insert(list.end(), std::begin(codeFiles), std::end(codeFiles));
     }
-    ZelDoc::GetResourceList(list);
+    Document::GetResourceList(list);
 }
 
 std::string Doc::BuildParameters(int mode, const std::string &initialScript)

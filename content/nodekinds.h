@@ -1,8 +1,8 @@
 #pragma once
 // The product's node kinds: one table (kind code, default name, bitmap, property view, whether
 // the Actions dialog offers it, factory) that fills the core's NodeKindRegistry. A new action is
-// its class (fields and statement, on ZelAction) and one row of this table, with its kind code
-// and property view in core/zelobject.h.
+// its class (fields and statement, on ActionNode) and one row of this table, with its kind code
+// and property view in core/node.h.
 
 #include "core/nodekindregistry.h"
 

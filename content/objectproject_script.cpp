@@ -2,11 +2,11 @@
 // so a project at its defaults adds only its children's text and the closing update statement.
 #include "content/objectproject.h"
 
+#include "core/application.h"
 #include "core/colorutils.h"
+#include "core/document.h"
 #include "core/keywordtable.h"
 #include "core/paramemitter.h"
-#include "core/zelapp.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
@@ -28,7 +28,7 @@ struct ScrollButtons {
 std::string ObjectProject::GetScript(const std::string &childrenText, const std::string &,
                                      bool tokenize)
 {
-    ZelDoc &doc = *Document();
+    Document &doc = *GetDocument();
     KeywordTable &words = doc.App().Keywords();
     std::string out;
     // The headlines' text is nearly all of a large script: copied in once, never regrown.

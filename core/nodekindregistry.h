@@ -5,7 +5,7 @@
 // action kinds for the Actions dialog, and picks a node's property view without knowing the
 // node classes.
 
-#include "core/zelobject.h"
+#include "core/node.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,7 @@ struct NodeKind {
     ViewClass view = ViewClass::None;
     // Offered in the Actions dialog, in the order of registration.
     bool action = false;
-    std::function<std::unique_ptr<ZelObject>(ZelDoc *document, ZelObject *parent)> create;
+    std::function<std::unique_ptr<Node>(Document *document, Node *parent)> create;
 };
 
 class NodeKindRegistry

@@ -6,9 +6,9 @@
 #include "qtplatform/qsettingsstore.h"
 #include "qtplatform/textcodec.h"
 #include "resources/stringtable.h"
-#include "workspace/browser/zelwndinfo.h"
+#include "workspace/browser/infopane.h"
+#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/documentflows.h"
-#include "workspace/frame/framemain.h"
 #include "workspace/frame/splashwindow.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/qtplatform.h"
@@ -121,7 +121,7 @@ int RunDesigner(int argc, char **argv)
     options.browser = browser;
     options.holdBrowser = true;
     options.helpFolder = platform.ProgramFolder() + "Help";
-    FrameMain frame(app, doc, platform, options);
+    DesignerWindow frame(app, doc, platform, options);
     platform.SetWindow(&frame);
     platform.SetHelp(&frame.Help());
     if (!projectFile.isEmpty()) {

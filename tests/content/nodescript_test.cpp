@@ -401,9 +401,9 @@ TEST(HeadlineScript, SameImageSameIndexAndChildrenGetTheLinkStatements)
     EXPECT_EQ(d.GetScript("", "", false), "Headline Type TypeImage Image 2 ; ");
     EXPECT_EQ(a.GetScript("<kids>", "", false), "Headline Type TypeImage Image 0 <kids>; ");
 
-    ZelObjectEvent clicked(s.doc.get(), &a, "EventClicked");
-    ZelObjectEvent over(s.doc.get(), &a, "EventOver");
-    ZelObjectEvent other(s.doc.get(), &a, "OnClicked");
+    ObjectEvent clicked(s.doc.get(), &a, "EventClicked");
+    ObjectEvent over(s.doc.get(), &a, "EventOver");
+    ObjectEvent other(s.doc.get(), &a, "OnClicked");
     EXPECT_EQ(a.GetChildScript(&clicked, false), ""); // no address yet
     a.url = "u";
     a.status = "s";
@@ -425,22 +425,22 @@ protected:
 TEST_F(EventScriptTest, StandardAndOtherEvents)
 {
     TreeItem *start = Session::Child(events, "OnStart");
-    auto &event = *dynamic_cast<ZelObjectEvent *>(start->Node());
+    auto &event = *dynamic_cast<ObjectEvent *>(start->GetNode());
     EXPECT_EQ(event.GetScript("", "", false), "");
     EXPECT_EQ(s.doc->CollectScript("", events, false), "");
 
-    s.AddAction<ZelActionPause>(start).duration = 500;
-    s.AddAction<ZelActionTimer>(start);
+    s.AddAction<PauseAction>(start).duration = 500;
+    s.AddAction<TimerAction>(start);
     EXPECT_EQ(s.doc->CollectScript("", start, false), "Set OnStart={Pause 500; Timer 1 1000; }");
     EXPECT_EQ(s.doc->CollectScript("", start, true), "7 OnStart={10 500; 2 1 1000; }");
     EXPECT_EQ(event.GetScript("B; ", "A; ", false), "Set OnStart={A; B; }");
 
     TreeItem *stop = Session::Child(events, "OnStop");
-    s.AddAction<ZelActionCursor>(stop);
+    s.AddAction<CursorAction>(stop);
     EXPECT_EQ(s.doc->CollectScript("", events, false),
               "Set OnStart={Pause 500; Timer 1 1000; }Set OnStop={Cursor 0; }");
 
-    ZelObjectEvent clicked(s.doc.get(), events->Node(), "OnClicked");
+    ObjectEvent clicked(s.doc.get(), events->GetNode(), "OnClicked");
     EXPECT_EQ(clicked.GetScript("Cursor 0; ", "", false), "OnClicked {Cursor 0; } ");
     EXPECT_EQ(clicked.GetScript("6 0; ", "", true), "12 {6 0; } ");
     EXPECT_EQ(clicked.GetScript("", "", true), "");
@@ -478,114 +478,113 @@ TEST_P(ActionScriptTest, BothModes)
 }
 
 const ActionCase actionCases[] = {
-    {"new assign", Make<ZelActionAssign>([](ZelActionAssign &) {}), "", ""},
-    {"assign set", Make<ZelActionAssign>([](ZelActionAssign &a) {
+    {"new assign", Make<AssignAction>([](AssignAction &) {}), "", ""},
+    {"assign set", Make<AssignAction>([](AssignAction &a) {
          a.variable = "x";
          a.operand1 = "mouseX";
          a.operand2 = "ignored";
      }),
      "Set x=mouseX; ", "7 x=mouseX; "},
-    {"assign add", Make<ZelActionAssign>([](ZelActionAssign &a) {
+    {"assign add", Make<AssignAction>([](AssignAction &a) {
          a.variable = "x";
          a.operation = 1;
          a.operand1 = "x";
          a.operand2 = "1";
      }),
      "Set x=(Add x 1); ", "7 x=(11 x 1); "},
-    {"assign subtract", Make<ZelActionAssign>([](ZelActionAssign &a) {
+    {"assign subtract", Make<AssignAction>([](AssignAction &a) {
          a.variable = "y";
          a.operation = 2;
          a.operand1 = "y";
          a.operand2 = "2";
      }),
      "Set y=(Sub y 2); ", "7 y=(12 y 2); "},
-    {"assign add without second operand", Make<ZelActionAssign>([](ZelActionAssign &a) {
+    {"assign add without second operand", Make<AssignAction>([](AssignAction &a) {
          a.variable = "x";
          a.operation = 1;
          a.operand1 = "x";
      }),
      "", ""},
-    {"assign unknown operation", Make<ZelActionAssign>([](ZelActionAssign &a) {
+    {"assign unknown operation", Make<AssignAction>([](AssignAction &a) {
          a.variable = "x";
          a.operation = 3;
          a.operand1 = "x";
          a.operand2 = "1";
      }),
      "", ""},
-    {"new script", Make<ZelActionScript>([](ZelActionScript &) {}), "", ""},
+    {"new script", Make<ScriptAction>([](ScriptAction &) {}), "", ""},
     {"external script needs an identifier",
-     Make<ZelActionScript>([](ZelActionScript &a) { a.script = "x"; }), "", ""},
-    {"external script", Make<ZelActionScript>([](ZelActionScript &a) {
+     Make<ScriptAction>([](ScriptAction &a) { a.script = "x"; }), "", ""},
+    {"external script", Make<ScriptAction>([](ScriptAction &a) {
          a.projectIdentifier = "Other";
          a.script = "Set a=1;\r\nSet b=2;";
      }),
      "Script ZeltaScript 'Other' {Set a=1;  Set b=2;}; ", "8 0 'Other' {Set a=1;  Set b=2;}; "},
-    {"javascript ignores the identifier", Make<ZelActionScript>([](ZelActionScript &a) {
+    {"javascript ignores the identifier", Make<ScriptAction>([](ScriptAction &a) {
          a.scriptType = 1;
          a.script = "f();\tg();\f";
      }),
      "Script JavaScript {f(); g(); }; ", "8 1 {f(); g(); }; "},
-    {"internal script as written", Make<ZelActionScript>([](ZelActionScript &a) {
+    {"internal script as written", Make<ScriptAction>([](ScriptAction &a) {
          a.scriptType = 2;
          a.script = "Set x=1;\nSet y=2;";
      }),
      "Set x=1; Set y=2;", "Set x=1; Set y=2;"},
-    {"new timer", Make<ZelActionTimer>([](ZelActionTimer &) {}), "Timer 1 1000; ", "2 1 1000; "},
-    {"timer", Make<ZelActionTimer>([](ZelActionTimer &a) {
+    {"new timer", Make<TimerAction>([](TimerAction &) {}), "Timer 1 1000; ", "2 1 1000; "},
+    {"timer", Make<TimerAction>([](TimerAction &a) {
          a.timerNumber = 3;
          a.duration = 2000;
      }),
      "Timer 3 2000; ", "2 3 2000; "},
-    {"timer without duration", Make<ZelActionTimer>([](ZelActionTimer &a) {
+    {"timer without duration", Make<TimerAction>([](TimerAction &a) {
          a.timerNumber = 9;
          a.duration = 0;
      }),
      "", ""},
-    {"new read", Make<ZelActionRead>([](ZelActionRead &) {}), "", ""},
-    {"read with reset", Make<ZelActionRead>([](ZelActionRead &a) { a.file = "f.txt"; }),
+    {"new read", Make<ReadAction>([](ReadAction &) {}), "", ""},
+    {"read with reset", Make<ReadAction>([](ReadAction &a) { a.file = "f.txt"; }),
      "Read 'f.txt' True; ", "9 'f.txt' 1; "},
-    {"read without reset", Make<ZelActionRead>([](ZelActionRead &a) {
+    {"read without reset", Make<ReadAction>([](ReadAction &a) {
          a.file = "f.txt";
          a.reset = 0;
      }),
      "Read 'f.txt' False; ", "9 'f.txt' 0; "},
-    {"new pause", Make<ZelActionPause>([](ZelActionPause &) {}), "", ""},
-    {"pause", Make<ZelActionPause>([](ZelActionPause &a) { a.duration = 250; }), "Pause 250; ",
+    {"new pause", Make<PauseAction>([](PauseAction &) {}), "", ""},
+    {"pause", Make<PauseAction>([](PauseAction &a) { a.duration = 250; }), "Pause 250; ",
      "10 250; "},
-    {"new internet", Make<ZelActionInternet>([](ZelActionInternet &) {}), "", ""},
+    {"new internet", Make<InternetAction>([](InternetAction &) {}), "", ""},
     {"internet without target",
-     Make<ZelActionInternet>([](ZelActionInternet &a) { a.url = "it's.html"; }),
+     Make<InternetAction>([](InternetAction &a) { a.url = "it's.html"; }),
      "Internet 'it's.html' '_self'; ", "1 'it's.html' '_self'; "},
-    {"internet with target", Make<ZelActionInternet>([](ZelActionInternet &a) {
+    {"internet with target", Make<InternetAction>([](InternetAction &a) {
          a.url = "u";
          a.target = "frame1";
      }),
      "Internet 'u' 'frame1'; ", "1 'u' 'frame1'; "},
-    {"new output", Make<ZelActionOutput>([](ZelActionOutput &) {}), "Output 0 ''; ", "5 0 ''; "},
-    {"output", Make<ZelActionOutput>([](ZelActionOutput &a) { a.text = "Hello"; }),
-     "Output 0 'Hello'; ", "5 0 'Hello'; "},
-    {"console output", Make<ZelActionOutput>([](ZelActionOutput &a) {
+    {"new output", Make<OutputAction>([](OutputAction &) {}), "Output 0 ''; ", "5 0 ''; "},
+    {"output", Make<OutputAction>([](OutputAction &a) { a.text = "Hello"; }), "Output 0 'Hello'; ",
+     "5 0 'Hello'; "},
+    {"console output", Make<OutputAction>([](OutputAction &a) {
          a.destination = 1;
          a.text = "${date.%H:%M}";
      }),
      "Output 1 '${date.%H:%M}'; ", "5 1 '${date.%H:%M}'; "},
-    {"new cursor", Make<ZelActionCursor>([](ZelActionCursor &) {}), "Cursor 0; ", "6 0; "},
-    {"cursor", Make<ZelActionCursor>([](ZelActionCursor &a) { a.cursor = 13; }), "Cursor 13; ",
-     "6 13; "},
-    {"new audio", Make<ZelActionAudio>([](ZelActionAudio &) {}), "", ""},
-    {"audio file", Make<ZelActionAudio>([](ZelActionAudio &a) { a.file = "ding.au"; }),
-     "Audio Play 0; ", "4 0 0; "},
-    {"audio address", Make<ZelActionAudio>([](ZelActionAudio &a) {
+    {"new cursor", Make<CursorAction>([](CursorAction &) {}), "Cursor 0; ", "6 0; "},
+    {"cursor", Make<CursorAction>([](CursorAction &a) { a.cursor = 13; }), "Cursor 13; ", "6 13; "},
+    {"new audio", Make<AudioAction>([](AudioAction &) {}), "", ""},
+    {"audio file", Make<AudioAction>([](AudioAction &a) { a.file = "ding.au"; }), "Audio Play 0; ",
+     "4 0 0; "},
+    {"audio address", Make<AudioAction>([](AudioAction &a) {
          a.file = "http://x/y.au";
          a.mode = 1;
      }),
      "Audio Loop 'http://x/y.au'; ", "4 1 'http://x/y.au'; "},
-    {"audio stop", Make<ZelActionAudio>([](ZelActionAudio &a) {
+    {"audio stop", Make<AudioAction>([](AudioAction &a) {
          a.file = "C:\\snd\\ding.au";
          a.mode = 2;
      }),
      "Audio Stop 0; ", "4 2 0; "},
-    {"audio mode out of range", Make<ZelActionAudio>([](ZelActionAudio &a) {
+    {"audio mode out of range", Make<AudioAction>([](AudioAction &a) {
          a.file = "ding.au";
          a.mode = 7;
      }),
@@ -605,13 +604,13 @@ TEST(AudioScript, SameFileSameIndexAndAddressesStayOutOfTheList)
     Session s;
     TreeItem *event = Session::Child(s.AddEvents(), "OnStart");
     s.doc->ClearResourceLists();
-    auto &a = s.AddAction<ZelActionAudio>(event);
+    auto &a = s.AddAction<AudioAction>(event);
     a.file = "one.au";
-    auto &b = s.AddAction<ZelActionAudio>(event);
+    auto &b = s.AddAction<AudioAction>(event);
     b.file = "http://x/two.au";
-    auto &c = s.AddAction<ZelActionAudio>(event);
+    auto &c = s.AddAction<AudioAction>(event);
     c.file = "three.au";
-    auto &d = s.AddAction<ZelActionAudio>(event);
+    auto &d = s.AddAction<AudioAction>(event);
     d.file = "one.au";
     EXPECT_EQ(a.GetScript("", "", false), "Audio Play 0; ");
     EXPECT_EQ(b.GetScript("", "", false), "Audio Play 'http://x/two.au'; ");

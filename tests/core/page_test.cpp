@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 class RecordingPlatform : public FakePlatform
 {
 public:
-    void ShowResourcesDialog(ZelDoc &, const std::string &pageText) override
+    void ShowResourcesDialog(Document &, const std::string &pageText) override
     {
         resourcesDialogs.push_back(pageText);
     }
@@ -59,11 +59,11 @@ protected:
 
     ObjectProject &Project()
     {
-        return *dynamic_cast<ObjectProject *>(doc.Tree().RootItem()->Node());
+        return *dynamic_cast<ObjectProject *>(doc.Tree().RootItem()->GetNode());
     }
     ObjectHeadline &Headline()
     {
-        return *dynamic_cast<ObjectHeadline *>(doc.Tree().RootItem()->FirstChild()->Node());
+        return *dynamic_cast<ObjectHeadline *>(doc.Tree().RootItem()->FirstChild()->GetNode());
     }
     ObjectHeadline &AddImageHeadline(const std::string &image)
     {

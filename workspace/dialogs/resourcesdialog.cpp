@@ -1,6 +1,6 @@
 #include "workspace/dialogs/resourcesdialog.h"
 
-#include "core/zeldoc.h"
+#include "core/document.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
 #include "qtplatform/textcodec.h"
@@ -72,7 +72,7 @@ QLabel *Text(const char *text, QWidget *parent)
 }
 } // namespace
 
-ResourcesDialog::ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *help,
+ResourcesDialog::ResourcesDialog(Document &doc, Platform &platform, HelpSystem *help,
                                  const std::string &html, QWidget *parent)
     : QDialog(parent), doc(doc), platform(platform)
 {

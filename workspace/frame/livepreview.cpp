@@ -2,13 +2,13 @@
 
 #include "content/app.h"
 #include "content/doc.h"
-#include "workspace/browser/zelwndinfo.h"
+#include "workspace/browser/infopane.h"
 
 #include <QTimer>
 
 namespace tickora {
 
-LivePreview::LivePreview(App &app, Doc &doc, ZelWndInfo &info, QObject *parent)
+LivePreview::LivePreview(App &app, Doc &doc, InfoPane &info, QObject *parent)
     : QObject(parent), app(app), doc(doc), info(info), timer(new QTimer(this))
 {
     timer->setSingleShot(true);
