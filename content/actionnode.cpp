@@ -11,14 +11,6 @@ ActionNode::ActionNode(Document *document, Node *parent, std::int32_t kindCode)
     : Node(document, parent, ContentKind(kindCode).name, ContentKind(kindCode).bitmapId)
 {
     typeCode = kindCode;
-    canDelete = 1;
-    canDuplicate = 1;
-    canNew = 1;
-    canMove = 1;
-    canDeleteLast = 1;
-    newMakesChild = 0;
-    groupedByType = 0;
-    newMakesSibling = 1;
 }
 
 TreeItem *ActionNode::InsertIntoTree(Document *document, bool, TreeItem *parentItem,

@@ -13,14 +13,6 @@ ObjectEvent::ObjectEvent(Document *document, Node *parent, std::string name)
     : Node(document, parent, std::move(name), 10301)
 {
     typeCode = KindEvent;
-    canDelete = 0;
-    canDuplicate = 0;
-    canNew = 1;
-    canMove = 0;
-    canDeleteLast = 0;
-    newMakesChild = 1;
-    groupedByType = 1;
-    newMakesSibling = 0;
 }
 
 void ObjectEvent::Serialize(Archive &ar)

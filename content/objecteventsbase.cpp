@@ -31,14 +31,6 @@ ObjectEventsBase::ObjectEventsBase(Document *document, Node *parent, std::string
     : Node(document, parent, std::move(name), 10301)
 {
     typeCode = KindEventList;
-    canDelete = 0;
-    canDuplicate = 0;
-    canNew = 0;
-    canMove = 0;
-    canDeleteLast = 0;
-    newMakesChild = 0;
-    groupedByType = 1;
-    newMakesSibling = 0;
 }
 
 void ObjectEventsBase::Serialize(Archive &ar)

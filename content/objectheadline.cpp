@@ -15,14 +15,6 @@ ObjectHeadline::ObjectHeadline(Document *document, Node *parent)
     : Node(document, parent, "Headline", 302)
 {
     typeCode = KindHeadline;
-    canDelete = 1;
-    canDuplicate = 1;
-    canNew = 1;
-    canMove = 1;
-    canDeleteLast = 0;
-    newMakesChild = 0;
-    groupedByType = 1;
-    newMakesSibling = 0;
     expiryDate = OleDateNow();
     commenceDate = expiryDate;
     name = TextLabel(text);

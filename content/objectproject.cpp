@@ -15,14 +15,6 @@ ObjectProject::ObjectProject(Document *document, Node *parent)
     : Node(document, parent, "Project", 311), identifier(kDefaultIdentifier)
 {
     typeCode = KindProject;
-    canDelete = 0;
-    canDuplicate = 0;
-    canNew = 1;
-    canMove = 0;
-    canDeleteLast = 0;
-    newMakesChild = 1;
-    groupedByType = 1;
-    newMakesSibling = 0;
     name = LabelFor(identifier);
 }
 

@@ -273,23 +273,23 @@ bool Document::IsCommandEnabled(int id)
         return false;
     switch (id) {
     case ID_EDIT_NEW:
-        return node->canNew != 0;
+        return node->Capabilities().canNew != 0;
     case ID_EDIT_DELETE:
     case ID_EDIT_CUT:
-        if (!node->canDelete)
+        if (!node->Capabilities().canDelete)
             return false;
-        if (node->canDeleteLast)
+        if (node->Capabilities().canDeleteLast)
             return true;
         return selected->Parent() && CountChildrenUpTo(selected->Parent(), node->typeCode, 2) > 1;
     case ID_EDIT_MOVE_UP:
     case ID_EDIT_MOVE_DOWN: {
-        if (!node->canMove)
+        if (!node->Capabilities().canMove)
             return false;
         TreeItem *sibling = id == ID_EDIT_MOVE_UP ? selected->PrevSibling()
                                                   : selected->NextSibling();
         if (!sibling)
             return false;
-        return !node->groupedByType
+        return !node->Capabilities().groupedByType
             || (sibling->GetNode() && sibling->GetNode()->typeCode == node->typeCode);
     }
     case ID_EDIT_COPY:
@@ -298,7 +298,7 @@ bool Document::IsCommandEnabled(int id)
         return app.lastCopiedKind != 0 && app.lastCopiedKind == node->typeCode
             && GetPlatform().ClipboardHasNodeBytes();
     case ID_EDIT_DUPLICATE:
-        return node->canDuplicate != 0;
+        return node->Capabilities().canDuplicate != 0;
     default:
         return false;
     }
@@ -346,11 +346,11 @@ void Document::OnEditNew()
     if (!node)
         return;
     TreeItem *item = nullptr;
-    if (node->newMakesChild || node->newMakesSibling) {
+    if (node->Capabilities().newMakesChild || node->Capabilities().newMakesSibling) {
         std::unique_ptr<Node> created;
         TreeItem *parentItem = nullptr;
         TreeItem *after = ItemTree::Last;
-        if (node->newMakesSibling) {
+        if (node->Capabilities().newMakesSibling) {
             parentItem = selected->Parent();
             if (parentItem && parentItem->GetNode()) {
                 created = parentItem->GetNode()->CreateChild();
@@ -362,14 +362,14 @@ void Document::OnEditNew()
         }
         if (!created)
             return;
-        if (created->groupedByType) {
+        if (created->Capabilities().groupedByType) {
             // With no sibling of its kind yet, the node keeps the position chosen above.
             if (TreeItem *last = LastChildOfKind(parentItem, created->typeCode))
                 after = last;
         }
         item = created.release()->InsertIntoTree(this, true, parentItem, after);
     } else {
-        if (!node->canNew)
+        if (!node->Capabilities().canNew)
             return;
         std::unique_ptr<Node> created = CreateObject(node->ParentNode(), node->typeCode);
         if (!created)

@@ -47,10 +47,11 @@ std::unique_ptr<Node> Node::CreateChild()
     return nullptr;
 }
 
-ViewClass Node::GetViewClass() const
+const NodeCapabilities &Node::Capabilities() const
 {
+    static const NodeCapabilities defaults;
     const NodeKind *kind = NodeKindRegistry::Global().Find(typeCode);
-    return kind ? kind->view : ViewClass::None;
+    return kind ? kind->capabilities : defaults;
 }
 
 std::string Node::GetChildScript(const Node *, bool)

@@ -30,20 +30,16 @@ enum KindCode : std::int32_t {
     KindProjectEvents = 503,
 };
 
-// Which property view the Properties window shows for a node.
-enum class ViewClass {
-    None, // the blank "No Properties" view
-    ProjectTabs,
-    HeadlineTabs,
-    AssignActionPage,
-    ScriptActionPage,
-    TimerActionPage,
-    ReadActionPage,
-    PauseActionPage,
-    InternetActionPage,
-    OutputActionPage,
-    CursorActionPage,
-    AudioActionPage,
+// What the tree commands allow on a node of a kind (its row in the node-kind registry).
+struct NodeCapabilities {
+    std::int32_t canDelete = 1;
+    std::int32_t canDuplicate = 1;
+    std::int32_t canNew = 1;
+    std::int32_t canMove = 1;
+    std::int32_t canDeleteLast = 0;
+    std::int32_t newMakesChild = 0;
+    std::int32_t groupedByType = 0;
+    std::int32_t newMakesSibling = 0;
 };
 
 class Node
@@ -66,7 +62,6 @@ public:
     virtual TreeItem *InsertIntoTree(Document *document, bool withDefaults, TreeItem *parentItem,
                                      TreeItem *afterItem);
     virtual std::unique_ptr<Node> CreateChild();
-    virtual ViewClass GetViewClass() const;
     virtual std::string GetChildScript(const Node *child, bool tokenize);
     virtual std::string GetScript(const std::string &childrenText, const std::string &inherited,
                                   bool tokenize);
@@ -76,19 +71,13 @@ public:
     Node *ParentNode() const { return parent; }
     void SetParentNode(Node *p) { parent = p; }
     bool HasBitmap() const { return bitmapLoaded; }
+    // The capabilities of the node's kind; a kind not registered has the defaults.
+    const NodeCapabilities &Capabilities() const;
 
     std::string name;
     std::string secondText;
     std::int32_t bitmapId = -1;
     std::int32_t typeCode = 0;
-    std::int32_t canDelete = 1;
-    std::int32_t canDuplicate = 1;
-    std::int32_t canNew = 1;
-    std::int32_t canMove = 1;
-    std::int32_t canDeleteLast = 0;
-    std::int32_t newMakesChild = 0;
-    std::int32_t groupedByType = 0;
-    std::int32_t newMakesSibling = 0;
 
 private:
     Document *document;

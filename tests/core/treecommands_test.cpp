@@ -52,35 +52,34 @@ TEST_F(TreeCommandsTest, FactoryKindsAndCapabilityFlags)
         std::int32_t code;
         std::int32_t flags[8]; // canDelete canDuplicate canNew canMove canDeleteLast
                                // newMakesChild groupedByType newMakesSibling
-        ViewClass view;
         int helpId;
     };
     const Row rows[] = {
-        {KindEvent, {0, 0, 1, 0, 0, 1, 1, 0}, ViewClass::None, 0},
-        {KindAudio, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::AudioActionPage, 0},
-        {KindCursor, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::CursorActionPage, 0},
-        {KindOutput, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::OutputActionPage, 0},
-        {KindInternet, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::InternetActionPage, 0},
-        {KindPause, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::PauseActionPage, 0},
-        {KindRead, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ReadActionPage, 0},
-        {KindEventList, {0, 0, 0, 0, 0, 0, 1, 0}, ViewClass::None, 0},
-        {KindTimer, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::TimerActionPage, 0},
-        {KindScript, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ScriptActionPage, 0},
-        {KindAssign, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::AssignActionPage, 0},
-        {KindProject, {0, 0, 1, 0, 0, 1, 1, 0}, ViewClass::ProjectTabs, kProjectPage},
-        {KindHeadline, {1, 1, 1, 1, 0, 0, 1, 0}, ViewClass::HeadlineTabs, kHeadlinePage},
-        {KindProjectEvents, {0, 0, 0, 0, 0, 0, 1, 0}, ViewClass::None, 0},
+        {KindEvent, {0, 0, 1, 0, 0, 1, 1, 0}, 0},
+        {KindAudio, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindCursor, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindOutput, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindInternet, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindPause, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindRead, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindEventList, {0, 0, 0, 0, 0, 0, 1, 0}, 0},
+        {KindTimer, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindScript, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindAssign, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindProject, {0, 0, 1, 0, 0, 1, 1, 0}, kProjectPage},
+        {KindHeadline, {1, 1, 1, 1, 0, 0, 1, 0}, kHeadlinePage},
+        {KindProjectEvents, {0, 0, 0, 0, 0, 0, 1, 0}, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.code);
         std::unique_ptr<Node> n = doc().CreateObject(root()->GetNode(), row.code);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->typeCode, row.code);
-        const std::int32_t flags[8] = {n->canDelete,     n->canDuplicate,   n->canNew,
-                                       n->canMove,       n->canDeleteLast,  n->newMakesChild,
-                                       n->groupedByType, n->newMakesSibling};
+        const NodeCapabilities &c = n->Capabilities();
+        const std::int32_t flags[8] = {c.canDelete,     c.canDuplicate,   c.canNew,
+                                       c.canMove,       c.canDeleteLast,  c.newMakesChild,
+                                       c.groupedByType, c.newMakesSibling};
         EXPECT_TRUE(std::equal(std::begin(flags), std::end(flags), std::begin(row.flags)));
-        EXPECT_EQ(n->GetViewClass(), row.view);
         EXPECT_EQ(n->GetHelpId(), row.helpId);
     }
     for (std::int32_t unknown : {0, 12, 500, 504, -1})

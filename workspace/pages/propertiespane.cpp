@@ -1,13 +1,13 @@
 #include "workspace/pages/propertiespane.h"
 
 #include "content/app.h"
+#include "core/nodekindregistry.h"
 #include "resources/ids/windowids.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/pages/actions/actionpages.h"
 #include "workspace/pages/blankpage.h"
-#include "workspace/pages/headline/headlinetabs.h"
-#include "workspace/pages/project/projecttabs.h"
+#include "workspace/pages/pagesets.h"
+#include "workspace/pages/pagetabs.h"
 #include "workspace/pages/propertypage.h"
 
 #include <QScrollArea>
@@ -18,31 +18,29 @@
 
 namespace tickora {
 
-namespace {
-std::map<ViewClass, PropertiesPane::ViewFactory> &Factories()
+void PropertiesPane::RegisterPages(std::int32_t kindCode, ViewFactory factory)
 {
-    static std::map<ViewClass, PropertiesPane::ViewFactory> factories;
-    return factories;
+    NodeKindRegistry::Global().SetPages(kindCode, std::move(factory));
 }
-} // namespace
 
-void PropertiesPane::RegisterView(ViewClass viewClass, ViewFactory factory)
+const PropertiesPane::ViewFactory *PropertiesPane::PagesFor(const Node *node)
 {
-    Factories()[viewClass] = std::move(factory);
+    const NodeKind *kind = node ? NodeKindRegistry::Global().Find(node->typeCode) : nullptr;
+    return kind ? std::any_cast<ViewFactory>(&kind->pages) : nullptr;
 }
 
 PropertiesPane::PropertiesPane(const PageContext &context, QWidget *parent)
     : QDockWidget(QStringLiteral("Properties"), parent), ctx(context)
 {
-    static const bool actionPages = (RegisterActionPages(), true);
-    (void)actionPages;
+    static const bool pageSets = (RegisterPageSets(), true);
+    (void)pageSets;
     setObjectName(QString::number(kPropertiesWindow));
     auto *holder = new QWidget(this);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(2, 2, 2, 2);
     setWidget(holder);
     holder->setMinimumHeight(20);
-    ReplacePaneView(ViewClass::None);
+    ReplacePaneView(nullptr);
 }
 
 bool PropertiesPane::ShowNode(Node *node)
@@ -51,9 +49,9 @@ bool PropertiesPane::ShowNode(Node *node)
         return true;
     if (!ctx.app.CommitPages())
         return false;
-    const ViewClass viewClass = node ? node->GetViewClass() : ViewClass::None;
-    ctx.app.currentNode = viewClass != ViewClass::None ? node : nullptr;
-    ReplacePaneView(viewClass);
+    const ViewFactory *pages = PagesFor(node);
+    ctx.app.currentNode = pages ? node : nullptr;
+    ReplacePaneView(pages);
     ctx.app.RefreshPages();
     return true;
 }
@@ -73,35 +71,19 @@ int PropertiesPane::HeightWanted() const
 void PropertiesPane::ShowNothing()
 {
     ctx.app.currentNode = nullptr;
-    ReplacePaneView(ViewClass::None);
+    ReplacePaneView(nullptr);
 }
 
-void PropertiesPane::ReplacePaneView(ViewClass viewClass)
+void PropertiesPane::ReplacePaneView(const ViewFactory *pages)
 {
     QWidget *holder = widget();
     // Pages unregister from the document as they are destroyed.
     delete view.data();
-    QWidget *next = nullptr;
-    PageTabs *tab = nullptr;
-    switch (viewClass) {
-    case ViewClass::ProjectTabs:
-        next = tab = new ProjectTabs(ctx, holder);
-        break;
-    case ViewClass::HeadlineTabs:
-        next = tab = new HeadlineTabs(ctx, holder);
-        break;
-    case ViewClass::None:
-        break;
-    default: {
-        auto it = Factories().find(viewClass);
-        if (it != Factories().end())
-            next = it->second(ctx);
-        break;
-    }
-    }
+    QWidget *next = pages ? (*pages)(ctx) : nullptr;
+    auto *tab = qobject_cast<PageTabs *>(next);
     if (!next) {
         next = new BlankPage(holder);
-        if (viewClass != ViewClass::None)
+        if (pages)
             ctx.app.currentNode = nullptr;
         // No page speaks for the pane now: the previous page's description would be stale.
         ctx.help.ShowIdleText();

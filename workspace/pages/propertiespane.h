@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -20,9 +21,12 @@ class PropertiesPane : public QDockWidget
 {
     Q_OBJECT
 public:
-    // Creates the view for a view class; the action pages plug in here.
+    // Creates the page set of a node kind (one page, or a row of tabbed pages).
     using ViewFactory = std::function<QWidget *(const PageContext &)>;
-    static void RegisterView(ViewClass viewClass, ViewFactory factory);
+    // The page set of a kind goes into the kind's row of the node-kind registry.
+    static void RegisterPages(std::int32_t kindCode, ViewFactory factory);
+    // The page set registered for the node's kind; null: the blank view.
+    static const ViewFactory *PagesFor(const Node *node);
 
     PropertiesPane(const PageContext &context, QWidget *parent = nullptr);
 
@@ -38,7 +42,7 @@ public:
     int HeightWanted() const;
 
 private:
-    void ReplacePaneView(ViewClass viewClass);
+    void ReplacePaneView(const ViewFactory *pages);
 
     PageContext ctx;
     QPointer<QWidget> view;

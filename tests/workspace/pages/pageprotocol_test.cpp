@@ -9,6 +9,7 @@
 #include "resources/ids/headlinepageids.h"
 #include "resources/ids/projectpageids.h"
 #include "support/sampleprojects.h"
+#include "workspace/pages/propertiespane.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -22,6 +23,44 @@ namespace tickora {
 namespace {
 
 using PageProtocol = FrameFixture;
+
+TEST_F(PageProtocol, EveryKindWithPropertiesHasItsPageSet)
+{
+    const struct {
+        std::int32_t code;
+        const char *pages; // class of the page set; null: the blank view
+    } rows[] = {
+        {KindEvent, nullptr},
+        {KindAudio, "tickora::AudioActionPage"},
+        {KindCursor, "tickora::CursorActionPage"},
+        {KindOutput, "tickora::OutputActionPage"},
+        {KindInternet, "tickora::InternetActionPage"},
+        {KindPause, "tickora::PauseActionPage"},
+        {KindRead, "tickora::ReadActionPage"},
+        {KindEventList, nullptr},
+        {KindTimer, "tickora::TimerActionPage"},
+        {KindScript, "tickora::ScriptActionPage"},
+        {KindAssign, "tickora::AssignActionPage"},
+        {KindProject, "tickora::ProjectTabs"},
+        {KindHeadline, "tickora::HeadlineTabs"},
+        {KindProjectEvents, nullptr},
+    };
+    const PageContext ctx{app, doc, platform, frame->Help()};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.code);
+        std::unique_ptr<Node> node = doc.CreateObject(Root()->GetNode(), row.code);
+        ASSERT_NE(node, nullptr);
+        const PropertiesPane::ViewFactory *pages = PropertiesPane::PagesFor(node.get());
+        if (!row.pages) {
+            EXPECT_EQ(pages, nullptr);
+            continue;
+        }
+        ASSERT_NE(pages, nullptr);
+        std::unique_ptr<QWidget> view((*pages)(ctx));
+        ASSERT_NE(view, nullptr);
+        EXPECT_STREQ(view->metaObject()->className(), row.pages);
+    }
+}
 
 ObjectHeadline &HeadlineNode(TreeItem *item)
 {
