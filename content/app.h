@@ -3,6 +3,7 @@
 // at start-up and written at exit, and the product constants.
 
 #include "core/application.h"
+#include "resources/version.h"
 
 #include <array>
 #include <optional>
@@ -47,7 +48,7 @@ public:
     // Constants of the build.
     const std::string productName = "Tickora";
     const std::string appletName = "Tickora";
-    const std::string programVersion = "1.10";
+    const std::string programVersion = kProgramVersion;
     const std::string programBuild = "68";
     // The About box's texts.
     const std::string makerName = "Zelta";
