@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev
     libgl1-mesa-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
-    clang-14 libclang-rt-14-dev clang-format xvfb xauth
+    clang-14 libclang-rt-14-dev clang-format clang-tidy xvfb xauth
     scdoc desktop-file-utils shared-mime-info dpkg-dev time
     nodejs chromium fonts-dejavu-core esbuild
 )
