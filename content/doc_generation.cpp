@@ -69,6 +69,34 @@ std::string JoinPublishedNames(const std::vector<std::string> &names)
     return out;
 }
 
+// The script of a page whose project reads an input file: read it now, and again on timer 0
+// when a reload interval is set.
+std::string ReadInputFileScript(tickora::App &app, const PageSettings &s)
+{
+    const bool t = s.tokenize;
+    const std::string quotedFile = "'" + s.inputFile + "'";
+    std::string script = app.Tokenize("Read", t) + " " + quotedFile + " " + app.Tokenize("True", t)
+        + "; ";
+    if (s.reloadInterval > 0) {
+        const std::string millis = std::to_string(s.reloadInterval * 1000L);
+        script += app.Tokenize("Timer", t) + " 0 " + millis + "; " + app.Tokenize("Set", t)
+            + " OnTimer0={" + app.Tokenize("Read", t) + " " + quotedFile + " "
+            + app.Tokenize("True", t) + "; " + app.Tokenize("Timer", t) + " 0 " + millis + "}; ";
+    }
+    return script;
+}
+
+// The script player's address: beside the applet's code, in the code base when there is one.
+std::string ScriptPlayerSource(const std::string &applet, const std::string &codeBase)
+{
+    std::string source = applet + ".js";
+    if (!codeBase.empty()) {
+        const char last = codeBase.back();
+        source = codeBase + (last == '/' || last == '\\' ? "" : "/") + source;
+    }
+    return source;
+}
+
 } // namespace
 
 tickora::App &Doc::ProductApp() const
@@ -172,18 +200,8 @@ std::string Doc::WritePage(int form)
     if (form != 1 && s.readFromFile) {
         // The page only tells the applet to read the input file, and to read it again on
         // timer 0 when an interval is set; everything else travels in that file.
-        const bool t = s.tokenize;
-        const std::string quotedFile = "'" + s.inputFile + "'";
-        std::string script = app.Tokenize("Read", t) + " " + quotedFile + " "
-            + app.Tokenize("True", t) + "; ";
-        if (s.reloadInterval > 0) {
-            const std::string millis = std::to_string(s.reloadInterval * 1000L);
-            script += app.Tokenize("Timer", t) + " 0 " + millis + "; " + app.Tokenize("Set", t)
-                + " OnTimer0={" + app.Tokenize("Read", t) + " " + quotedFile + " "
-                + app.Tokenize("True", t) + "; " + app.Tokenize("Timer", t) + " 0 " + millis
-                + "}; ";
-        }
-        page += tickora::WriteStringParam(PageMode, "Script0", script, "", false);
+        page += tickora::WriteStringParam(PageMode, "Script0", ReadInputFileScript(app, s), "",
+                                          false);
         page += SplitParam("Tokens", app.GetTokenList(s.exportAllTokens), PageMode);
         // Refreshes the file lists for publishing; the page carries none of it.
         BuildParameters(PageMode, std::string());
@@ -206,12 +224,9 @@ std::string Doc::WritePage(int form)
     if (app.scriptPlayer == 1) {
         // Today's browsers run no applets: the script player takes the applet element's place.
         // It lives where the applet's code does, so it follows the code base like the applet.
-        std::string source = app.appletName + ".js";
-        if (!s.codeBase.empty() && form != 1) {
-            const char last = s.codeBase.back();
-            source = s.codeBase + (last == '/' || last == '\\' ? "" : "/") + source;
-        }
-        line("<SCRIPT SRC=\"" + source + "\"></SCRIPT>");
+        const bool inCodeBase = !s.codeBase.empty() && form != 1;
+        line("<SCRIPT SRC=\"" + ScriptPlayerSource(app.appletName, inCodeBase ? s.codeBase : "")
+             + "\"></SCRIPT>");
     }
     if (form == 1)
         line("</CENTER>");
