@@ -21,7 +21,7 @@ void ScriptAction::Serialize(Archive &ar)
 std::string ScriptAction::GetScript(const std::string &, const std::string &, bool tokenize)
 {
     // The applet reads one line; every kind of line break becomes a space.
-    const std::string text = ReplaceChars(script, "\r\t\n\f", ' ');
+    std::string text = ReplaceChars(script, "\r\t\n\f", ' ');
     if (text.empty())
         return {};
     switch (scriptType) {

@@ -35,7 +35,7 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
                                                                        copyFolder);
     if (!chosen || chosen->empty())
         return Outcome::NoFolder;
-    const std::string folder = *chosen;
+    const std::string &folder = *chosen;
     const std::string target = CombinePath(folder, "", "");
 
     if (!IsFolder(folder)) {
