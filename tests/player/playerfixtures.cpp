@@ -102,7 +102,7 @@ std::string DateText(std::int32_t use, const OleDate &date)
     return buffer;
 }
 
-std::string WithoutReturns(std::string text)
+std::string WithoutReturns(const std::string &text)
 {
     std::string out;
     for (char c : text) {

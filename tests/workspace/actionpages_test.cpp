@@ -307,7 +307,7 @@ protected:
 
     std::string WriteFile(const std::string &name, const std::string &bytes)
     {
-        const std::string path = folder + "/" + name;
+        std::string path = folder + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -336,7 +336,7 @@ TEST_F(AudioPage, TestRefusesFilesInAnotherFormatWithTheTypedName)
     AudioActionPage *page = Audio();
     const std::string wav = WriteFile(
         "ding.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(28, '\0'));
-    const std::string typed = wav;
+    const std::string &typed = wav;
     Type(page, kAudioFile, QString::fromStdString(typed));
     Press(page, kAudioTest);
     ASSERT_EQ(platform.prompts.size(), 1u);

@@ -39,7 +39,7 @@ protected:
     }
 
     // Runs the platform's Actions dialog, with `act` working the dialog once it is up.
-    int Choose(std::function<void(ActionsDialog *)> act)
+    int Choose(const std::function<void(ActionsDialog *)> &act)
     {
         QtPlatform qt;
         QTimer::singleShot(0, [act] {

@@ -143,7 +143,7 @@ protected:
     }
 
     // Runs `act` on the modal dialog that the next call opens, then closes it if still open.
-    void OnNextDialog(std::function<void(QDialog *)> act)
+    void OnNextDialog(const std::function<void(QDialog *)> &act)
     {
         QTimer::singleShot(0, [this, act] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());

@@ -63,7 +63,7 @@ QString InfoPane::ModulePath()
         return ModulePathOverride();
     // Beside the program in a build tree; in <prefix>/lib/tickora when installed.
     const QString folder = QCoreApplication::applicationDirPath();
-    const QString beside = folder + QStringLiteral("/tickora_browser.so");
+    QString beside = folder + QStringLiteral("/tickora_browser.so");
     if (QFileInfo::exists(beside))
         return beside;
     return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(TICKORA_LIBDIR_FROM_BIN)

@@ -33,7 +33,7 @@ class Frame : public FrameFixture
 protected:
     std::string TempPath(const char *name)
     {
-        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        std::string path = (std::filesystem::temp_directory_path() / name).string();
         std::remove(path.c_str());
         created.push_back(path);
         return path;
