@@ -5,7 +5,8 @@
 #   scripts/tidy.sh BUILD changed  only the files changed since the branch left main
 # "Changed" is what `git diff` names between the merge base of HEAD and main (origin/main in a
 # clone, else a local main) and the working tree; a changed header brings in the sources of its
-# own folder. Without a main to compare with (a clone of one branch), the last commit's files.
+# own folder. On main itself, or without a main to compare with, the last commit's files; in a
+# clone without history (depth 1), every file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: scripts/tidy.sh BUILD [changed]}
@@ -24,7 +25,8 @@ changed_sources() {
             base=$(git merge-base HEAD "$ref") && break
         fi
     done
-    if [ -z "$base" ]; then
+    # On main itself (or without a main), the last commit is what changed.
+    if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
         base=$(git rev-parse -q --verify HEAD~1 || true)
     fi
     if [ -z "$base" ]; then
