@@ -20,7 +20,7 @@ void BuildProject(Doc &doc, int headlines, bool tokenize)
 {
     doc.OnNewDocument();
     TreeItem *root = doc.Tree().RootItem();
-    auto *project = dynamic_cast<ObjectProject *>(root->Node());
+    auto *project = dynamic_cast<ObjectProject *>(root->GetNode());
     project->tokenize = tokenize ? 1 : 0;
     project->bgImage = "images/background.gif";
     doc.DeleteNode(root->FirstChild(), false);

@@ -2,7 +2,7 @@
 // trees of several sizes: their cost must stay flat as the number of other headlines grows.
 #include "content/headlesssession.h"
 #include "core/itemtree.h"
-#include "core/zelobject.h"
+#include "core/node.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ using Session = HeadlessSession;
 
 TreeItem *AddNode(Doc &doc, TreeItem *parent, std::int32_t code, bool withDefaults)
 {
-    std::unique_ptr<ZelObject> node = doc.CreateObject(parent->Node(), code);
+    std::unique_ptr<Node> node = doc.CreateObject(parent->GetNode(), code);
     if (!node)
         return nullptr;
     return node.release()->InsertIntoTree(&doc, withDefaults, parent, ItemTree::Last);
@@ -32,7 +32,7 @@ void BuildProject(Doc &doc, int headlines, int actions)
     TreeItem *root = doc.Tree().RootItem();
     for (int i = doc.CountChildren(root, KindHeadline); i < headlines; ++i) {
         TreeItem *item = AddNode(doc, root, KindHeadline, true);
-        item->Node()->name = "Headline " + std::to_string(i);
+        item->GetNode()->name = "Headline " + std::to_string(i);
     }
     if (actions <= 0)
         return;

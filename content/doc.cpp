@@ -36,16 +36,148 @@ struct OldHeadline {
 // bold, italic, two use-date flags), seven day flags, three empty texts and two 12-byte dates.
 const std::size_t kMinOldHeadlineBytes = 4 * 7 + 4 * 7 + 3 + 2 * 12;
 
+// What the old layout stores in another form than today's fields.
+struct OldProjectForms {
+    std::int32_t border = 0;
+    Color borderColor = 0;
+    std::int32_t display = 0;
+};
+
+OldProjectForms ReadOldProject(ArchiveReader &ar, ObjectProject &project)
+{
+    OldProjectForms old;
+    project.width = ar.ReadInt();
+    project.height = ar.ReadInt();
+    project.borderSize = ar.ReadInt();
+    old.border = ar.ReadInt();
+    ar.Colour("borderColor", old.borderColor);
+    ar.Colour("bgColor", project.bgColor);
+    ar.ReadString();
+    project.hMargin = ar.ReadInt();
+    old.display = ar.ReadInt();
+    project.fadeRate = ar.ReadInt();
+    project.scrollRate = ar.ReadInt();
+    project.blockPause = ar.ReadInt();
+    project.pagePause = ar.ReadInt();
+    project.blockSpacing = ar.ReadInt();
+    project.highlight = ar.ReadInt();
+    ar.Colour("highlightColor", project.highlightColor);
+    project.inputFile = ar.ReadString();
+    project.reloadInterval = ar.ReadInt();
+    project.readFromFile = ar.ReadInt() == 1 ? 1 : 0;
+    return old;
+}
+
+// The headline texts; false when the archive failed or its count cannot fit the bytes left.
+bool ReadOldTexts(ArchiveReader &ar, std::int32_t &textCount, std::vector<std::string> &texts)
+{
+    textCount = ar.ReadInt();
+    if (!ar.Ok())
+        return false;
+    if (textCount < 0 || static_cast<std::size_t>(textCount) > ar.Remaining()) {
+        ar.Fail("the file claims " + std::to_string(textCount) + " headline texts where "
+                + std::to_string(ar.Remaining()) + " bytes are left");
+        return false;
+    }
+    for (std::int32_t i = 0; i < textCount && ar.Ok(); ++i)
+        texts.push_back(ar.ReadString());
+    return true;
+}
+
+// The number of headline records; false when the archive failed or the count does not fit the
+// texts or the bytes left.
+bool ReadOldRecordCount(ArchiveReader &ar, std::int32_t textCount, std::int32_t &headlineCount)
+{
+    headlineCount = ar.ReadInt();
+    if (!ar.Ok())
+        return false;
+    if (headlineCount < 0 || headlineCount > textCount) {
+        ar.Fail("the file has " + std::to_string(headlineCount) + " headline records but only "
+                + std::to_string(textCount) + " headline texts");
+        return false;
+    }
+    if (static_cast<std::size_t>(headlineCount) > ar.Remaining() / kMinOldHeadlineBytes) {
+        ar.Fail("the file claims " + std::to_string(headlineCount) + " headline records where "
+                + std::to_string(ar.Remaining()) + " bytes are left");
+        return false;
+    }
+    return true;
+}
+
+// False when the archive failed.
+bool ReadOldRecords(ArchiveReader &ar, std::vector<OldHeadline> &records)
+{
+    for (OldHeadline &r : records) {
+        ar.Colour("color", r.color);
+        r.url = ar.ReadString();
+        r.target = ar.ReadString();
+        r.alignment = ar.ReadInt();
+        r.fontName = ar.ReadString();
+        r.fontSize = ar.ReadInt();
+        r.bold = ar.ReadInt();
+        r.italic = ar.ReadInt();
+        for (std::int32_t &day : r.days)
+            day = ar.ReadInt();
+        r.useExpiryDate = ar.ReadInt();
+        ar.Date("expiryDate", r.expiryDate);
+        r.useCommenceDate = ar.ReadInt();
+        ar.Date("commenceDate", r.commenceDate);
+        if (!ar.Ok())
+            return false;
+    }
+    return true;
+}
+
+// Old borders were one colour and a style; the three-colour border is derived from it. The old
+// display styles are numbered differently.
+void ConvertOldProject(ObjectProject &project, const OldProjectForms &old)
+{
+    project.borderAuto = 0;
+    switch (old.border) {
+    case 1:
+    case 3:
+        project.borderTopColor = LightenColor(old.borderColor, 200);
+        project.borderMidColor = old.borderColor;
+        project.borderBotColor = DarkenColor(old.borderColor, 200);
+        project.borderStyle = old.border == 1 ? 2 : 3;
+        break;
+    case 2:
+    case 4:
+        project.borderTopColor = DarkenColor(old.borderColor, 200);
+        project.borderMidColor = old.borderColor;
+        project.borderBotColor = LightenColor(old.borderColor, 200);
+        project.borderStyle = old.border == 2 ? 2 : 3;
+        break;
+    default:
+        break;
+    }
+    switch (old.display) {
+    case 0:
+        project.displayStyle = 2;
+        break;
+    case 1:
+        project.displayStyle = 0;
+        break;
+    case 2:
+        project.displayStyle = 4;
+        break;
+    default:
+        project.displayStyle = old.display;
+        break;
+    }
+    project.linePause = 0;
+}
+
 } // namespace
 
-Doc::Doc(ZelApp &app) : ZelDoc(app)
+Doc::Doc(Application &app) : Document(app)
 {
     RegisterContentKinds();
 }
 
 Doc::~Doc() = default;
 
-std::unique_ptr<ZelObject> Doc::CreateRoot()
+std::unique_ptr<Node> Doc::CreateRoot()
 {
     return std::make_unique<ObjectProject>(this, nullptr);
 }
@@ -71,117 +203,29 @@ bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const s
     }
     ArchiveReader &ar = *reader;
 
-    std::unique_ptr<ZelObject> rootNode = CreateRoot();
+    std::unique_ptr<Node> rootNode = CreateRoot();
     auto *project = static_cast<ObjectProject *>(rootNode.get());
     htmlPath = ar.ReadString();
-    project->width = ar.ReadInt();
-    project->height = ar.ReadInt();
-    project->borderSize = ar.ReadInt();
-    const std::int32_t oldBorder = ar.ReadInt();
-    Color oldBorderColor = 0;
-    ar.Colour("borderColor", oldBorderColor);
-    ar.Colour("bgColor", project->bgColor);
-    ar.ReadString();
-    project->hMargin = ar.ReadInt();
-    const std::int32_t oldDisplay = ar.ReadInt();
-    project->fadeRate = ar.ReadInt();
-    project->scrollRate = ar.ReadInt();
-    project->blockPause = ar.ReadInt();
-    project->pagePause = ar.ReadInt();
-    project->blockSpacing = ar.ReadInt();
-    project->highlight = ar.ReadInt();
-    ar.Colour("highlightColor", project->highlightColor);
-    project->inputFile = ar.ReadString();
-    project->reloadInterval = ar.ReadInt();
-    project->readFromFile = ar.ReadInt() == 1 ? 1 : 0;
+    const OldProjectForms old = ReadOldProject(ar, *project);
 
-    const std::int32_t textCount = ar.ReadInt();
-    if (!ar.Ok())
-        return true;
-    if (textCount < 0 || static_cast<std::size_t>(textCount) > ar.Remaining()) {
-        ar.Fail("the file claims " + std::to_string(textCount) + " headline texts where "
-                + std::to_string(ar.Remaining()) + " bytes are left");
-        return true;
-    }
+    std::int32_t textCount = 0;
     std::vector<std::string> texts;
-    for (std::int32_t i = 0; i < textCount && ar.Ok(); ++i)
-        texts.push_back(ar.ReadString());
-
-    const std::int32_t headlineCount = ar.ReadInt();
-    if (!ar.Ok())
+    if (!ReadOldTexts(ar, textCount, texts))
         return true;
-    if (headlineCount < 0 || headlineCount > textCount) {
-        ar.Fail("the file has " + std::to_string(headlineCount) + " headline records but only "
-                + std::to_string(textCount) + " headline texts");
+    std::int32_t headlineCount = 0;
+    if (!ReadOldRecordCount(ar, textCount, headlineCount))
         return true;
-    }
-    if (static_cast<std::size_t>(headlineCount) > ar.Remaining() / kMinOldHeadlineBytes) {
-        ar.Fail("the file claims " + std::to_string(headlineCount) + " headline records where "
-                + std::to_string(ar.Remaining()) + " bytes are left");
-        return true;
-    }
     if (!ChargeNodes(ar, static_cast<std::uint64_t>(headlineCount) + 1))
         return true;
     std::vector<OldHeadline> records(static_cast<std::size_t>(headlineCount));
-    for (OldHeadline &r : records) {
-        ar.Colour("color", r.color);
-        r.url = ar.ReadString();
-        r.target = ar.ReadString();
-        r.alignment = ar.ReadInt();
-        r.fontName = ar.ReadString();
-        r.fontSize = ar.ReadInt();
-        r.bold = ar.ReadInt();
-        r.italic = ar.ReadInt();
-        for (std::int32_t &day : r.days)
-            day = ar.ReadInt();
-        r.useExpiryDate = ar.ReadInt();
-        ar.Date("expiryDate", r.expiryDate);
-        r.useCommenceDate = ar.ReadInt();
-        ar.Date("commenceDate", r.commenceDate);
-        if (!ar.Ok())
-            return true;
-    }
-
-    // Old borders were one colour and a style; the three-colour border is derived from it.
-    project->borderAuto = 0;
-    switch (oldBorder) {
-    case 1:
-    case 3:
-        project->borderTopColor = LightenColor(oldBorderColor, 200);
-        project->borderMidColor = oldBorderColor;
-        project->borderBotColor = DarkenColor(oldBorderColor, 200);
-        project->borderStyle = oldBorder == 1 ? 2 : 3;
-        break;
-    case 2:
-    case 4:
-        project->borderTopColor = DarkenColor(oldBorderColor, 200);
-        project->borderMidColor = oldBorderColor;
-        project->borderBotColor = LightenColor(oldBorderColor, 200);
-        project->borderStyle = oldBorder == 2 ? 2 : 3;
-        break;
-    default:
-        break;
-    }
-    switch (oldDisplay) {
-    case 0:
-        project->displayStyle = 2;
-        break;
-    case 1:
-        project->displayStyle = 0;
-        break;
-    case 2:
-        project->displayStyle = 4;
-        break;
-    default:
-        project->displayStyle = oldDisplay;
-        break;
-    }
-    project->linePause = 0;
+    if (!ReadOldRecords(ar, records))
+        return true;
+    ConvertOldProject(*project, old);
 
     TreeItem *rootItem = InsertNode(rootNode.release(), nullptr, ItemTree::Last);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const OldHeadline &r = records[i];
-        std::unique_ptr<ZelObject> node = CreateObject(project, KindHeadline);
+        std::unique_ptr<Node> node = CreateObject(project, KindHeadline);
         auto *headline = static_cast<ObjectHeadline *>(node.get());
         headline->type = ObjectHeadline::TypeText;
         headline->text = ConvertOldText(texts[i]);

@@ -2,28 +2,31 @@
 // The headline applet's document: the product node kinds, the project root and the import of
 // project files older than version 1.10.
 
-#include "core/zeldoc.h"
+#include "core/document.h"
 
 #include <string>
+#include <vector>
 
 namespace tickora {
 
 class App;
 
-class Doc : public ZelDoc
+class Doc : public Document
 {
 public:
-    explicit Doc(ZelApp &app);
+    explicit Doc(Application &app);
     ~Doc() override;
 
-    std::unique_ptr<ZelObject> CreateRoot() override;
+    std::unique_ptr<Node> CreateRoot() override;
     bool ImportOldVersion(Archive &ar, const std::string &version,
                           const std::string &build) override;
     bool ReadsOldLayout(const std::string &version, const std::string &build) const override;
     // An old headline text with its escapes and percent codes rewritten.
     virtual std::string ConvertOldText(const std::string &text);
 
-    // Generation (core/doc_generation.cpp).
+    // Generation (content/doc_generation.cpp).
+    // The applet's code files from the program folder, then the nodes' images and audio.
+    void GetResourceList(std::vector<std::string> &list) override;
     std::string BuildParameters(int mode, const std::string &initialScript) override;
     std::string WritePage(int form) override;
     bool SaveHtml(std::string &path, bool ask, bool forPreview) override;
@@ -36,6 +39,8 @@ public:
     void PreviewPage() override;
     void ExternalPreview();
     bool RefreshPreviewFiles();
+    // Copies the resource list into the Preview folder `folder`, asking about failures.
+    bool CopyPreviewFiles(const std::string &folder);
 
 private:
     tickora::App &ProductApp() const;

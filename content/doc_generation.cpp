@@ -2,15 +2,18 @@
 // or put the segment on the clipboard.
 #include "content/doc.h"
 
+#include "content/app.h"
 #include "content/dynamictext.h"
 #include "content/objectproject.h"
-#include "core/app.h"
 #include "core/paramemitter.h"
+#include "core/pathutils.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
-#include "publish/pathutils.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
+
+#include <filesystem>
+#include <iterator>
 
 namespace tickora {
 
@@ -37,7 +40,7 @@ struct PageSettings {
     bool exportAllTokens = false;
 };
 
-PageSettings SettingsOf(const ZelObject *root, const std::string &productName)
+PageSettings SettingsOf(const Node *root, const std::string &productName)
 {
     PageSettings s;
     s.identifier = productName;
@@ -66,11 +69,62 @@ std::string JoinPublishedNames(const std::vector<std::string> &names)
     return out;
 }
 
+// The script of a page whose project reads an input file: read it now, and again on timer 0
+// when a reload interval is set.
+std::string ReadInputFileScript(tickora::App &app, const PageSettings &s)
+{
+    const bool t = s.tokenize;
+    const std::string quotedFile = "'" + s.inputFile + "'";
+    std::string script = app.Tokenize("Read", t) + " " + quotedFile + " " + app.Tokenize("True", t)
+        + "; ";
+    if (s.reloadInterval > 0) {
+        const std::string millis = std::to_string(s.reloadInterval * 1000L);
+        script += app.Tokenize("Timer", t) + " 0 " + millis + "; " + app.Tokenize("Set", t)
+            + " OnTimer0={" + app.Tokenize("Read", t) + " " + quotedFile + " "
+            + app.Tokenize("True", t) + "; " + app.Tokenize("Timer", t) + " 0 " + millis + "}; ";
+    }
+    return script;
+}
+
+// The script player's address: beside the applet's code, in the code base when there is one.
+std::string ScriptPlayerSource(const std::string &applet, const std::string &codeBase)
+{
+    std::string source = applet + ".js";
+    if (!codeBase.empty()) {
+        const char last = codeBase.back();
+        source = codeBase + (last == '/' || last == '\\' ? "" : "/") + source;
+    }
+    return source;
+}
+
 } // namespace
 
 tickora::App &Doc::ProductApp() const
 {
     return static_cast<tickora::App &>(App());
+}
+
+void Doc::GetResourceList(std::vector<std::string> &list)
+{
+    const std::string programFolder = GetProgramFolder();
+    const tickora::App &product = ProductApp();
+    const std::string &applet = product.appletName;
+    const std::string codeFiles[] = {
+        programFolder + applet + ".class", programFolder + applet + ".jar",
+        programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
+    if (product.scriptPlayer == 1) {
+        // The page loads the script player; the Java files go along only where they are
+        // installed, so a page published today does not ask for files nobody has.
+        list.push_back(programFolder + applet + ".js");
+        for (const std::string &file : codeFiles) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec))
+                list.push_back(file);
+        }
+    } else {
+        list.insert(list.end(), std::begin(codeFiles), std::end(codeFiles));
+    }
+    Document::GetResourceList(list);
 }
 
 std::string Doc::BuildParameters(int mode, const std::string &initialScript)
@@ -146,18 +200,8 @@ std::string Doc::WritePage(int form)
     if (form != 1 && s.readFromFile) {
         // The page only tells the applet to read the input file, and to read it again on
         // timer 0 when an interval is set; everything else travels in that file.
-        const bool t = s.tokenize;
-        const std::string quotedFile = "'" + s.inputFile + "'";
-        std::string script = app.Tokenize("Read", t) + " " + quotedFile + " "
-            + app.Tokenize("True", t) + "; ";
-        if (s.reloadInterval > 0) {
-            const std::string millis = std::to_string(s.reloadInterval * 1000L);
-            script += app.Tokenize("Timer", t) + " 0 " + millis + "; " + app.Tokenize("Set", t)
-                + " OnTimer0={" + app.Tokenize("Read", t) + " " + quotedFile + " "
-                + app.Tokenize("True", t) + "; " + app.Tokenize("Timer", t) + " 0 " + millis
-                + "}; ";
-        }
-        page += tickora::WriteStringParam(PageMode, "Script0", script, "", false);
+        page += tickora::WriteStringParam(PageMode, "Script0", ReadInputFileScript(app, s), "",
+                                          false);
         page += SplitParam("Tokens", app.GetTokenList(s.exportAllTokens), PageMode);
         // Refreshes the file lists for publishing; the page carries none of it.
         BuildParameters(PageMode, std::string());
@@ -180,12 +224,9 @@ std::string Doc::WritePage(int form)
     if (app.scriptPlayer == 1) {
         // Today's browsers run no applets: the script player takes the applet element's place.
         // It lives where the applet's code does, so it follows the code base like the applet.
-        std::string source = app.appletName + ".js";
-        if (!s.codeBase.empty() && form != 1) {
-            const char last = s.codeBase.back();
-            source = s.codeBase + (last == '/' || last == '\\' ? "" : "/") + source;
-        }
-        line("<SCRIPT SRC=\"" + source + "\"></SCRIPT>");
+        const bool inCodeBase = !s.codeBase.empty() && form != 1;
+        line("<SCRIPT SRC=\"" + ScriptPlayerSource(app.appletName, inCodeBase ? s.codeBase : "")
+             + "\"></SCRIPT>");
     }
     if (form == 1)
         line("</CENTER>");

@@ -2,7 +2,7 @@
 // the Preview folder and showing it inside the designer or in the external browser.
 #include "content/doc.h"
 
-#include "core/app.h"
+#include "content/app.h"
 #include "core/infowindow.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
@@ -74,6 +74,13 @@ bool Doc::RefreshPreviewFiles()
     // page reloads with what there is, and the next explicit preview asks.
     tickora::CopyPreviewFiles(GetPlatform(), resources, folder, PreviewCopyMode::Quiet);
     return true;
+}
+
+bool Doc::CopyPreviewFiles(const std::string &folder)
+{
+    std::vector<std::string> resources;
+    GetResourceList(resources);
+    return tickora::CopyPreviewFiles(GetPlatform(), resources, folder);
 }
 
 } // namespace tickora

@@ -1,7 +1,7 @@
 // The Dynamic menu's tokens and the configurable-name statements.
 #include "content/dynamictext.h"
 
-#include "core/app.h"
+#include "content/app.h"
 #include "resources/ids/dynamictextids.h"
 
 namespace tickora {

@@ -3,8 +3,8 @@
 // fuzzer and the tests run the core. Every question is answered with its default and settings
 // stay in memory.
 
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 

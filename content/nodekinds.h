@@ -1,8 +1,8 @@
 #pragma once
-// The product's node kinds: one table (kind code, default name, bitmap, property view, whether
+// The product's node kinds: one table (kind code, default name, bitmap, capabilities, whether
 // the Actions dialog offers it, factory) that fills the core's NodeKindRegistry. A new action is
-// its class (fields and statement, on ZelAction) and one row of this table, with its kind code
-// and property view in core/zelobject.h.
+// its class (fields and statement, on ActionNode), its kind code in core/node.h, one row of this
+// table and its page in the workspace's page sets (workspace/pages/pagesets.cpp).
 
 #include "core/nodekindregistry.h"
 

@@ -1,27 +1,27 @@
 #include "content/objectevents.h"
 
-#include "content/zelobjectevent.h"
-#include "core/zeldoc.h"
+#include "content/objectevent.h"
+#include "core/document.h"
 
 namespace tickora {
 
-ObjectEvents::ObjectEvents(ZelDoc *document, ZelObject *parent)
-    : ZelObjectEvents(document, parent, "Events")
+ObjectEvents::ObjectEvents(Document *document, Node *parent)
+    : ObjectEventsBase(document, parent, "Events")
 {
     typeCode = KindProjectEvents;
 }
 
-std::int32_t ObjectEvents::GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const
+std::int32_t ObjectEvents::GetChildBitmap(const Node *child, std::int32_t defaultId) const
 {
     if (child && child->name == "OnType")
         return 314;
-    return ZelObjectEvents::GetChildBitmap(child, defaultId);
+    return ObjectEventsBase::GetChildBitmap(child, defaultId);
 }
 
 void ObjectEvents::AddProductEvents(TreeItem *item)
 {
-    ZelDoc *doc = Document();
-    auto event = std::make_unique<ZelObjectEvent>(doc, this, "OnType");
+    Document *doc = GetDocument();
+    auto event = std::make_unique<ObjectEvent>(doc, this, "OnType");
     event->standardEvent = 1;
     event.release()->InsertIntoTree(doc, true, item, ItemTree::Last);
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The project's events list: the framework list plus the applet's own "OnType" event.
 
-#include "content/zelobjectevents.h"
+#include "content/objecteventsbase.h"
 
 namespace tickora {
 
-class ObjectEvents : public ZelObjectEvents
+class ObjectEvents : public ObjectEventsBase
 {
 public:
-    ObjectEvents(ZelDoc *document, ZelObject *parent);
+    ObjectEvents(Document *document, Node *parent);
 
-    std::int32_t GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const override;
+    std::int32_t GetChildBitmap(const Node *child, std::int32_t defaultId) const override;
     void AddProductEvents(TreeItem *item) override;
 };
 

@@ -1,8 +1,8 @@
 #include "content/objectheadline.h"
 
 #include "core/archive.h"
+#include "core/document.h"
 #include "core/oledate.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
@@ -11,18 +11,10 @@ const char *const kDayKeys[7] = {"sunday",   "monday", "tuesday", "wednesday",
                                  "thursday", "friday", "saturday"};
 } // namespace
 
-ObjectHeadline::ObjectHeadline(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Headline", 302)
+ObjectHeadline::ObjectHeadline(Document *document, Node *parent)
+    : Node(document, parent, "Headline", 302)
 {
     typeCode = KindHeadline;
-    canDelete = 1;
-    canDuplicate = 1;
-    canNew = 1;
-    canMove = 1;
-    canDeleteLast = 0;
-    newMakesChild = 0;
-    groupedByType = 1;
-    newMakesSibling = 0;
     expiryDate = OleDateNow();
     commenceDate = expiryDate;
     name = TextLabel(text);
@@ -62,7 +54,7 @@ void ObjectHeadline::Serialize(Archive &ar)
     ar.Date("commenceDate", commenceDate);
 }
 
-std::int32_t ObjectHeadline::GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const
+std::int32_t ObjectHeadline::GetChildBitmap(const Node *child, std::int32_t defaultId) const
 {
     if (child && child->name == "OnClicked")
         return 312;
@@ -71,7 +63,7 @@ std::int32_t ObjectHeadline::GetChildBitmap(const ZelObject *child, std::int32_t
     return defaultId;
 }
 
-TreeItem *ObjectHeadline::InsertIntoTree(ZelDoc *document, bool, TreeItem *parentItem,
+TreeItem *ObjectHeadline::InsertIntoTree(Document *document, bool, TreeItem *parentItem,
                                          TreeItem *afterItem)
 {
     return document->InsertNode(this, parentItem, afterItem);

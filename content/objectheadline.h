@@ -2,8 +2,8 @@
 // One headline of the ticker: a text, an image or a dividing line, with its colour, alignment,
 // font, optional link and the days and dates on which the applet shows it.
 
+#include "core/node.h"
 #include "core/types.h"
-#include "core/zelobject.h"
 
 #include <array>
 #include <cstdint>
@@ -11,20 +11,20 @@
 
 namespace tickora {
 
-class ObjectHeadline : public ZelObject
+class ObjectHeadline : public Node
 {
 public:
     enum Type : std::int32_t { TypeText = 0, TypeImage = 1, TypeLine = 2 };
 
-    ObjectHeadline(ZelDoc *document, ZelObject *parent);
+    ObjectHeadline(Document *document, Node *parent);
 
     void Serialize(Archive &ar) override;
-    std::int32_t GetChildBitmap(const ZelObject *child, std::int32_t defaultId) const override;
-    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+    std::int32_t GetChildBitmap(const Node *child, std::int32_t defaultId) const override;
+    TreeItem *InsertIntoTree(Document *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
-    std::string GetChildScript(const ZelObject *child, bool tokenize) override;
+    std::string GetChildScript(const Node *child, bool tokenize) override;
     int GetHelpId() const override;
 
     // "Text: " and the text on one line, the label of a text headline.

@@ -3,11 +3,11 @@
 // string instead of joining temporaries.
 #include "content/objectheadline.h"
 
+#include "core/application.h"
+#include "core/document.h"
 #include "core/keywordtable.h"
 #include "core/oledate.h"
 #include "core/paramemitter.h"
-#include "core/zelapp.h"
-#include "core/zeldoc.h"
 
 #include <ctime>
 
@@ -59,7 +59,7 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
 {
     if (type == TypeImage && image.empty())
         return {};
-    ZelDoc &doc = *Document();
+    Document &doc = *GetDocument();
     KeywordTable &words = doc.App().Keywords();
     auto word = [&](const char *keyword) {
         return *keyword ? words.Tokenize(keyword, tokenize) : std::string();
@@ -115,12 +115,12 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     return out;
 }
 
-std::string ObjectHeadline::GetChildScript(const ZelObject *child, bool tokenize)
+std::string ObjectHeadline::GetChildScript(const Node *child, bool tokenize)
 {
     std::string out;
     if (!child)
         return out;
-    KeywordTable &words = Document()->App().Keywords();
+    KeywordTable &words = GetDocument()->App().Keywords();
     if (child->name == "EventClicked" && !url.empty())
         AppendClick(out, words, tokenize, url, target);
     else if (child->name == "EventOver" && !status.empty())

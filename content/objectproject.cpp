@@ -2,7 +2,7 @@
 
 #include "content/objectheadline.h"
 #include "core/archive.h"
-#include "core/zeldoc.h"
+#include "core/document.h"
 
 namespace tickora {
 
@@ -11,18 +11,10 @@ namespace {
 const char *const kDefaultIdentifier = "Tickora";
 } // namespace
 
-ObjectProject::ObjectProject(ZelDoc *document, ZelObject *parent)
-    : ZelObject(document, parent, "Project", 311), identifier(kDefaultIdentifier)
+ObjectProject::ObjectProject(Document *document, Node *parent)
+    : Node(document, parent, "Project", 311), identifier(kDefaultIdentifier)
 {
     typeCode = KindProject;
-    canDelete = 0;
-    canDuplicate = 0;
-    canNew = 1;
-    canMove = 0;
-    canDeleteLast = 0;
-    newMakesChild = 1;
-    groupedByType = 1;
-    newMakesSibling = 0;
     name = LabelFor(identifier);
 }
 
@@ -62,7 +54,7 @@ void ObjectProject::Serialize(Archive &ar)
     ar.Int("reloadInterval", reloadInterval);
     ar.String("codeBase", codeBase);
     // Files before version 1.10 build 46 do not carry this field; build strings compare as text.
-    const ZelDoc *doc = Document();
+    const Document *doc = GetDocument();
     if (!ar.IsLoading() || (doc && doc->fileVersion == "1.10" && doc->fileBuild >= "46"))
         ar.Int("exportAllTokens", exportAllTokens);
     ar.Int("borderSmooth", borderSmooth);
@@ -96,7 +88,7 @@ void ObjectProject::Serialize(Archive &ar)
         name = LabelFor(identifier);
 }
 
-TreeItem *ObjectProject::InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+TreeItem *ObjectProject::InsertIntoTree(Document *document, bool withDefaults, TreeItem *parentItem,
                                         TreeItem *afterItem)
 {
     TreeItem *item = document->InsertNode(this, parentItem, afterItem);
@@ -107,9 +99,9 @@ TreeItem *ObjectProject::InsertIntoTree(ZelDoc *document, bool withDefaults, Tre
     return item;
 }
 
-std::unique_ptr<ZelObject> ObjectProject::CreateChild()
+std::unique_ptr<Node> ObjectProject::CreateChild()
 {
-    return std::make_unique<ObjectHeadline>(Document(), this);
+    return std::make_unique<ObjectHeadline>(GetDocument(), this);
 }
 
 int ObjectProject::GetHelpId() const

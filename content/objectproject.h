@@ -3,23 +3,23 @@
 // border and frame, display style and timings, scroll buttons, output options). Its children
 // are the headlines and, in projects that carry one, the events list.
 
+#include "core/node.h"
 #include "core/types.h"
-#include "core/zelobject.h"
 
 #include <cstdint>
 #include <string>
 
 namespace tickora {
 
-class ObjectProject : public ZelObject
+class ObjectProject : public Node
 {
 public:
-    ObjectProject(ZelDoc *document, ZelObject *parent);
+    ObjectProject(Document *document, Node *parent);
 
     void Serialize(Archive &ar) override;
-    TreeItem *InsertIntoTree(ZelDoc *document, bool withDefaults, TreeItem *parentItem,
+    TreeItem *InsertIntoTree(Document *document, bool withDefaults, TreeItem *parentItem,
                              TreeItem *afterItem) override;
-    std::unique_ptr<ZelObject> CreateChild() override;
+    std::unique_ptr<Node> CreateChild() override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
     int GetHelpId() const override;

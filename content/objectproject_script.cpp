@@ -1,12 +1,13 @@
-// The project's setting statements. Every value equal to the applet's own default is left out,
-// so a project at its defaults adds only its children's text and the closing update statement.
+// The project's setting statements. Every value equal to the applet's own
+// default is left out, so a project at its defaults adds only its children's
+// text and the closing update statement.
 #include "content/objectproject.h"
 
+#include "core/application.h"
 #include "core/colorutils.h"
+#include "core/document.h"
 #include "core/keywordtable.h"
 #include "core/paramemitter.h"
-#include "core/zelapp.h"
-#include "core/zeldoc.h"
 
 namespace tickora {
 
@@ -23,132 +24,159 @@ struct ScrollButtons {
     long upX, upY, downX, downY;
 };
 
+// Where the scroll buttons go for the chosen position; "Other" keeps the stored
+// coordinates.
+ScrollButtons PlaceScrollButtons(const ObjectProject &p)
+{
+    // Computed in 64 bits: stored values are not range-checked when a file is
+    // read.
+    const long H = p.height, W = p.width, m = p.hMargin, v = p.vMargin, s = p.scrollSize;
+    const long d = static_cast<long>(p.borderSize) + p.frameSize + 3;
+    const long left = m + d;
+    const long right = W - m - d - s;
+    const long top = v + d;
+    const long bottomUp = H - 2 * s - d - v - 3;
+    const long bottomDown = H - s - d - v;
+    const long topDown = d + s + 3; // the vertical margin does not count here
+    switch (p.scrollPosition) {
+    case 0:
+        return {left, top, left, bottomDown};
+    case 1:
+        return {left, top, left, topDown};
+    case 2:
+        return {left, bottomUp, left, bottomDown};
+    case 3:
+        return {right, top, right, bottomDown};
+    case 4:
+        return {right, top, right, topDown};
+    case 5:
+        return {right, bottomUp, right, bottomDown};
+    default:
+        return {p.scrollUpX, p.scrollUpY, p.scrollDownX, p.scrollDownY};
+    }
+}
+
+// Appends setting statements, each left out when its value is the applet's
+// default.
+class Statements
+{
+public:
+    Statements(Document &doc, bool tokenize, std::string &out)
+        : doc(doc), words(doc.App().Keywords()), tokenize(tokenize), out(out)
+    {
+    }
+
+    void Long(const char *name, long value, long defaultValue)
+    {
+        out += SetLongStatement(words, name, tokenize, value, defaultValue);
+    }
+    void Bool(const char *name, long value, long defaultValue)
+    {
+        out += SetBoolStatement(words, name, tokenize, value, defaultValue);
+    }
+    void Colour(const char *name, Color value, Color defaultValue)
+    {
+        out += SetColorStatement(words, name, tokenize, value, defaultValue);
+    }
+    // Enumeration words go through the tokenizer before they become the
+    // statement's value.
+    void Word(const char *name, const char *word)
+    {
+        const std::string value = *word ? words.Tokenize(word, tokenize) : std::string();
+        out += SetStringStatement(words, name, tokenize, value, std::string());
+    }
+    void Image(const char *prefix, const std::string &image, std::int32_t style,
+               std::int32_t alignX, std::int32_t alignY, std::int32_t offsetX, std::int32_t offsetY)
+    {
+        if (image.empty())
+            return;
+        const std::string p = prefix;
+        Long((p + "Image").c_str(), doc.AddImage(image), -1);
+        Word((p + "Style").c_str(), Pick(style, {"", "ImageTile", "ImageScale"}));
+        if (style != 0)
+            return;
+        if (alignX != 1)
+            Word((p + "AlignX").c_str(), Pick(alignX, {"AlignLeft", "", "AlignRight"}));
+        if (alignY != 1)
+            Word((p + "AlignY").c_str(), Pick(alignY, {"AlignTop", "", "AlignBottom"}));
+        Long((p + "OffsetX").c_str(), offsetX, 0);
+        Long((p + "OffsetY").c_str(), offsetY, 0);
+    }
+
+private:
+    Document &doc;
+    KeywordTable &words;
+    bool tokenize;
+    std::string &out;
+};
+
 } // namespace
 
 std::string ObjectProject::GetScript(const std::string &childrenText, const std::string &,
                                      bool tokenize)
 {
-    ZelDoc &doc = *Document();
+    Document &doc = *GetDocument();
     KeywordTable &words = doc.App().Keywords();
     std::string out;
-    // The headlines' text is nearly all of a large script: copied in once, never regrown.
+    // The headlines' text is nearly all of a large script: copied in once, never
+    // regrown.
     out.reserve(childrenText.size() + 4096);
-    auto setLong = [&](const char *name, long value, long defaultValue) {
-        out += SetLongStatement(words, name, tokenize, value, defaultValue);
-    };
-    auto setBool = [&](const char *name, long value, long defaultValue) {
-        out += SetBoolStatement(words, name, tokenize, value, defaultValue);
-    };
-    auto setColor = [&](const char *name, Color value, Color defaultValue) {
-        out += SetColorStatement(words, name, tokenize, value, defaultValue);
-    };
-    // Enumeration words go through the tokenizer before they become the statement's value.
-    auto setWord = [&](const char *name, const char *word) {
-        const std::string value = *word ? words.Tokenize(word, tokenize) : std::string();
-        out += SetStringStatement(words, name, tokenize, value, std::string());
-    };
-    auto imageStatements = [&](const char *prefix, const std::string &image, std::int32_t style,
-                               std::int32_t alignX, std::int32_t alignY, std::int32_t offsetX,
-                               std::int32_t offsetY) {
-        if (image.empty())
-            return;
-        const std::string p = prefix;
-        setLong((p + "Image").c_str(), doc.AddImage(image), -1);
-        setWord((p + "Style").c_str(), Pick(style, {"", "ImageTile", "ImageScale"}));
-        if (style != 0)
-            return;
-        if (alignX != 1)
-            setWord((p + "AlignX").c_str(), Pick(alignX, {"AlignLeft", "", "AlignRight"}));
-        if (alignY != 1)
-            setWord((p + "AlignY").c_str(), Pick(alignY, {"AlignTop", "", "AlignBottom"}));
-        setLong((p + "OffsetX").c_str(), offsetX, 0);
-        setLong((p + "OffsetY").c_str(), offsetY, 0);
-    };
+    Statements set(doc, tokenize, out);
 
-    setLong("refresh", static_cast<long>(refreshRate) * 1000, 0);
+    set.Long("refresh", static_cast<long>(refreshRate) * 1000, 0);
     if (random)
-        setLong("random", randomCount, -1);
-    setLong("hMargin", hMargin, 5);
-    setLong("vMargin", vMargin, 0);
-    setBool("highlight", highlight, 1);
+        set.Long("random", randomCount, -1);
+    set.Long("hMargin", hMargin, 5);
+    set.Long("vMargin", vMargin, 0);
+    set.Bool("highlight", highlight, 1);
     if (highlight)
-        setColor("highlightColor", highlightColor, 0xFFFFFF);
-    setColor("bgColor", bgColor, 0x88BD88);
-    imageStatements("bg", bgImage, bgStyle, bgAlignX, bgAlignY, bgOffsetX, bgOffsetY);
-    imageStatements("fg", fgImage, fgStyle, fgAlignX, fgAlignY, fgOffsetX, fgOffsetY);
+        set.Colour("highlightColor", highlightColor, 0xFFFFFF);
+    set.Colour("bgColor", bgColor, 0x88BD88);
+    set.Image("bg", bgImage, bgStyle, bgAlignX, bgAlignY, bgOffsetX, bgOffsetY);
+    set.Image("fg", fgImage, fgStyle, fgAlignX, fgAlignY, fgOffsetX, fgOffsetY);
 
     if (borderStyle != 2)
-        setWord("borderStyle",
-                Pick(borderStyle, {"BorderNone", "BorderFlat", "", "BorderPoint", "BorderRaised"}));
+        set.Word(
+            "borderStyle",
+            Pick(borderStyle, {"BorderNone", "BorderFlat", "", "BorderPoint", "BorderRaised"}));
     if (borderStyle == 0) {
-        setLong("borderSize", 0, -1);
+        set.Long("borderSize", 0, -1);
     } else {
         // Automatic colours follow the background so the bevel always matches it.
         const Color top = borderAuto ? LightenColor(bgColor, 200) : borderTopColor;
         const Color middle = borderAuto ? bgColor : borderMidColor;
         const Color bottom = borderAuto ? DarkenColor(bgColor, 200) : borderBotColor;
-        setBool("borderSmooth", borderSmooth, 1);
-        setLong("borderSize", borderSize, 5);
-        setColor("borderTopColor", top, 0xFFFFFF);
-        setColor("borderMidColor", middle, 0x88BD88);
-        setColor("borderBotColor", bottom, 0x000000);
+        set.Bool("borderSmooth", borderSmooth, 1);
+        set.Long("borderSize", borderSize, 5);
+        set.Colour("borderTopColor", top, 0xFFFFFF);
+        set.Colour("borderMidColor", middle, 0x88BD88);
+        set.Colour("borderBotColor", bottom, 0x000000);
     }
-    setLong("frameSize", frameSize, 0);
+    set.Long("frameSize", frameSize, 0);
     if (frameSize != 0)
-        setColor("frameColor", frameColor, 0x000000);
-    setWord("mode",
-            Pick(displayStyle,
-                 {"", "TypedScroll", "FadePage", "TypedPage", "FadeSingle", "TypedSingle",
-                  "SmoothScrollFadeOut", "SmoothScrollFadeIn", "TypedScrollFadeOut",
-                  "TypedScrollFadeIn"}));
-    setLong("blockPause", blockPause, 1000);
-    setLong("blockSpacing", blockSpacing, 20);
-    setLong("linePause", linePause, 250);
-    setLong("lineSpacing", lineSpacing, 0);
-    setLong("scrollRate", scrollRate, 20);
-    setLong("pagePause", pagePause, 2000);
-    setLong("typePause", typedPause, 100);
-    setLong("fadeRate", fadeRate, 1000);
-    setBool("scrollButtons", showScrollButtons, 0);
+        set.Colour("frameColor", frameColor, 0x000000);
+    set.Word("mode",
+             Pick(displayStyle,
+                  {"", "TypedScroll", "FadePage", "TypedPage", "FadeSingle", "TypedSingle",
+                   "SmoothScrollFadeOut", "SmoothScrollFadeIn", "TypedScrollFadeOut",
+                   "TypedScrollFadeIn"}));
+    set.Long("blockPause", blockPause, 1000);
+    set.Long("blockSpacing", blockSpacing, 20);
+    set.Long("linePause", linePause, 250);
+    set.Long("lineSpacing", lineSpacing, 0);
+    set.Long("scrollRate", scrollRate, 20);
+    set.Long("pagePause", pagePause, 2000);
+    set.Long("typePause", typedPause, 100);
+    set.Long("fadeRate", fadeRate, 1000);
+    set.Bool("scrollButtons", showScrollButtons, 0);
     if (showScrollButtons) {
-        setColor("scrollColor", scrollColor, 0x00FF00);
-        setLong("scrollSize", scrollSize, 10);
-        // Computed in 64 bits: stored values are not range-checked when a file is read.
-        const long H = height, W = width, m = hMargin, v = vMargin, s = scrollSize;
-        const long d = static_cast<long>(borderSize) + frameSize + 3;
-        const long left = m + d;
-        const long right = W - m - d - s;
-        const long top = v + d;
-        const long bottomUp = H - 2 * s - d - v - 3;
-        const long bottomDown = H - s - d - v;
-        const long topDown = d + s + 3; // the vertical margin does not count here
-        ScrollButtons b{scrollUpX, scrollUpY, scrollDownX, scrollDownY};
-        switch (scrollPosition) {
-        case 0:
-            b = {left, top, left, bottomDown};
-            break;
-        case 1:
-            b = {left, top, left, topDown};
-            break;
-        case 2:
-            b = {left, bottomUp, left, bottomDown};
-            break;
-        case 3:
-            b = {right, top, right, bottomDown};
-            break;
-        case 4:
-            b = {right, top, right, topDown};
-            break;
-        case 5:
-            b = {right, bottomUp, right, bottomDown};
-            break;
-        default:
-            break; // "Other": the stored coordinates as they stand
-        }
-        setLong("scrollUpX", b.upX, 0);
-        setLong("scrollUpY", b.upY, 0);
-        setLong("scrollDownX", b.downX, 0);
-        setLong("scrollDownY", b.downY, 0);
+        set.Colour("scrollColor", scrollColor, 0x00FF00);
+        set.Long("scrollSize", scrollSize, 10);
+        const ScrollButtons b = PlaceScrollButtons(*this);
+        set.Long("scrollUpX", b.upX, 0);
+        set.Long("scrollUpY", b.upY, 0);
+        set.Long("scrollDownX", b.downX, 0);
+        set.Long("scrollDownY", b.downY, 0);
     }
 
     out += childrenText;

@@ -1,6 +1,6 @@
 #include "core/itemtree.h"
 
-#include "core/zelobject.h"
+#include "core/node.h"
 
 #include <algorithm>
 
@@ -85,7 +85,7 @@ const ItemList &ItemTree::SiblingsOf(const TreeItem *parent) const
 }
 
 TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
-                           std::unique_ptr<ZelObject> node)
+                           std::unique_ptr<Node> node)
 {
     auto &siblings = SiblingsOf(parent);
     int r;
@@ -158,12 +158,12 @@ void ItemTree::Clear()
         o->Cleared();
 }
 
-std::unique_ptr<ZelObject> ItemTree::TakeNode(TreeItem *item)
+std::unique_ptr<Node> ItemTree::TakeNode(TreeItem *item)
 {
     return item ? std::move(item->node) : nullptr;
 }
 
-void ItemTree::SetNode(TreeItem *item, std::unique_ptr<ZelObject> node)
+void ItemTree::SetNode(TreeItem *item, std::unique_ptr<Node> node)
 {
     if (item)
         item->node = std::move(node);

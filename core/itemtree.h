@@ -11,7 +11,7 @@
 
 namespace tickora {
 
-class ZelObject;
+class Node;
 class ItemTree;
 
 class TreeItem
@@ -31,7 +31,7 @@ public:
     int SelectedImage() const { return selectedImage; }
     unsigned State() const { return state; }
     bool IsExpanded() const { return expanded; }
-    ZelObject *Node() const { return node.get(); }
+    Node *GetNode() const { return node.get(); }
 
 private:
     friend class ItemTree;
@@ -47,7 +47,7 @@ private:
     int selectedImage = 0;
     unsigned state = 0;
     bool expanded = false;
-    std::unique_ptr<ZelObject> node;
+    std::unique_ptr<Node> node;
 };
 
 // Told of every change, so a view can follow the tree exactly.
@@ -85,13 +85,13 @@ public:
     // Inserts an item under parent (nullptr: top level) after `after` (an item of that parent,
     // First or Last). The item adopts `node`.
     TreeItem *Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
-                     std::unique_ptr<ZelObject> node);
+                     std::unique_ptr<Node> node);
     // Deletes the item and its subtree, with every node the items still carry.
     void Delete(TreeItem *item);
     void Clear();
 
-    std::unique_ptr<ZelObject> TakeNode(TreeItem *item);
-    void SetNode(TreeItem *item, std::unique_ptr<ZelObject> node);
+    std::unique_ptr<Node> TakeNode(TreeItem *item);
+    void SetNode(TreeItem *item, std::unique_ptr<Node> node);
     void SetLabel(TreeItem *item, const std::string &label);
     void SetImage(TreeItem *item, int image, int selectedImage);
     void SetState(TreeItem *item, unsigned state);

@@ -1,7 +1,7 @@
 #include "core/nodereading.h"
 
 #include "core/archivereader.h"
-#include "core/zeldoc.h"
+#include "core/document.h"
 
 namespace tickora {
 
@@ -73,13 +73,13 @@ bool ReadChildCount(ArchiveReader &ar, int depth, std::int32_t &count)
 }
 
 // Reads one child's kind code and layout into a new node; nullptr when the archive failed.
-std::unique_ptr<ZelObject> ReadChildNode(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent)
+std::unique_ptr<Node> ReadChildNode(Document &doc, ArchiveReader &ar, Node *parent)
 {
     const std::size_t at = ar.Position();
     const std::int32_t code = ar.ReadInt();
     if (!ar.Ok())
         return nullptr;
-    std::unique_ptr<ZelObject> node = doc.CreateObject(parent, code);
+    std::unique_ptr<Node> node = doc.CreateObject(parent, code);
     if (!node) {
         ar.Fail(UnknownKindMessage(code, at));
         return nullptr;
@@ -92,20 +92,20 @@ std::unique_ptr<ZelObject> ReadChildNode(ZelDoc &doc, ArchiveReader &ar, ZelObje
 
 // Reads and discards a children block, to prove clipboard bytes whole before they replace a
 // node's data.
-bool SkimChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, int depth)
+bool SkimChildren(Document &doc, ArchiveReader &ar, Node *parent, int depth)
 {
     std::int32_t count = 0;
     if (!ReadChildCount(ar, depth, count))
         return false;
     for (std::int32_t i = 0; i < count; ++i) {
-        std::unique_ptr<ZelObject> node = ReadChildNode(doc, ar, parent);
+        std::unique_ptr<Node> node = ReadChildNode(doc, ar, parent);
         if (!node || !SkimChildren(doc, ar, node.get(), depth + 1))
             return false;
     }
     return true;
 }
 
-CurrentLayoutScope::CurrentLayoutScope(ZelDoc &d)
+CurrentLayoutScope::CurrentLayoutScope(Document &d)
     : doc(d), version(d.fileVersion), build(d.fileBuild)
 {
     doc.fileVersion = kCurrentVersion;

@@ -2,7 +2,7 @@
 // What the document's file reading and its clipboard paste share: the layout this build writes,
 // the checks on a version text and on children blocks, and the reading of one node.
 
-#include "core/zelobject.h"
+#include "core/node.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 namespace tickora {
 
 class ArchiveReader;
-class ZelDoc;
+class Document;
 
 // The layout this build writes (and reads clipboard data in).
 inline constexpr const char *kCurrentVersion = "1.10";
@@ -31,24 +31,24 @@ bool IsVersionText(const std::string &text);
 bool ReadChildCount(ArchiveReader &ar, int depth, std::int32_t &count);
 
 // Reads one child's kind code and layout into a new node; nullptr when the archive failed.
-std::unique_ptr<ZelObject> ReadChildNode(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent);
+std::unique_ptr<Node> ReadChildNode(Document &doc, ArchiveReader &ar, Node *parent);
 
 // Reads and discards a children block, to prove clipboard bytes whole before they replace a
 // node's data.
-bool SkimChildren(ZelDoc &doc, ArchiveReader &ar, ZelObject *parent, int depth);
+bool SkimChildren(Document &doc, ArchiveReader &ar, Node *parent, int depth);
 
 // Swaps in the current layout's version strings while clipboard data is read: clipboard bytes
 // are always written in the current layout, whatever file was opened last.
 class CurrentLayoutScope
 {
 public:
-    explicit CurrentLayoutScope(ZelDoc &d);
+    explicit CurrentLayoutScope(Document &d);
     ~CurrentLayoutScope();
     CurrentLayoutScope(const CurrentLayoutScope &) = delete;
     CurrentLayoutScope &operator=(const CurrentLayoutScope &) = delete;
 
 private:
-    ZelDoc &doc;
+    Document &doc;
     std::string version;
     std::string build;
 };

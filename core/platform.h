@@ -24,7 +24,7 @@ struct FileDialogRequest {
     bool overwritePrompt = true;  // save dialogs only
 };
 
-class ZelDoc;
+class Document;
 
 // Name and value pairs of environment variables.
 using EnvironmentChanges = std::vector<std::pair<std::string, std::string>>;
@@ -66,7 +66,7 @@ public:
 
     // The Resources dialog shown after a page was saved or the segment copied. The workspace
     // draws it; headless runs have nothing to show.
-    virtual void ShowResourcesDialog(ZelDoc & /*doc*/, const std::string & /*pageText*/) {}
+    virtual void ShowResourcesDialog(Document & /*doc*/, const std::string & /*pageText*/) {}
 };
 
 } // namespace tickora

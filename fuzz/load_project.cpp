@@ -3,7 +3,7 @@
 // pasted as clipboard data onto a headline and onto the project node.
 #include "content/headlesssession.h"
 #include "core/itemtree.h"
-#include "core/zelobject.h"
+#include "core/node.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -38,11 +38,11 @@ void CheckRoundTrip(Doc &doc)
 
 void PasteOnto(Session &s, TreeItem *item, const std::vector<std::uint8_t> &bytes)
 {
-    if (!item || !item->Node())
+    if (!item || !item->GetNode())
         return;
     s.doc->Tree().Select(item);
     s.platform.clipboardNodeBytes = bytes;
-    s.app.lastCopiedKind = item->Node()->typeCode;
+    s.app.lastCopiedKind = item->GetNode()->typeCode;
     s.doc->OnEditPaste();
 }
 

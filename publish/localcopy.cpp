@@ -1,9 +1,9 @@
 #include "publish/localcopy.h"
 
+#include "core/pathutils.h"
 #include "core/platform.h"
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
-#include "publish/pathutils.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
@@ -35,7 +35,7 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
                                                                        copyFolder);
     if (!chosen || chosen->empty())
         return Outcome::NoFolder;
-    const std::string folder = *chosen;
+    const std::string &folder = *chosen;
     const std::string target = CombinePath(folder, "", "");
 
     if (!IsFolder(folder)) {

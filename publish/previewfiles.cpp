@@ -1,8 +1,8 @@
 #include "publish/previewfiles.h"
 
+#include "core/pathutils.h"
 #include "core/platform.h"
 #include "publish/filecopy.h"
-#include "publish/pathutils.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 

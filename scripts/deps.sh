@@ -11,10 +11,10 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev
     libgl1-mesa-dev nlohmann-json3-dev esbuild
 )
-# The test suite, the format check, the manual pages and the Debian package with its checks.
+# The test suite, the format and tidy checks, the manual pages and the Debian package with its checks.
 test_packages=(
     git libgtest-dev libgmock-dev googletest libbenchmark-dev
-    clang-14 libclang-rt-14-dev clang-format xvfb xauth
+    clang-14 libclang-rt-14-dev clang-format clang-tidy xvfb xauth
     scdoc desktop-file-utils shared-mime-info dpkg-dev time
     nodejs chromium fonts-dejavu-core
     eslint node-typescript firefox-esr webkit2gtk-driver

@@ -1,19 +1,19 @@
 #include "workspace/designer.h"
 
-#include "app/shared/qsettingsstore.h"
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
+#include "qtplatform/qsettingsstore.h"
+#include "qtplatform/textcodec.h"
 #include "resources/stringtable.h"
-#include "workspace/browser/zelwndinfo.h"
+#include "workspace/browser/infopane.h"
+#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/documentflows.h"
-#include "workspace/frame/framemain.h"
 #include "workspace/frame/splashwindow.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/qtplatform.h"
 #include "workspace/resources.h"
 #include "workspace/startupprobe.h"
-#include "workspace/textcodec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +59,50 @@ void RunAfterFirstPaint(QWidget &window, std::function<void()> job)
 {
     new AfterFirstPaint(window, std::move(job));
 }
+// The command line: an optional project file; "-nosplash" skips the splash window and
+// "-nobrowser" runs as without the web-browser component.
+struct DesignerArguments {
+    QString projectFile;
+    bool splash = true;
+    bool browser = true;
+};
+
+DesignerArguments ReadArguments()
+{
+    DesignerArguments arguments;
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("-nosplash") || a == QLatin1String("/nosplash"))
+            arguments.splash = false;
+        else if (a == QLatin1String("-nobrowser"))
+            arguments.browser = false;
+        else if (arguments.projectFile.isEmpty())
+            arguments.projectFile = a;
+    }
+    if (!qEnvironmentVariableIsEmpty("TICKORA_STARTUP_T0"))
+        arguments.splash = false;
+    return arguments;
+}
+
+// A new project, or the one named on the command line; false (after saying why) when it
+// cannot be opened.
+bool OpenStartupDocument(Doc &doc, Platform &platform, const QString &projectFile)
+{
+    bool opened = true;
+    std::string error;
+    if (projectFile.isEmpty()) {
+        doc.OnNewDocument();
+    } else {
+        const std::string path = FromQString(QDir::fromNativeSeparators(projectFile));
+        opened = doc.OnOpenDocument(path, &error);
+    }
+    if (!opened) {
+        platform.MessageBox(error, MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 int RunDesigner(int argc, char **argv)
@@ -72,22 +116,9 @@ int RunDesigner(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("tickora"));
     InitWorkspaceResources();
 
-    // The command line: an optional project file; "-nosplash" skips the splash window and
-    // "-nobrowser" runs as without the web-browser component.
-    QString projectFile;
-    bool splash = true, browser = true;
-    const QStringList args = QApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("-nosplash") || a == QLatin1String("/nosplash"))
-            splash = false;
-        else if (a == QLatin1String("-nobrowser"))
-            browser = false;
-        else if (projectFile.isEmpty())
-            projectFile = a;
-    }
-    if (!qEnvironmentVariableIsEmpty("TICKORA_STARTUP_T0"))
-        splash = false;
+    const DesignerArguments arguments = ReadArguments();
+    const QString &projectFile = arguments.projectFile;
+    const bool splash = arguments.splash, browser = arguments.browser;
 
     std::unique_ptr<SplashWindow> splashWindow;
     if (splash) {
@@ -104,24 +135,14 @@ int RunDesigner(int argc, char **argv)
         return 1;
     Doc doc(app);
 
-    bool opened = true;
-    std::string error;
-    if (projectFile.isEmpty()) {
-        doc.OnNewDocument();
-    } else {
-        const std::string path = FromQString(QDir::fromNativeSeparators(projectFile));
-        opened = doc.OnOpenDocument(path, &error);
-    }
-    if (!opened) {
-        platform.MessageBox(error, MsgButtons::Ok, MsgIcon::Warning);
+    if (!OpenStartupDocument(doc, platform, projectFile))
         return 1;
-    }
 
     FrameOptions options;
     options.browser = browser;
     options.holdBrowser = true;
     options.helpFolder = platform.ProgramFolder() + "Help";
-    FrameMain frame(app, doc, platform, options);
+    DesignerWindow frame(app, doc, platform, options);
     platform.SetWindow(&frame);
     platform.SetHelp(&frame.Help());
     if (!projectFile.isEmpty()) {

@@ -9,11 +9,11 @@ class ActiveViewTracker;
 class App;
 class HelpSystem;
 class Platform;
-class ZelDoc;
+class Document;
 
 struct PageContext {
     App &app;
-    ZelDoc &doc;
+    Document &doc;
     Platform &platform;
     HelpSystem &help;
     // The frame's active-view bookkeeping; null where pages live outside a frame.

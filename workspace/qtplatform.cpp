@@ -1,10 +1,10 @@
 #include "workspace/qtplatform.h"
 
-#include "core/zelapp.h"
-#include "publish/pathutils.h"
+#include "core/application.h"
+#include "core/pathutils.h"
+#include "qtplatform/textcodec.h"
 #include "workspace/dialogs/actionsdialog.h"
 #include "workspace/dialogs/resourcesdialog.h"
-#include "workspace/textcodec.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -255,7 +255,7 @@ int QtPlatform::ChooseActionKind(const std::vector<ActionKind> &kinds)
 
 namespace tickora {
 
-void QtPlatform::ShowResourcesDialog(ZelDoc &doc, const std::string &pageText)
+void QtPlatform::ShowResourcesDialog(Document &doc, const std::string &pageText)
 {
     // Over the dialog that asked for it (Publish), else over the main window.
     QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()

@@ -39,7 +39,7 @@ public:
     void PumpMessages() override;
     std::string ProgramFolder() override;
     int ChooseActionKind(const std::vector<ActionKind> &kinds) override;
-    void ShowResourcesDialog(ZelDoc &doc, const std::string &pageText) override;
+    void ShowResourcesDialog(Document &doc, const std::string &pageText) override;
 
     // "Name (*.a)|*.a|All Files (*.*)|*.*||" in Qt's form "Name (*.a);;All Files (*)".
     static QString ConvertFilter(const std::string &filter);

@@ -2,13 +2,13 @@
 #include "app/cli/cli.h"
 
 #include "app/cli/projectjson.h"
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/replacefile.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
 #include "app/cli/cliplatform.h"
-#include "app/shared/qsettingsstore.h"
+#include "qtplatform/qsettingsstore.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,9 +34,9 @@ int RunDump(Cli &cli, const std::vector<std::string> &operands)
         return Cli::ExitFailure;
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!ZelDoc::ReadProjectFile(path, bytes, &error))
+    if (!Document::ReadProjectFile(path, bytes, &error))
         return cli.Fail(path, error);
-    Doc &doc = cli.Document();
+    Doc &doc = cli.GetDocument();
     ProjectJson json(cli.Out());
     bool oldLayout = false;
     if (doc.VisitFile(bytes, nullptr, &error, oldLayout)) {
@@ -60,7 +60,7 @@ int RunConvert(Cli &cli, const std::vector<std::string> &operands)
 
 int RunNew(Cli &cli, const std::vector<std::string> &operands)
 {
-    if (!cli.Document().OnNewDocument())
+    if (!cli.GetDocument().OnNewDocument())
         return cli.Fail(operands[0], "cannot create a blank project");
     return cli.WriteProject(operands[0]) ? Cli::ExitOk : Cli::ExitFailure;
 }
@@ -118,7 +118,7 @@ App &Cli::GetApp()
     return *app;
 }
 
-Doc &Cli::Document()
+Doc &Cli::GetDocument()
 {
     StartApplication();
     return *doc;
@@ -217,7 +217,7 @@ bool Cli::OpenProject(const std::string &path)
     if (!CheckProjectPath(path))
         return false;
     std::string error;
-    if (!Document().OnOpenDocument(path, &error)) {
+    if (!GetDocument().OnOpenDocument(path, &error)) {
         Fail(path, error.empty() ? "cannot open the project" : error);
         return false;
     }
@@ -280,9 +280,9 @@ bool Cli::WriteOutput(const std::string &target, const std::vector<std::uint8_t>
 bool Cli::WriteProject(const std::string &target)
 {
     if (target == "-")
-        return WriteOutput(target, Document().SaveToBytes());
+        return WriteOutput(target, GetDocument().SaveToBytes());
     std::string error;
-    if (!Document().SaveToFile(target, error)) {
+    if (!GetDocument().SaveToFile(target, error)) {
         Fail(target, error);
         return false;
     }

@@ -43,7 +43,7 @@ public:
 
     // --- services for commands ------------------------------------------------------------
     App &GetApp();
-    Doc &Document();
+    Doc &GetDocument();
     CliPlatform &GetPlatform();
     std::ostream &Out() { return out; }
 

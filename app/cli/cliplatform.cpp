@@ -1,7 +1,7 @@
 // The program folder of tickora-cli.
 #include "app/cli/cliplatform.h"
 
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 namespace tickora {
 

@@ -16,8 +16,8 @@ int ExportPage(Cli &cli, const std::vector<std::string> &operands, int form)
 {
     if (!cli.OpenProject(operands[1]))
         return Cli::ExitFailure;
-    return cli.WriteOutput(operands[0], cli.Document().WritePage(form)) ? Cli::ExitOk
-                                                                        : Cli::ExitFailure;
+    return cli.WriteOutput(operands[0], cli.GetDocument().WritePage(form)) ? Cli::ExitOk
+                                                                           : Cli::ExitFailure;
 }
 
 int RunExportPage(Cli &cli, const std::vector<std::string> &operands)
@@ -39,7 +39,7 @@ int RunExportInput(Cli &cli, const std::vector<std::string> &operands)
 {
     if (!cli.OpenProject(operands[1]))
         return Cli::ExitFailure;
-    const std::string text = cli.Document().BuildParameters(InputFileMode, std::string());
+    const std::string text = cli.GetDocument().BuildParameters(InputFileMode, std::string());
     return cli.WriteOutput(operands[0], text) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
@@ -47,7 +47,7 @@ int RunListResources(Cli &cli, const std::vector<std::string> &operands)
 {
     if (!cli.OpenProject(operands[0]))
         return Cli::ExitFailure;
-    Doc &doc = cli.Document();
+    Doc &doc = cli.GetDocument();
     // The lists are those of the last generation, as in the designer: generate the page first.
     doc.WritePage(0);
     std::vector<std::string> resources;

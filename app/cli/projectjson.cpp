@@ -2,10 +2,10 @@
 #include "app/cli/projectjson.h"
 
 #include "core/archivelister.h"
+#include "core/document.h"
 #include "core/itemtree.h"
+#include "core/node.h"
 #include "core/textencoding.h"
-#include "core/zeldoc.h"
-#include "core/zelobject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -107,13 +107,13 @@ void ProjectJson::Flush()
     buffer.clear();
 }
 
-void ProjectJson::Header(const ZelDoc &doc)
+void ProjectJson::Header(const Document &doc)
 {
     Put("{\n  \"version\": " + Quoted(doc.fileVersion) + ",\n  \"build\": " + Quoted(doc.fileBuild)
         + ",\n  \"htmlPath\": " + Quoted(doc.htmlPath) + ",\n  \"root\": ");
 }
 
-void ProjectJson::Enter(ZelObject &node, std::int32_t childCount)
+void ProjectJson::Enter(Node &node, std::int32_t childCount)
 {
     std::size_t indent = 2;
     if (!open.empty()) {
@@ -147,7 +147,7 @@ void ProjectJson::Leave()
 
 void ProjectJson::WriteItem(const TreeItem &item)
 {
-    ZelObject *node = item.Node();
+    Node *node = item.GetNode();
     if (!node) {
         Put("null");
         return;
@@ -158,7 +158,7 @@ void ProjectJson::WriteItem(const TreeItem &item)
     Leave();
 }
 
-void ProjectJson::WriteTree(const ZelDoc &doc)
+void ProjectJson::WriteTree(const Document &doc)
 {
     Header(doc);
     const TreeItem *root = doc.Tree().RootItem();

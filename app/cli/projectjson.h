@@ -6,7 +6,7 @@
 // The text is written as the nodes are read, so a dump needs no more memory than the file's
 // bytes, however many nodes it holds. The layout is nlohmann::json's dump(2), byte for byte.
 
-#include "core/zeldoc.h"
+#include "core/document.h"
 
 #include <iosfwd>
 #include <string>
@@ -16,16 +16,16 @@ namespace tickora {
 
 class TreeItem;
 
-class ProjectJson : public ZelDoc::FileVisitor
+class ProjectJson : public Document::FileVisitor
 {
 public:
     explicit ProjectJson(std::ostream &out);
 
-    void Header(const ZelDoc &doc) override;
-    void Enter(ZelObject &node, std::int32_t childCount) override;
+    void Header(const Document &doc) override;
+    void Enter(Node &node, std::int32_t childCount) override;
     void Leave() override;
     // The whole project from a document's tree (a file the old-version importer read).
-    void WriteTree(const ZelDoc &doc);
+    void WriteTree(const Document &doc);
     // Closes the text and flushes it; false when the stream failed.
     bool Finish();
 

@@ -5,10 +5,10 @@
 //   events: one events list holding empty events.
 
 #include "content/doc.h"
+#include "content/objectevent.h"
 #include "content/objectheadline.h"
-#include "content/zelobjectevent.h"
 #include "core/archivewriter.h"
-#include "core/zelobject.h"
+#include "core/node.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,12 +18,12 @@
 namespace tickora {
 
 // Writes the header and the project node; the caller writes the root's children block.
-inline std::unique_ptr<ZelObject> WriteBigProjectHeader(Doc &doc, ArchiveWriter &ar)
+inline std::unique_ptr<Node> WriteBigProjectHeader(Doc &doc, ArchiveWriter &ar)
 {
     ar.WriteString("1.10");
     ar.WriteString("68");
     ar.WriteString("");
-    std::unique_ptr<ZelObject> root = doc.CreateRoot();
+    std::unique_ptr<Node> root = doc.CreateRoot();
     root->Serialize(ar);
     return root;
 }
@@ -31,7 +31,7 @@ inline std::unique_ptr<ZelObject> WriteBigProjectHeader(Doc &doc, ArchiveWriter 
 inline std::vector<std::uint8_t> MakeHeadlinesProject(Doc &doc, long count)
 {
     ArchiveWriter ar;
-    const std::unique_ptr<ZelObject> root = WriteBigProjectHeader(doc, ar);
+    const std::unique_ptr<Node> root = WriteBigProjectHeader(doc, ar);
     ar.WriteInt(static_cast<std::int32_t>(count));
     ObjectHeadline headline(&doc, root.get());
     for (long i = 0; i < count; ++i) {
@@ -61,13 +61,13 @@ inline std::vector<std::uint8_t> MakeHeadlinesProject(Doc &doc, long count)
 inline std::vector<std::uint8_t> MakeEventsProject(Doc &doc, long count)
 {
     ArchiveWriter ar;
-    const std::unique_ptr<ZelObject> root = WriteBigProjectHeader(doc, ar);
-    std::unique_ptr<ZelObject> events = doc.CreateObject(root.get(), KindProjectEvents);
+    const std::unique_ptr<Node> root = WriteBigProjectHeader(doc, ar);
+    std::unique_ptr<Node> events = doc.CreateObject(root.get(), KindProjectEvents);
     ar.WriteInt(1);
     ar.WriteInt(KindProjectEvents);
     events->Serialize(ar);
     ar.WriteInt(static_cast<std::int32_t>(count));
-    ZelObjectEvent event(&doc, events.get(), "");
+    ObjectEvent event(&doc, events.get(), "");
     for (long i = 0; i < count; ++i) {
         ar.WriteInt(KindEvent);
         event.Serialize(ar);

@@ -15,7 +15,8 @@ using namespace tickora;
 
 int main(int argc, char **argv)
 {
-    if (argc != 4 || (std::strcmp(argv[1], "headlines") && std::strcmp(argv[1], "events"))) {
+    if (argc != 4
+        || (std::strcmp(argv[1], "headlines") != 0 && std::strcmp(argv[1], "events") != 0)) {
         std::fprintf(stderr, "usage: %s headlines|events OUT.tkr N\n", argv[0]);
         return 2;
     }

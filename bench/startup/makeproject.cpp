@@ -1,7 +1,7 @@
 // Writes a project with N headlines for the start-up and selection measurements:
 //   tickora_make_project OUT.tkr N
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"

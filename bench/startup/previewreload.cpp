@@ -3,21 +3,21 @@
 // ticker with the change, in the real embedded browser, for a project of 100 headlines. Also
 // the time to the reloaded page's load end. The browser needs a display with GL: run it under
 // Xvfb (bench/startup.sh does).
+#include "content/app.h"
 #include "content/doc.h"
 #include "content/objectproject.h"
-#include "core/app.h"
 #include "core/headlessplatform.h"
+#include "core/pathutils.h"
 #include "core/settingsstore.h"
-#include "publish/pathutils.h"
 #include "resources/ids/commandids.h"
-#include "workspace/browser/zelwndinfo.h"
-#include "workspace/frame/framemain.h"
+#include "workspace/browser/infopane.h"
+#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/livepreview.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/pages/colorwell.h"
-#include "workspace/pages/zelview.h"
-#include "workspace/pages/zelwndproperties.h"
-#include "workspace/pages/zfcviewtab.h"
+#include "workspace/pages/pagetabs.h"
+#include "workspace/pages/propertiespane.h"
+#include "workspace/pages/propertypage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,7 +81,7 @@ void ChangeToReloadedTicker(benchmark::State &state)
     HeadlessPlatform platform;
     platform.programFolder = program.path().toStdString() + "/";
     SetProgramFolder(platform.programFolder);
-    ZelWndInfo::SetModulePath(QStringLiteral(TICKORA_BROWSER_MODULE));
+    InfoPane::SetModulePath(QStringLiteral(TICKORA_BROWSER_MODULE));
     MemorySettingsStore settings;
     App app(platform, settings);
     app.InitInstance();
@@ -89,27 +89,27 @@ void ChangeToReloadedTicker(benchmark::State &state)
     doc.OnNewDocument();
     TreeItem *root = doc.Tree().RootItem();
     for (long i = 1; i < state.range(0); ++i) {
-        std::unique_ptr<ZelObject> node = doc.CreateObject(root->Node(), KindHeadline);
+        std::unique_ptr<Node> node = doc.CreateObject(root->GetNode(), KindHeadline);
         node.release()->InsertIntoTree(&doc, true, root, ItemTree::Last);
     }
 
     FrameOptions options;
     options.helpFolder = TICKORA_SOURCE_DIR "/help";
-    FrameMain frame(app, doc, platform, options);
+    DesignerWindow frame(app, doc, platform, options);
     frame.resize(1000, 700);
     frame.show();
     frame.resizeDocks({frame.Info()}, {600}, Qt::Horizontal);
     frame.activateWindow();
     doc.Tree().Select(root);
     QApplication::processEvents();
-    auto *tabs = qobject_cast<ZfcViewTab *>(frame.Properties()->CurrentView());
+    auto *tabs = qobject_cast<PageTabs *>(frame.Properties()->CurrentView());
     if (!tabs) {
         state.SkipWithError("no project pages");
         return;
     }
     tabs->Tabs()->setCurrentIndex(kBackgroundTab);
     QApplication::processEvents();
-    ZelView *page = tabs->Page(kBackgroundTab);
+    PropertyPage *page = tabs->Page(kBackgroundTab);
     auto *well = page ? dynamic_cast<ColorWell *>(page->Control(kBackgroundColour)) : nullptr;
     if (!well) {
         state.SkipWithError("no background colour on the page");

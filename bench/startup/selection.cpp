@@ -1,11 +1,11 @@
 // Selecting a headline in the designer (commit of the open pages, label refresh, building the
 // headline's tab view) in a small and a large project; the two should differ by little.
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
-#include "workspace/frame/framemain.h"
+#include "workspace/frame/designerwindow.h"
 
 #include <QApplication>
 
@@ -28,12 +28,12 @@ void SelectHeadline(benchmark::State &state)
     // Added in one go at the end of the root, as a file load does.
     TreeItem *root = doc.Tree().RootItem();
     for (long i = 1; i < state.range(0); ++i) {
-        std::unique_ptr<ZelObject> node = doc.CreateObject(root->Node(), KindHeadline);
+        std::unique_ptr<Node> node = doc.CreateObject(root->GetNode(), KindHeadline);
         node.release()->InsertIntoTree(&doc, true, root, ItemTree::Last);
     }
     FrameOptions options;
     options.browser = false;
-    FrameMain frame(app, doc, platform, options);
+    DesignerWindow frame(app, doc, platform, options);
     frame.show();
     QApplication::processEvents();
     TreeItem *a = root->Child(0);

@@ -3,7 +3,7 @@
 // written back by a page reloads it, help leaves it alone while it is shown, Stop Preview brings
 // back the help index, and replacing the project stops the preview first.
 #include "content/objectproject.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 #include "resources/ids/backgroundpageids.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/windowids.h"
@@ -76,7 +76,7 @@ protected:
         temp.Write("program/Tickora.js", TempFolder::Read(TICKORA_PLAYER));
         SetProgramFolder(temp.Folder("program"));
         platform.programFolder = temp.Folder("program");
-        ZelWndInfo::SetModulePath(QStringLiteral(TICKORA_BROWSER_MODULE));
+        InfoPane::SetModulePath(QStringLiteral(TICKORA_BROWSER_MODULE));
         Project().bgColor = kGreen;
     }
     ~InternalPreview() override { SetProgramFolder({}); }
@@ -139,7 +139,7 @@ protected:
     void ChangeBackgroundOnThePage(Color colour)
     {
         Select(Root());
-        ZelView *page = OpenTab(kBackgroundTab);
+        PropertyPage *page = OpenTab(kBackgroundTab);
         ASSERT_NE(page, nullptr);
         auto *well = dynamic_cast<ColorWell *>(page->Control(kBackgroundColor));
         ASSERT_NE(well, nullptr);

@@ -1,9 +1,9 @@
 // Copy, Cut, Paste and Duplicate of node subtrees through the clipboard: what each carries,
 // when each is enabled, and what damaged or foreign clipboard bytes may not do.
+#include "content/objectevent.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "content/zelactiontimer.h"
-#include "content/zelobjectevent.h"
+#include "content/timeraction.h"
 #include "core/archivewriter.h"
 #include "resources/ids/commandids.h"
 #include "support/docfixture.h"
@@ -21,7 +21,7 @@ protected:
     TreeItem *Headline(int row) { return root()->Child(row); }
     ObjectHeadline *HeadlineNode(int row)
     {
-        return static_cast<ObjectHeadline *>(Headline(row)->Node());
+        return static_cast<ObjectHeadline *>(Headline(row)->GetNode());
     }
     TreeItem *Events() { return root()->LastChild(); }
 };
@@ -33,7 +33,7 @@ TEST_F(ClipboardTest, PasteReplacesDataAndChildrenButKeepsTheTargetsName)
     ASSERT_TRUE(platform().clipboardNodeBytes.has_value());
 
     TreeItem *target = Headline(2); // the line headline, no children
-    const std::string targetName = target->Node()->name;
+    const std::string targetName = target->GetNode()->name;
     doc().SetModifiedFlag(false);
     ASSERT_TRUE(Enabled(target, ID_EDIT_PASTE));
     Run(target, ID_EDIT_PASTE);
@@ -45,8 +45,8 @@ TEST_F(ClipboardTest, PasteReplacesDataAndChildrenButKeepsTheTargetsName)
     EXPECT_EQ(pasted->type, ObjectHeadline::TypeText);
     EXPECT_EQ(pasted->days, HeadlineNode(0)->days);
     ASSERT_EQ(target->ChildCount(), 1);
-    EXPECT_EQ(target->FirstChild()->Node()->name, "EventClicked");
-    EXPECT_EQ(target->FirstChild()->Node()->ParentNode(), pasted);
+    EXPECT_EQ(target->FirstChild()->GetNode()->name, "EventClicked");
+    EXPECT_EQ(target->FirstChild()->GetNode()->ParentNode(), pasted);
     EXPECT_EQ(target->FirstChild()->ChildCount(), 1);
     EXPECT_TRUE(doc().IsModified());
     EXPECT_EQ(tree().Selected(), target);
@@ -79,10 +79,10 @@ TEST_F(ClipboardTest, PasteIsRefusedOnAnotherKindOrWithoutCopiedData)
 TEST_F(ClipboardTest, CutCopiesThenDeletesAndAFailedCopyDeletesNothing)
 {
     TreeItem *second = Headline(1);
-    ZelObject *removed = second->Node();
+    Node *removed = second->GetNode();
     Run(second, ID_EDIT_CUT);
     EXPECT_EQ(root()->ChildCount(), 3);
-    EXPECT_NE(Headline(1)->Node(), removed);
+    EXPECT_NE(Headline(1)->GetNode(), removed);
     EXPECT_EQ(app().lastCopiedKind, KindHeadline);
 
     app().lastCopiedKind = 0;
@@ -106,22 +106,22 @@ TEST_F(ClipboardTest, DuplicateInsertsACopyRightAfterUnderANewName)
     ASSERT_EQ(root()->ChildCount(), 5);
     TreeItem *copy = Headline(1);
     EXPECT_EQ(tree().Selected(), copy);
-    auto *node = static_cast<ObjectHeadline *>(copy->Node());
+    auto *node = static_cast<ObjectHeadline *>(copy->GetNode());
     EXPECT_EQ(node->name, "Text: Enter headline here...");
     EXPECT_EQ(node->text, HeadlineNode(0)->text);
     EXPECT_EQ(node->fontSize, 18);
     ASSERT_EQ(copy->ChildCount(), 1);
-    EXPECT_EQ(copy->FirstChild()->FirstChild()->Node()->name, "Output");
+    EXPECT_EQ(copy->FirstChild()->FirstChild()->GetNode()->name, "Output");
 
     // An action duplicates inside its event, right after itself.
     TreeItem *onStart = Events()->Child(1);
     TreeItem *timer = onStart->Child(2);
     Run(timer, ID_EDIT_DUPLICATE);
     ASSERT_EQ(onStart->ChildCount(), 10);
-    auto *dup = static_cast<ZelActionTimer *>(onStart->Child(3)->Node());
+    auto *dup = static_cast<TimerAction *>(onStart->Child(3)->GetNode());
     EXPECT_EQ(dup->typeCode, KindTimer);
     EXPECT_EQ(dup->duration, 5000);
-    EXPECT_EQ(dup->ParentNode(), onStart->Node());
+    EXPECT_EQ(dup->ParentNode(), onStart->GetNode());
 
     EXPECT_FALSE(Enabled(root(), ID_EDIT_DUPLICATE));
     EXPECT_FALSE(Enabled(Events(), ID_EDIT_DUPLICATE));
@@ -131,7 +131,7 @@ TEST_F(ClipboardTest, ClipboardDataIsReadInTheCurrentLayoutWhateverFileWasOpened
 {
     // The project node's layout depends on the version of the open file; clipboard bytes are
     // always written in the current layout and must be read in it too.
-    auto *project = static_cast<ObjectProject *>(root()->Node());
+    auto *project = static_cast<ObjectProject *>(root()->GetNode());
     ASSERT_EQ(project->exportAllTokens, 1);
     for (const char *build : {"", "45"}) {
         SCOPED_TRACE(build);
@@ -141,7 +141,7 @@ TEST_F(ClipboardTest, ClipboardDataIsReadInTheCurrentLayoutWhateverFileWasOpened
         project->scrollSize = 1;
         project->exportAllTokens = 0;
         Run(root(), ID_EDIT_PASTE);
-        project = static_cast<ObjectProject *>(root()->Node());
+        project = static_cast<ObjectProject *>(root()->GetNode());
         EXPECT_EQ(project->scrollSize, 10);
         EXPECT_EQ(project->exportAllTokens, 1);
         EXPECT_EQ(project->showScrollButtons, 1);
@@ -189,7 +189,7 @@ TEST_F(ClipboardTest, PasteNeverNestsNodesDeeperThanAProjectFileMayHold)
     TreeItem *top = Headline(1);
     TreeItem *bottom = top;
     for (int i = 0; i < 150; ++i) {
-        auto *node = new ObjectHeadline(&doc(), bottom->Node());
+        auto *node = new ObjectHeadline(&doc(), bottom->GetNode());
         bottom = doc().InsertNode(node, bottom, ItemTree::Last);
     }
     Run(top, ID_EDIT_COPY);

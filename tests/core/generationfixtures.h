@@ -4,20 +4,20 @@
 // under tests/data/golden and writes those files (and the .tkr of each project) when
 // TICKORA_UPDATE_GOLDEN is set.
 
+#include "content/assignaction.h"
+#include "content/audioaction.h"
+#include "content/cursoraction.h"
 #include "content/headlesssession.h"
+#include "content/internetaction.h"
+#include "content/objectevent.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "content/zelactionassign.h"
-#include "content/zelactionaudio.h"
-#include "content/zelactioncursor.h"
-#include "content/zelactioninternet.h"
-#include "content/zelactionoutput.h"
-#include "content/zelactionpause.h"
-#include "content/zelactionread.h"
-#include "content/zelactionscript.h"
-#include "content/zelactiontimer.h"
-#include "content/zelobjectevent.h"
+#include "content/outputaction.h"
+#include "content/pauseaction.h"
+#include "content/readaction.h"
+#include "content/scriptaction.h"
+#include "content/timeraction.h"
 #include "core/oledate.h"
 
 #include <functional>
@@ -41,10 +41,10 @@ struct Session : HeadlessSession {
     }
 
     TreeItem *RootItem() { return doc->Tree().RootItem(); }
-    ObjectProject &Project() { return *dynamic_cast<ObjectProject *>(RootItem()->Node()); }
+    ObjectProject &Project() { return *dynamic_cast<ObjectProject *>(RootItem()->GetNode()); }
     ObjectHeadline &FirstHeadline()
     {
-        return *dynamic_cast<ObjectHeadline *>(RootItem()->FirstChild()->Node());
+        return *dynamic_cast<ObjectHeadline *>(RootItem()->FirstChild()->GetNode());
     }
 
     ObjectHeadline &AddHeadline()
@@ -65,7 +65,7 @@ struct Session : HeadlessSession {
     static TreeItem *Child(TreeItem *parent, const std::string &name)
     {
         for (TreeItem *c = parent->FirstChild(); c; c = c->NextSibling()) {
-            if (c->Node()->name == name)
+            if (c->GetNode()->name == name)
                 return c;
         }
         return nullptr;
@@ -73,7 +73,7 @@ struct Session : HeadlessSession {
 
     template<class Action> Action &AddAction(TreeItem *eventItem)
     {
-        auto *action = new Action(doc.get(), eventItem->Node());
+        auto *action = new Action(doc.get(), eventItem->GetNode());
         action->InsertIntoTree(doc.get(), false, eventItem, ItemTree::Last);
         return *action;
     }
@@ -82,7 +82,7 @@ struct Session : HeadlessSession {
     void FixDates()
     {
         for (TreeItem *c = RootItem()->FirstChild(); c; c = c->NextSibling()) {
-            if (auto *h = dynamic_cast<ObjectHeadline *>(c->Node())) {
+            if (auto *h = dynamic_cast<ObjectHeadline *>(c->GetNode())) {
                 h->expiryDate = OleDateFromParts(2026, 12, 31, 18, 0);
                 h->commenceDate = OleDateFromParts(2026, 1, 2, 8, 15);
             }
@@ -216,9 +216,9 @@ inline void BuildHeadlines(Session &s)
     linked.target = "_blank";
     linked.status = "Scores";
     // Children a file can carry: the headline hands them its click and over statements.
-    auto *clicked = new ZelObjectEvent(s.doc.get(), &linked, "EventClicked");
+    auto *clicked = new ObjectEvent(s.doc.get(), &linked, "EventClicked");
     clicked->InsertIntoTree(s.doc.get(), false, s.RootItem()->LastChild(), ItemTree::Last);
-    auto *over = new ZelObjectEvent(s.doc.get(), &linked, "EventOver");
+    auto *over = new ObjectEvent(s.doc.get(), &linked, "EventOver");
     over->InsertIntoTree(s.doc.get(), false, s.RootItem()->LastChild(), ItemTree::Last);
 }
 
@@ -229,73 +229,73 @@ inline void BuildEvents(Session &s)
     TreeItem *events = s.AddEvents();
 
     TreeItem *init = Session::Child(events, "OnInitialize");
-    auto &set = s.AddAction<ZelActionAssign>(init);
+    auto &set = s.AddAction<AssignAction>(init);
     set.variable = "x";
     set.operand1 = "0";
-    auto &add = s.AddAction<ZelActionAssign>(init);
+    auto &add = s.AddAction<AssignAction>(init);
     add.variable = "y";
     add.operation = 1;
     add.operand1 = "x";
     add.operand2 = "1";
-    auto &sub = s.AddAction<ZelActionAssign>(init);
+    auto &sub = s.AddAction<AssignAction>(init);
     sub.variable = "z";
     sub.operation = 2;
     sub.operand1 = "mouseX";
     sub.operand2 = "2";
 
     TreeItem *start = Session::Child(events, "OnStart");
-    s.AddAction<ZelActionPause>(start).duration = 500;
-    auto &timer = s.AddAction<ZelActionTimer>(start);
+    s.AddAction<PauseAction>(start).duration = 500;
+    auto &timer = s.AddAction<TimerAction>(start);
     timer.timerNumber = 3;
     timer.duration = 2000;
 
     TreeItem *down = Session::Child(events, "OnMouseDown");
-    auto &external = s.AddAction<ZelActionScript>(down);
+    auto &external = s.AddAction<ScriptAction>(down);
     external.scriptType = 0;
     external.projectIdentifier = "Other";
     external.script = "Set a=1;\r\nSet b=2;";
-    auto &java = s.AddAction<ZelActionScript>(down);
+    auto &java = s.AddAction<ScriptAction>(down);
     java.scriptType = 1;
     java.projectIdentifier = "ignored";
     java.script = "alert('hi');\tdone();";
-    auto &internal = s.AddAction<ZelActionScript>(down);
+    auto &internal = s.AddAction<ScriptAction>(down);
     internal.scriptType = 2;
     internal.script = "Set q=1; ";
 
     TreeItem *enter = Session::Child(events, "OnMouseEnter");
-    s.AddAction<ZelActionInternet>(enter).url = "http://example.com/?a=1&#38;b";
-    auto &console = s.AddAction<ZelActionOutput>(enter);
+    s.AddAction<InternetAction>(enter).url = "http://example.com/?a=1&#38;b";
+    auto &console = s.AddAction<OutputAction>(enter);
     console.destination = 1;
     console.text = "It's ${date.%H:%M}";
-    s.AddAction<ZelActionCursor>(enter).cursor = 12;
+    s.AddAction<CursorAction>(enter).cursor = 12;
 
     TreeItem *key = Session::Child(events, "OnKeyDown");
-    auto &read = s.AddAction<ZelActionRead>(key);
+    auto &read = s.AddAction<ReadAction>(key);
     read.file = "more.txt";
     read.reset = 0;
-    auto &play = s.AddAction<ZelActionAudio>(key);
+    auto &play = s.AddAction<AudioAction>(key);
     play.file = "sounds/ding.au";
-    auto &loop = s.AddAction<ZelActionAudio>(key);
+    auto &loop = s.AddAction<AudioAction>(key);
     loop.file = "http://example.com/loop.au";
     loop.mode = 1;
-    auto &stop = s.AddAction<ZelActionAudio>(key);
+    auto &stop = s.AddAction<AudioAction>(key);
     stop.file = "sounds/ding.au";
     stop.mode = 2;
-    auto &bell = s.AddAction<ZelActionAudio>(key);
+    auto &bell = s.AddAction<AudioAction>(key);
     bell.file = "sounds\\bell.au";
     bell.mode = 1;
 
     // An action that writes nothing leaves its event out.
-    s.AddAction<ZelActionTimer>(Session::Child(events, "OnTimer1")).duration = 0;
+    s.AddAction<TimerAction>(Session::Child(events, "OnTimer1")).duration = 0;
 
     TreeItem *type = Session::Child(events, "OnType");
-    s.AddAction<ZelActionOutput>(type);
-    s.AddAction<ZelActionCursor>(type);
+    s.AddAction<OutputAction>(type);
+    s.AddAction<CursorAction>(type);
 
     // A non-standard event is written as a handler under its own name.
-    auto *clicked = new ZelObjectEvent(s.doc.get(), events->Node(), "OnClicked");
+    auto *clicked = new ObjectEvent(s.doc.get(), events->GetNode(), "OnClicked");
     TreeItem *clickedItem = clicked->InsertIntoTree(s.doc.get(), false, events, ItemTree::Last);
-    s.AddAction<ZelActionOutput>(clickedItem).text = "Hello";
+    s.AddAction<OutputAction>(clickedItem).text = "Hello";
 }
 
 // A project that reads its parameters from an input file, with a code base; tokenizing off.
@@ -312,7 +312,7 @@ inline void BuildInputFile(Session &s)
     image.type = ObjectHeadline::TypeImage;
     image.image = "img\\a.gif";
     TreeItem *events = s.AddEvents();
-    s.AddAction<ZelActionAudio>(Session::Child(events, "OnStart")).file = "snd\\x.au";
+    s.AddAction<AudioAction>(Session::Child(events, "OnStart")).file = "snd\\x.au";
 }
 
 struct Fixture {

@@ -1,7 +1,7 @@
 // The item tree: positions, cached rows after changes, ownership of nodes, and the order in
 // which observers hear of each change (a Qt model relies on it).
 #include "core/itemtree.h"
-#include "core/zelobject.h"
+#include "core/node.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@ namespace {
 
 // Counts live nodes so ownership mistakes show up as leaks or double frees.
 int liveNodes = 0;
-struct CountedNode : ZelObject {
-    explicit CountedNode(const std::string &n) : ZelObject(nullptr, nullptr, n, -1) { ++liveNodes; }
+struct CountedNode : Node {
+    explicit CountedNode(const std::string &n) : Node(nullptr, nullptr, n, -1) { ++liveNodes; }
     ~CountedNode() override { --liveNodes; }
 };
 
-std::unique_ptr<ZelObject> Node(const std::string &name)
+std::unique_ptr<Node> MakeNode(const std::string &name)
 {
     return std::make_unique<CountedNode>(name);
 }
@@ -61,9 +61,9 @@ class ItemTreeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = tree.Insert("root", 0, nullptr, ItemTree::Last, Node("root"));
+        root = tree.Insert("root", 0, nullptr, ItemTree::Last, MakeNode("root"));
         for (const char *n : {"a", "b", "c"})
-            tree.Insert(n, 0, root, ItemTree::Last, Node(n));
+            tree.Insert(n, 0, root, ItemTree::Last, MakeNode(n));
     }
     void TearDown() override
     {
@@ -76,9 +76,9 @@ protected:
 
 TEST_F(ItemTreeTest, InsertsAtFirstLastAndAfterAnItem)
 {
-    tree.Insert("first", 0, root, ItemTree::First, Node("first"));
-    tree.Insert("after-b", 0, root, root->Child(2), Node("after-b"));
-    tree.Insert("last", 0, root, ItemTree::Last, Node("last"));
+    tree.Insert("first", 0, root, ItemTree::First, MakeNode("first"));
+    tree.Insert("after-b", 0, root, root->Child(2), MakeNode("after-b"));
+    tree.Insert("last", 0, root, ItemTree::Last, MakeNode("last"));
     EXPECT_EQ(Labels(root), (std::vector<std::string>{"first", "a", "b", "after-b", "c", "last"}));
     for (int r = 0; r < root->ChildCount(); ++r) {
         EXPECT_EQ(root->Child(r)->Row(), r);
@@ -97,7 +97,7 @@ TEST_F(ItemTreeTest, RowsStayRightThroughInsertsAndRemovalsAnywhere)
         const int at = (i * 7) % (static_cast<int>(expected.size()) + 1);
         TreeItem *after = at == 0 ? ItemTree::First : expected[at - 1];
         TreeItem *item = tree.Insert("n" + std::to_string(i), 0, root, after,
-                                     Node("n" + std::to_string(i)));
+                                     MakeNode("n" + std::to_string(i)));
         expected.insert(expected.begin() + at, item);
         if (i % 3 == 0) {
             const int gone = (i * 5) % static_cast<int>(expected.size());
@@ -147,7 +147,7 @@ TEST_F(ItemTreeTest, LongSiblingListsAgreeWithASimpleModelThroughRandomEdits)
         if (grow || model.empty()) {
             const int at = static_cast<int>(next(static_cast<std::uint32_t>(model.size() + 1)));
             TreeItem *after = at == 0 ? ItemTree::First : model[static_cast<std::size_t>(at - 1)];
-            model.insert(model.begin() + at, tree.Insert("n", 0, root, after, Node("n")));
+            model.insert(model.begin() + at, tree.Insert("n", 0, root, after, MakeNode("n")));
         } else {
             const std::size_t gone = next(static_cast<std::uint32_t>(model.size()));
             tree.Delete(model[gone]);
@@ -169,8 +169,8 @@ TEST_F(ItemTreeTest, LongSiblingListsAgreeWithASimpleModelThroughRandomEdits)
 TEST_F(ItemTreeTest, DeleteDestroysTheSubtreeAndItsNodesAndDropsASelectionInside)
 {
     TreeItem *b = root->Child(1);
-    TreeItem *deep = tree.Insert("deep", 0, b, ItemTree::Last, Node("deep"));
-    tree.Insert("deeper", 0, deep, ItemTree::Last, Node("deeper"));
+    TreeItem *deep = tree.Insert("deep", 0, b, ItemTree::Last, MakeNode("deep"));
+    tree.Insert("deeper", 0, deep, ItemTree::Last, MakeNode("deeper"));
     tree.Select(deep);
     const int before = liveNodes;
     tree.Delete(b);
@@ -182,20 +182,20 @@ TEST_F(ItemTreeTest, DeleteDestroysTheSubtreeAndItsNodesAndDropsASelectionInside
 TEST_F(ItemTreeTest, TakeNodeLeavesTheItemEmptyAndSetNodeAdopts)
 {
     TreeItem *a = root->Child(0);
-    std::unique_ptr<ZelObject> taken = tree.TakeNode(a);
+    std::unique_ptr<Node> taken = tree.TakeNode(a);
     EXPECT_EQ(taken->name, "a");
-    EXPECT_EQ(a->Node(), nullptr);
+    EXPECT_EQ(a->GetNode(), nullptr);
     tree.Delete(a); // must not destroy the taken node
     EXPECT_EQ(taken->name, "a");
     tree.SetNode(root->Child(0), std::move(taken)); // replaces (destroys) b's node
-    EXPECT_EQ(root->Child(0)->Node()->name, "a");
+    EXPECT_EQ(root->Child(0)->GetNode()->name, "a");
 }
 
 TEST_F(ItemTreeTest, ObserversHearEveryChangeInOrder)
 {
     Recorder rec;
     tree.AddObserver(&rec);
-    TreeItem *x = tree.Insert("x", 0, root, root->Child(0), Node("x"));
+    TreeItem *x = tree.Insert("x", 0, root, root->Child(0), MakeNode("x"));
     tree.SetLabel(x, "y");
     tree.SetLabel(x, "y"); // unchanged: no notice
     tree.Select(x);

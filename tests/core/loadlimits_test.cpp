@@ -1,7 +1,7 @@
 // What a project file may not do to the loader: garbage with no version text, bytes after the
 // node tree, and more nodes than its size warrants (whose memory would dwarf the file) are all
 // refused with a message, while every fixture still loads.
-#include "content/zelobjectevent.h"
+#include "content/objectevent.h"
 #include "core/archivewriter.h"
 #include "support/docfixture.h"
 #include "support/sampleprojects.h"
@@ -31,14 +31,14 @@ Bytes EmptyEventsProject(Doc &doc, std::int32_t count)
     ar.WriteString("1.10");
     ar.WriteString("68");
     ar.WriteString("");
-    std::unique_ptr<ZelObject> root = doc.CreateRoot();
+    std::unique_ptr<Node> root = doc.CreateRoot();
     root->Serialize(ar);
     ar.WriteInt(1);
     ar.WriteInt(KindProjectEvents);
-    std::unique_ptr<ZelObject> events = doc.CreateObject(root.get(), KindProjectEvents);
+    std::unique_ptr<Node> events = doc.CreateObject(root.get(), KindProjectEvents);
     events->Serialize(ar);
     ar.WriteInt(count);
-    ZelObjectEvent event(&doc, events.get(), "");
+    ObjectEvent event(&doc, events.get(), "");
     for (std::int32_t i = 0; i < count; ++i) {
         ar.WriteInt(KindEvent);
         event.Serialize(ar);

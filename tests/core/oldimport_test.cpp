@@ -19,7 +19,7 @@ protected:
     ObjectProject *Project() { return static_cast<ObjectProject *>(doc().RootNode()); }
     ObjectHeadline *Headline(int row)
     {
-        return static_cast<ObjectHeadline *>(root()->Child(row)->Node());
+        return static_cast<ObjectHeadline *>(root()->Child(row)->GetNode());
     }
     void Load(const OldProjectFile &file)
     {

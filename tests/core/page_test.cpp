@@ -1,13 +1,13 @@
 // The page forms' special cases, the read-from-file page, saving the page and the input file,
 // the segment on the clipboard, the image and audio lists and the resource list.
+#include "content/app.h"
 #include "content/doc.h"
 #include "content/dynamictext.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "core/app.h"
 #include "core/nameindex.h"
+#include "core/pathutils.h"
 #include "core/settingsstore.h"
-#include "publish/pathutils.h"
 #include "resources/ids/dynamictextids.h"
 #include "support/fakeplatform.h"
 
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 class RecordingPlatform : public FakePlatform
 {
 public:
-    void ShowResourcesDialog(ZelDoc &, const std::string &pageText) override
+    void ShowResourcesDialog(Document &, const std::string &pageText) override
     {
         resourcesDialogs.push_back(pageText);
     }
@@ -59,11 +59,11 @@ protected:
 
     ObjectProject &Project()
     {
-        return *dynamic_cast<ObjectProject *>(doc.Tree().RootItem()->Node());
+        return *dynamic_cast<ObjectProject *>(doc.Tree().RootItem()->GetNode());
     }
     ObjectHeadline &Headline()
     {
-        return *dynamic_cast<ObjectHeadline *>(doc.Tree().RootItem()->FirstChild()->Node());
+        return *dynamic_cast<ObjectHeadline *>(doc.Tree().RootItem()->FirstChild()->GetNode());
     }
     ObjectHeadline &AddImageHeadline(const std::string &image)
     {

@@ -143,7 +143,7 @@ TEST_F(ProjectFileTest, EveryNodeKindRoundTripsByteForByte)
     EXPECT_EQ(project->exportAllTokens, 1);
     EXPECT_EQ(project->showScrollButtons, 1);
     TreeItem *events = other.Tree().RootItem()->LastChild();
-    EXPECT_EQ(events->Node()->typeCode, KindProjectEvents);
+    EXPECT_EQ(events->GetNode()->typeCode, KindProjectEvents);
     EXPECT_EQ(events->ChildCount(), 21);
     EXPECT_EQ(events->Child(1)->ChildCount(), 9);
     EXPECT_EQ(events->Child(1)->Image(), 10104) << "images come from the parent on load";
@@ -315,7 +315,7 @@ TEST_F(ProjectFileTest, SavingALargeProjectWritesTheSameBytesAsInMemory)
     BuildSampleProject(doc());
     TreeItem *root = doc().Tree().RootItem();
     for (int i = 0; i < 30000; ++i) {
-        auto *h = new ObjectHeadline(&doc(), root->Node());
+        auto *h = new ObjectHeadline(&doc(), root->GetNode());
         h->text = "Headline " + std::to_string(i) + " with a text that needs its own buffer";
         h->name = ObjectHeadline::TextLabel(h->text);
         h->InsertIntoTree(&doc(), false, root, ItemTree::Last);
@@ -342,7 +342,7 @@ TEST_F(ProjectFileTest, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne)
     EXPECT_EQ(reopened.SaveToBytes(), saved);
 
     // A page that refuses its values stops the save before anything is written.
-    struct RefusingPage : DocView {
+    struct RefusingPage : DocumentView {
         App &app;
         explicit RefusingPage(App &a) : app(a) {}
         void OnUpdate(int hint) override

@@ -1,10 +1,10 @@
 // New, Delete, Move Up and Move Down with their enabling rules, the node factory's kinds and
 // capability flags, the events list's default content and the label refresh.
+#include "content/objectevent.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "content/zelactiontimer.h"
-#include "content/zelobjectevent.h"
+#include "content/timeraction.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/headlinepageids.h"
 #include "resources/ids/projectpageids.h"
@@ -21,19 +21,19 @@ protected:
     // Adds a headline named `name` after the last child of the root.
     TreeItem *AddHeadline(const std::string &name)
     {
-        auto h = std::make_unique<ObjectHeadline>(&doc(), root()->Node());
+        auto h = std::make_unique<ObjectHeadline>(&doc(), root()->GetNode());
         h->name = name;
         return h.release()->InsertIntoTree(&doc(), true, root(), ItemTree::Last);
     }
     TreeItem *AddEvents()
     {
-        auto events = std::make_unique<ObjectEvents>(&doc(), root()->Node());
+        auto events = std::make_unique<ObjectEvents>(&doc(), root()->GetNode());
         return events.release()->InsertIntoTree(&doc(), true, root(), ItemTree::Last);
     }
     TreeItem *Event(TreeItem *events, const std::string &name)
     {
         for (TreeItem *e = events->FirstChild(); e; e = e->NextSibling())
-            if (e->Node()->name == name)
+            if (e->GetNode()->name == name)
                 return e;
         return nullptr;
     }
@@ -41,7 +41,7 @@ protected:
     {
         std::vector<std::string> names;
         for (TreeItem *c = parent->FirstChild(); c; c = c->NextSibling())
-            names.push_back(c->Node()->name);
+            names.push_back(c->GetNode()->name);
         return names;
     }
 };
@@ -52,35 +52,34 @@ TEST_F(TreeCommandsTest, FactoryKindsAndCapabilityFlags)
         std::int32_t code;
         std::int32_t flags[8]; // canDelete canDuplicate canNew canMove canDeleteLast
                                // newMakesChild groupedByType newMakesSibling
-        ViewClass view;
         int helpId;
     };
     const Row rows[] = {
-        {KindEvent, {0, 0, 1, 0, 0, 1, 1, 0}, ViewClass::None, 0},
-        {KindAudio, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewAudio, 0},
-        {KindCursor, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewCursor, 0},
-        {KindOutput, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewOutput, 0},
-        {KindInternet, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewInternet, 0},
-        {KindPause, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewPause, 0},
-        {KindRead, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewRead, 0},
-        {KindEventList, {0, 0, 0, 0, 0, 0, 1, 0}, ViewClass::None, 0},
-        {KindTimer, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewTimer, 0},
-        {KindScript, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewScript, 0},
-        {KindAssign, {1, 1, 1, 1, 1, 0, 0, 1}, ViewClass::ZelViewAssign, 0},
-        {KindProject, {0, 0, 1, 0, 0, 1, 1, 0}, ViewClass::TabProject, kProjectPage},
-        {KindHeadline, {1, 1, 1, 1, 0, 0, 1, 0}, ViewClass::TabHeadline, kHeadlinePage},
-        {KindProjectEvents, {0, 0, 0, 0, 0, 0, 1, 0}, ViewClass::None, 0},
+        {KindEvent, {0, 0, 1, 0, 0, 1, 1, 0}, 0},
+        {KindAudio, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindCursor, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindOutput, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindInternet, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindPause, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindRead, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindEventList, {0, 0, 0, 0, 0, 0, 1, 0}, 0},
+        {KindTimer, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindScript, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindAssign, {1, 1, 1, 1, 1, 0, 0, 1}, 0},
+        {KindProject, {0, 0, 1, 0, 0, 1, 1, 0}, kProjectPage},
+        {KindHeadline, {1, 1, 1, 1, 0, 0, 1, 0}, kHeadlinePage},
+        {KindProjectEvents, {0, 0, 0, 0, 0, 0, 1, 0}, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.code);
-        std::unique_ptr<ZelObject> n = doc().CreateObject(root()->Node(), row.code);
+        std::unique_ptr<Node> n = doc().CreateObject(root()->GetNode(), row.code);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->typeCode, row.code);
-        const std::int32_t flags[8] = {n->canDelete,     n->canDuplicate,   n->canNew,
-                                       n->canMove,       n->canDeleteLast,  n->newMakesChild,
-                                       n->groupedByType, n->newMakesSibling};
+        const NodeCapabilities &c = n->Capabilities();
+        const std::int32_t flags[8] = {c.canDelete,     c.canDuplicate,   c.canNew,
+                                       c.canMove,       c.canDeleteLast,  c.newMakesChild,
+                                       c.groupedByType, c.newMakesSibling};
         EXPECT_TRUE(std::equal(std::begin(flags), std::end(flags), std::begin(row.flags)));
-        EXPECT_EQ(n->GetViewClass(), row.view);
         EXPECT_EQ(n->GetHelpId(), row.helpId);
     }
     for (std::int32_t unknown : {0, 12, 500, 504, -1})
@@ -114,8 +113,8 @@ TEST_F(TreeCommandsTest, ProjectCannotBeDeletedDuplicatedOrMovedAndNewAppendsAHe
     // The new headline goes after the last headline, before the events list that follows.
     ASSERT_EQ(root()->ChildCount(), 4);
     TreeItem *added = root()->Child(2);
-    EXPECT_EQ(added->Node()->typeCode, KindHeadline);
-    EXPECT_EQ(added->Node()->ParentNode(), root()->Node());
+    EXPECT_EQ(added->GetNode()->typeCode, KindHeadline);
+    EXPECT_EQ(added->GetNode()->ParentNode(), root()->GetNode());
     EXPECT_EQ(root()->Child(3), events);
     EXPECT_EQ(tree().Selected(), added);
     EXPECT_TRUE(doc().IsModified());
@@ -176,7 +175,7 @@ TEST_F(TreeCommandsTest, DeleteTakesTheWholeSubtree)
     Run(onStart, ID_EDIT_NEW);
     Run(onStart, ID_EDIT_NEW);
     ASSERT_EQ(onStart->ChildCount(), 2);
-    app().currentNode = onStart->FirstChild()->Node();
+    app().currentNode = onStart->FirstChild()->GetNode();
     doc().DeleteNode(events, false);
     EXPECT_EQ(root()->ChildCount(), 1);
     EXPECT_EQ(app().currentNode, nullptr) << "a destroyed node must not stay current";
@@ -192,14 +191,14 @@ TEST_F(TreeCommandsTest, MovesStayAmongTheirOwnKind)
     EXPECT_FALSE(Enabled(second, ID_EDIT_MOVE_DOWN)) << "the next sibling is the events list";
     EXPECT_FALSE(Enabled(events, ID_EDIT_MOVE_UP));
 
-    ZelObject *moved = second->Node();
+    Node *moved = second->GetNode();
     Run(second, ID_EDIT_MOVE_UP);
-    EXPECT_EQ(root()->FirstChild()->Node(), moved);
+    EXPECT_EQ(root()->FirstChild()->GetNode(), moved);
     EXPECT_EQ(tree().Selected(), root()->FirstChild());
     EXPECT_EQ(Names(root()),
               (std::vector<std::string>{"h2", "Text: Enter headline here...", "Events"}));
     Run(root()->FirstChild(), ID_EDIT_MOVE_DOWN);
-    EXPECT_EQ(root()->Child(1)->Node(), moved);
+    EXPECT_EQ(root()->Child(1)->GetNode(), moved);
     EXPECT_TRUE(doc().IsModified());
 }
 
@@ -207,29 +206,29 @@ TEST_F(TreeCommandsTest, MovingKeepsTheSubtreeInOrderWithTheSameNodes)
 {
     TreeItem *h2 = AddHeadline("h2");
     // Headlines get children only from files; build a small subtree by hand.
-    std::vector<ZelObject *> nodes;
-    TreeItem *clicked = doc().InsertNode(new ZelObjectEvent(&doc(), h2->Node(), "OnClicked"), h2,
+    std::vector<Node *> nodes;
+    TreeItem *clicked = doc().InsertNode(new ObjectEvent(&doc(), h2->GetNode(), "OnClicked"), h2,
                                          ItemTree::Last);
-    nodes.push_back(clicked->Node());
+    nodes.push_back(clicked->GetNode());
     for (const char *n : {"a", "b", "c"}) {
-        auto *t = new ZelActionTimer(&doc(), clicked->Node());
+        auto *t = new TimerAction(&doc(), clicked->GetNode());
         t->name = n;
-        nodes.push_back(doc().InsertNode(t, clicked, ItemTree::Last)->Node());
+        nodes.push_back(doc().InsertNode(t, clicked, ItemTree::Last)->GetNode());
     }
     nodes.push_back(
         doc()
-            .InsertNode(new ZelObjectEvent(&doc(), h2->Node(), "OnOver"), h2, ItemTree::Last)
-            ->Node());
+            .InsertNode(new ObjectEvent(&doc(), h2->GetNode(), "OnOver"), h2, ItemTree::Last)
+            ->GetNode());
     EXPECT_EQ(clicked->Image(), 312) << "the headline gives its children their images";
 
     Run(h2, ID_EDIT_MOVE_UP);
     TreeItem *moved = root()->FirstChild();
-    EXPECT_EQ(moved->Node()->name, "h2");
-    std::vector<ZelObject *> after;
+    EXPECT_EQ(moved->GetNode()->name, "h2");
+    std::vector<Node *> after;
     for (TreeItem *e = moved->FirstChild(); e; e = e->NextSibling()) {
-        after.push_back(e->Node());
+        after.push_back(e->GetNode());
         for (TreeItem *a = e->FirstChild(); a; a = a->NextSibling())
-            after.push_back(a->Node());
+            after.push_back(a->GetNode());
     }
     EXPECT_EQ(after, nodes);
     EXPECT_EQ(moved->FirstChild()->Image(), 312);
@@ -255,14 +254,14 @@ TEST_F(TreeCommandsTest, NewOnAnEventAsksForTheKindAndCancelChangesNothing)
     Run(onStop->FirstChild(), ID_EDIT_NEW);
     EXPECT_EQ(Names(onStop), (std::vector<std::string>{"Timer", "Cursor", "Audio"}));
     EXPECT_EQ(tree().Selected(), onStop->Child(1));
-    EXPECT_EQ(onStop->Child(1)->Node()->ParentNode(), onStop->Node());
+    EXPECT_EQ(onStop->Child(1)->GetNode()->ParentNode(), onStop->GetNode());
 }
 
 TEST_F(TreeCommandsTest, EventsListCreatesTheStandardEventsWithTheirImages)
 {
     TreeItem *events = AddEvents();
     EXPECT_EQ(events->Label(), "Events");
-    EXPECT_EQ(events->Node()->typeCode, KindProjectEvents);
+    EXPECT_EQ(events->GetNode()->typeCode, KindProjectEvents);
     const std::vector<std::pair<std::string, int>> expected = {
         {"OnInitialize", 10103},    {"OnStart", 10104},     {"OnStop", 10105},
         {"OnMouseDown", 10106},     {"OnMouseMove", 10107}, {"OnMouseUp", 10108},
@@ -274,16 +273,16 @@ TEST_F(TreeCommandsTest, EventsListCreatesTheStandardEventsWithTheirImages)
     };
     ASSERT_EQ(events->ChildCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < events->ChildCount(); ++i) {
-        auto *e = static_cast<ZelObjectEvent *>(events->Child(i)->Node());
+        auto *e = static_cast<ObjectEvent *>(events->Child(i)->GetNode());
         EXPECT_EQ(e->name, expected[i].first);
         EXPECT_EQ(e->bitmapId, expected[i].second) << e->name;
         EXPECT_EQ(e->standardEvent, 1);
     }
     // A name that is no standard event keeps the default image.
-    ZelObjectEvent other(&doc(), events->Node(), "OnSomething");
-    EXPECT_EQ(events->Node()->GetChildBitmap(&other, 10301), 10301);
-    ZelObjectEvents plain(&doc(), nullptr, "Events");
-    ZelObjectEvent type(&doc(), nullptr, "OnType");
+    ObjectEvent other(&doc(), events->GetNode(), "OnSomething");
+    EXPECT_EQ(events->GetNode()->GetChildBitmap(&other, 10301), 10301);
+    ObjectEventsBase plain(&doc(), nullptr, "Events");
+    ObjectEvent type(&doc(), nullptr, "OnType");
     EXPECT_EQ(plain.GetChildBitmap(&type, 10301), 10301) << "OnType belongs to the product";
 }
 
@@ -308,11 +307,11 @@ TEST_F(TreeCommandsTest, LabelRefreshCoversOnlyTheRootsDirectChildren)
     TreeItem *headline = root()->FirstChild();
     TreeItem *events = AddEvents();
     TreeItem *onStart = Event(events, "OnStart");
-    headline->Node()->name = "Text: changed";
-    onStart->Node()->name = "Renamed";
-    root()->Node()->name = "Project: Other";
+    headline->GetNode()->name = "Text: changed";
+    onStart->GetNode()->name = "Renamed";
+    root()->GetNode()->name = "Project: Other";
     TreeItem *empty = AddHeadline("h2");
-    empty->Node()->name.clear();
+    empty->GetNode()->name.clear();
     doc().RefreshLabels();
     EXPECT_EQ(headline->Label(), "Text: changed");
     EXPECT_EQ(onStart->Label(), "OnStart");
@@ -326,7 +325,7 @@ TEST_F(TreeCommandsTest, CountAndLastChildOfKind)
     TreeItem *events = AddEvents();
     EXPECT_EQ(doc().CountChildren(root(), 0), 3);
     EXPECT_EQ(doc().CountChildren(root(), KindHeadline), 2);
-    EXPECT_EQ(doc().LastChildOfKind(root(), KindHeadline)->Node()->name, "h2");
+    EXPECT_EQ(doc().LastChildOfKind(root(), KindHeadline)->GetNode()->name, "h2");
     EXPECT_EQ(doc().LastChildOfKind(root(), 0), events);
     EXPECT_EQ(doc().LastChildOfKind(root(), KindTimer), nullptr);
 }

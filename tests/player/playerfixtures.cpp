@@ -3,23 +3,23 @@
 // values the player must read back from them, as JSON on standard output.
 //   tickora_player_fixtures --random COUNT SEED     seeded random projects
 //   tickora_player_fixtures PROJECT.tkr...          project files
+#include "content/assignaction.h"
+#include "content/audioaction.h"
+#include "content/cursoraction.h"
 #include "content/headlesssession.h"
+#include "content/internetaction.h"
+#include "content/objectevent.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "content/zelactionassign.h"
-#include "content/zelactionaudio.h"
-#include "content/zelactioncursor.h"
-#include "content/zelactioninternet.h"
-#include "content/zelactionoutput.h"
-#include "content/zelactionpause.h"
-#include "content/zelactionread.h"
-#include "content/zelactionscript.h"
-#include "content/zelactiontimer.h"
-#include "content/zelobjectevent.h"
+#include "content/outputaction.h"
+#include "content/pauseaction.h"
+#include "content/readaction.h"
+#include "content/scriptaction.h"
+#include "content/timeraction.h"
 #include "core/colorutils.h"
 #include "core/oledate.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,7 +102,7 @@ std::string DateText(std::int32_t use, const OleDate &date)
     return buffer;
 }
 
-std::string WithoutReturns(std::string text)
+std::string WithoutReturns(const std::string &text)
 {
     std::string out;
     for (char c : text) {
@@ -116,7 +116,7 @@ void RandomProject(HeadlessSession &s, Maker &m)
 {
     s.doc->OnNewDocument();
     TreeItem *rootItem = s.doc->Tree().RootItem();
-    auto &p = *dynamic_cast<ObjectProject *>(rootItem->Node());
+    auto &p = *dynamic_cast<ObjectProject *>(rootItem->GetNode());
     p.identifier = "T" + std::to_string(m.Int(0, 99999));
     p.width = m.Int(2, 1000);
     p.height = m.Int(2, 1000);
@@ -172,7 +172,7 @@ void RandomProject(HeadlessSession &s, Maker &m)
     p.scrollDownY = m.Int(0, 1000);
     p.showScrollButtons = m.Chance(50);
 
-    auto *first = dynamic_cast<ObjectHeadline *>(rootItem->FirstChild()->Node());
+    auto *first = dynamic_cast<ObjectHeadline *>(rootItem->FirstChild()->GetNode());
     const int count = m.Int(1, 8);
     for (int i = 0; i < count; ++i) {
         ObjectHeadline *h = first;
@@ -210,11 +210,11 @@ void RandomProject(HeadlessSession &s, Maker &m)
                 continue;
             const int actions = m.Int(1, 4);
             for (int a = 0; a < actions; ++a) {
-                ZelObject *node = nullptr;
-                ZelObject *event = e->Node();
+                Node *node = nullptr;
+                Node *event = e->GetNode();
                 switch (m.Int(0, 8)) {
                 case 0: {
-                    auto *x = new ZelActionAssign(s.doc.get(), event);
+                    auto *x = new AssignAction(s.doc.get(), event);
                     x->variable = m.Word();
                     x->operation = m.Int(0, 2);
                     x->operand1 = m.Operand();
@@ -223,7 +223,7 @@ void RandomProject(HeadlessSession &s, Maker &m)
                     break;
                 }
                 case 1: {
-                    auto *x = new ZelActionScript(s.doc.get(), event);
+                    auto *x = new ScriptAction(s.doc.get(), event);
                     x->scriptType = m.Int(0, 2);
                     x->projectIdentifier = m.Chance(80) ? m.Word() : "";
                     x->script = x->scriptType == 2 ? "Pause " + std::to_string(m.Int(1, 99)) + ";"
@@ -232,47 +232,47 @@ void RandomProject(HeadlessSession &s, Maker &m)
                     break;
                 }
                 case 2: {
-                    auto *x = new ZelActionTimer(s.doc.get(), event);
+                    auto *x = new TimerAction(s.doc.get(), event);
                     x->timerNumber = m.Int(1, 9);
                     x->duration = m.Int(0, 10000);
                     node = x;
                     break;
                 }
                 case 3: {
-                    auto *x = new ZelActionRead(s.doc.get(), event);
+                    auto *x = new ReadAction(s.doc.get(), event);
                     x->file = m.Chance(90) ? "data" + std::to_string(m.Int(0, 9)) + ".txt" : "";
                     x->reset = m.Chance(50);
                     node = x;
                     break;
                 }
                 case 4: {
-                    auto *x = new ZelActionPause(s.doc.get(), event);
+                    auto *x = new PauseAction(s.doc.get(), event);
                     x->duration = m.Int(0, 10000);
                     node = x;
                     break;
                 }
                 case 5: {
-                    auto *x = new ZelActionInternet(s.doc.get(), event);
+                    auto *x = new InternetAction(s.doc.get(), event);
                     x->url = m.Chance(90) ? "http://example.com/" + m.Text(false, 8) : "";
                     x->target = m.Chance(50) ? "_blank" : "";
                     node = x;
                     break;
                 }
                 case 6: {
-                    auto *x = new ZelActionOutput(s.doc.get(), event);
+                    auto *x = new OutputAction(s.doc.get(), event);
                     x->destination = m.Int(0, 1);
                     x->text = m.Text(false);
                     node = x;
                     break;
                 }
                 case 7: {
-                    auto *x = new ZelActionCursor(s.doc.get(), event);
+                    auto *x = new CursorAction(s.doc.get(), event);
                     x->cursor = m.Int(0, 13);
                     node = x;
                     break;
                 }
                 default: {
-                    auto *x = new ZelActionAudio(s.doc.get(), event);
+                    auto *x = new AudioAction(s.doc.get(), event);
                     x->file = m.Chance(30) ? "http://example.com/s.au"
                                            : "snd/s" + std::to_string(m.Int(0, 3)) + ".au";
                     x->mode = m.Int(0, 2);
@@ -296,11 +296,11 @@ void RandomProject(HeadlessSession &s, Maker &m)
         s.app.meridiemNames[1] = "p.m.";
 }
 
-json ExpectedAction(ZelObject *node, ZelDoc &doc)
+json ExpectedAction(Node *node, Document &doc)
 {
     (void)doc;
     json a;
-    if (auto *x = dynamic_cast<ZelActionAssign *>(node)) {
+    if (auto *x = dynamic_cast<AssignAction *>(node)) {
         a["kind"] = "set";
         a["name"] = x->variable;
         if (x->variable.empty() || x->operand1.empty())
@@ -316,7 +316,7 @@ json ExpectedAction(ZelObject *node, ZelDoc &doc)
         return a;
     }
     a["kind"] = "action";
-    if (auto *x = dynamic_cast<ZelActionScript *>(node)) {
+    if (auto *x = dynamic_cast<ScriptAction *>(node)) {
         std::string body = x->script;
         for (char &c : body) {
             if (c == '\r' || c == '\n' || c == '\t' || c == '\f')
@@ -341,37 +341,37 @@ json ExpectedAction(ZelObject *node, ZelDoc &doc)
         if (x->scriptType == 0)
             a["project"] = x->projectIdentifier;
         a["body"] = body;
-    } else if (auto *x = dynamic_cast<ZelActionTimer *>(node)) {
+    } else if (auto *x = dynamic_cast<TimerAction *>(node)) {
         if (x->duration <= 0)
             return nullptr;
         a["verb"] = "Timer";
         a["timer"] = x->timerNumber;
         a["duration"] = x->duration;
-    } else if (auto *x = dynamic_cast<ZelActionRead *>(node)) {
+    } else if (auto *x = dynamic_cast<ReadAction *>(node)) {
         if (x->file.empty())
             return nullptr;
         a["verb"] = "Read";
         a["file"] = x->file;
         a["reset"] = x->reset ? 1 : 0;
-    } else if (auto *x = dynamic_cast<ZelActionPause *>(node)) {
+    } else if (auto *x = dynamic_cast<PauseAction *>(node)) {
         if (x->duration <= 0)
             return nullptr;
         a["verb"] = "Pause";
         a["duration"] = x->duration;
-    } else if (auto *x = dynamic_cast<ZelActionInternet *>(node)) {
+    } else if (auto *x = dynamic_cast<InternetAction *>(node)) {
         if (x->url.empty())
             return nullptr;
         a["verb"] = "Internet";
         a["url"] = x->url;
         a["target"] = x->target.empty() ? "_self" : x->target;
-    } else if (auto *x = dynamic_cast<ZelActionOutput *>(node)) {
+    } else if (auto *x = dynamic_cast<OutputAction *>(node)) {
         a["verb"] = "Output";
         a["destination"] = x->destination;
         a["text"] = x->text;
-    } else if (auto *x = dynamic_cast<ZelActionCursor *>(node)) {
+    } else if (auto *x = dynamic_cast<CursorAction *>(node)) {
         a["verb"] = "Cursor";
         a["cursor"] = x->cursor;
-    } else if (auto *x = dynamic_cast<ZelActionAudio *>(node)) {
+    } else if (auto *x = dynamic_cast<AudioAction *>(node)) {
         if (x->file.empty())
             return nullptr;
         a["verb"] = "Audio";
@@ -389,7 +389,7 @@ json ExpectedAction(ZelObject *node, ZelDoc &doc)
 json Expected(HeadlessSession &s)
 {
     TreeItem *rootItem = s.doc->Tree().RootItem();
-    auto &p = *dynamic_cast<ObjectProject *>(rootItem->Node());
+    auto &p = *dynamic_cast<ObjectProject *>(rootItem->GetNode());
     json out;
     out["name"] = p.identifier;
     out["width"] = p.width;
@@ -463,7 +463,7 @@ json Expected(HeadlessSession &s)
 
     json headlines = json::array(), events = json::array();
     for (TreeItem *c = rootItem->FirstChild(); c; c = c->NextSibling()) {
-        if (auto *h = dynamic_cast<ObjectHeadline *>(c->Node())) {
+        if (auto *h = dynamic_cast<ObjectHeadline *>(c->GetNode())) {
             if (h->type == ObjectHeadline::TypeImage && h->image.empty())
                 continue;
             const bool link = !h->url.empty() && h->block;
@@ -486,15 +486,15 @@ json Expected(HeadlessSession &s)
                  {"url", link ? h->url : ""},
                  {"target", link ? (h->target.empty() ? "_self" : h->target) : ""},
                  {"status", link ? h->status : ""}});
-        } else if (dynamic_cast<ZelObjectEvents *>(c->Node())) {
+        } else if (dynamic_cast<ObjectEventsBase *>(c->GetNode())) {
             for (TreeItem *e = c->FirstChild(); e; e = e->NextSibling()) {
                 json actions = json::array();
                 for (TreeItem *a = e->FirstChild(); a; a = a->NextSibling()) {
-                    json action = ExpectedAction(a->Node(), *s.doc);
+                    json action = ExpectedAction(a->GetNode(), *s.doc);
                     if (!action.is_null())
                         actions.push_back(action);
                 }
-                auto *event = dynamic_cast<ZelObjectEvent *>(e->Node());
+                auto *event = dynamic_cast<ObjectEvent *>(e->GetNode());
                 if (!actions.empty())
                     events.push_back({{"name", event->name},
                                       {"standard", event->standardEvent != 0},
@@ -509,7 +509,7 @@ json Expected(HeadlessSession &s)
 
 json Pages(HeadlessSession &s)
 {
-    auto &p = *dynamic_cast<ObjectProject *>(s.doc->Tree().RootItem()->Node());
+    auto &p = *dynamic_cast<ObjectProject *>(s.doc->Tree().RootItem()->GetNode());
     json pages = json::object();
     for (int tokenize = 0; tokenize < 2; ++tokenize) {
         p.tokenize = tokenize;
@@ -547,7 +547,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
                 return 1;
             }
-            auto &p = *dynamic_cast<ObjectProject *>(s.doc->Tree().RootItem()->Node());
+            auto &p = *dynamic_cast<ObjectProject *>(s.doc->Tree().RootItem()->GetNode());
             p.readFromFile = 0; // the preview form carries everything; so must the page
             json entry = {{"origin", file}};
             entry["expected"] = Expected(s);

@@ -65,7 +65,7 @@ protected:
 
     std::string Write(const std::string &name, const std::vector<std::uint8_t> &bytes)
     {
-        const std::string path = folder + "/" + name;
+        std::string path = folder + "/" + name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char *>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));

@@ -4,8 +4,8 @@
 
 #include "content/objectproject.h"
 #include "core/infowindow.h"
+#include "core/pathutils.h"
 #include "publish/filecopy.h"
-#include "publish/pathutils.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "support/docfixture.h"

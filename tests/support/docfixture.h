@@ -3,8 +3,8 @@
 // way the designer starts them (action kinds registered, keyword tables built) and holding a
 // blank project.
 
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 

@@ -1,22 +1,22 @@
 #include "support/sampleprojects.h"
 
+#include "content/assignaction.h"
+#include "content/audioaction.h"
+#include "content/cursoraction.h"
 #include "content/doc.h"
+#include "content/internetaction.h"
+#include "content/objectevent.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
-#include "content/zelactionassign.h"
-#include "content/zelactionaudio.h"
-#include "content/zelactioncursor.h"
-#include "content/zelactioninternet.h"
-#include "content/zelactionoutput.h"
-#include "content/zelactionpause.h"
-#include "content/zelactionread.h"
-#include "content/zelactionscript.h"
-#include "content/zelactiontimer.h"
-#include "content/zelobjectevent.h"
+#include "content/outputaction.h"
+#include "content/pauseaction.h"
+#include "content/readaction.h"
+#include "content/scriptaction.h"
+#include "content/timeraction.h"
+#include "core/application.h"
 #include "core/archivewriter.h"
 #include "core/oledate.h"
-#include "core/zelapp.h"
 
 namespace tickora {
 
@@ -30,7 +30,7 @@ namespace {
 void FixDates(TreeItem *item)
 {
     for (TreeItem *c = item->FirstChild(); c; c = c->NextSibling()) {
-        if (auto *h = dynamic_cast<ObjectHeadline *>(c->Node())) {
+        if (auto *h = dynamic_cast<ObjectHeadline *>(c->GetNode())) {
             h->expiryDate = FixtureDate();
             h->commenceDate = FixtureDate();
         }
@@ -41,7 +41,7 @@ void FixDates(TreeItem *item)
 TreeItem *FindChild(TreeItem *parent, const std::string &name)
 {
     for (TreeItem *c = parent->FirstChild(); c; c = c->NextSibling())
-        if (c->Node()->name == name)
+        if (c->GetNode()->name == name)
             return c;
     return nullptr;
 }
@@ -59,7 +59,7 @@ void BuildSampleProject(Doc &doc)
     doc.OnNewDocument();
     doc.htmlPath = "/srv/www/news.html";
     TreeItem *rootItem = doc.Tree().RootItem();
-    auto *project = static_cast<ObjectProject *>(rootItem->Node());
+    auto *project = static_cast<ObjectProject *>(rootItem->GetNode());
     project->identifier = "NewsTicker";
     project->name = ObjectProject::LabelFor(project->identifier);
     project->height = 120;
@@ -95,7 +95,7 @@ void BuildSampleProject(Doc &doc)
     project->scrollDownY = 80;
     project->showScrollButtons = 1;
 
-    auto *text = static_cast<ObjectHeadline *>(rootItem->FirstChild()->Node());
+    auto *text = static_cast<ObjectHeadline *>(rootItem->FirstChild()->GetNode());
     text->text = "Breaking: ${date.%A} it's \"news\"";
     text->name = ObjectHeadline::TextLabel(text->text);
     text->alignment = 3;
@@ -124,49 +124,49 @@ void BuildSampleProject(Doc &doc)
     line.release()->InsertIntoTree(&doc, true, rootItem, ItemTree::Last);
 
     TreeItem *textItem = rootItem->FirstChild();
-    auto *clicked = new ZelObjectEvent(&doc, text, "EventClicked");
+    auto *clicked = new ObjectEvent(&doc, text, "EventClicked");
     TreeItem *clickedItem = doc.InsertNode(clicked, textItem, ItemTree::Last);
-    auto *say = new ZelActionOutput(&doc, clicked);
+    auto *say = new OutputAction(&doc, clicked);
     say->text = "clicked";
     doc.InsertNode(say, clickedItem, ItemTree::Last);
 
     auto events = std::make_unique<ObjectEvents>(&doc, project);
     TreeItem *eventsItem = events.release()->InsertIntoTree(&doc, true, rootItem, ItemTree::Last);
     TreeItem *onStart = FindChild(eventsItem, "OnStart");
-    ZelObject *start = onStart->Node();
+    Node *start = onStart->GetNode();
 
-    auto *assign = new ZelActionAssign(&doc, start);
+    auto *assign = new AssignAction(&doc, start);
     assign->variable = "x";
     assign->operation = 1;
     assign->operand1 = "x";
     assign->operand2 = "1";
-    auto *script = new ZelActionScript(&doc, start);
+    auto *script = new ScriptAction(&doc, start);
     script->scriptType = 1;
     script->script = "alert('hi');\r\nfoo();";
-    auto *timer = new ZelActionTimer(&doc, start);
+    auto *timer = new TimerAction(&doc, start);
     timer->timerNumber = 1;
     timer->duration = 5000;
-    auto *read = new ZelActionRead(&doc, start);
+    auto *read = new ReadAction(&doc, start);
     read->file = "more.txt";
     read->reset = 0;
-    auto *pause = new ZelActionPause(&doc, start);
+    auto *pause = new PauseAction(&doc, start);
     pause->duration = 250;
-    auto *internet = new ZelActionInternet(&doc, start);
+    auto *internet = new InternetAction(&doc, start);
     internet->url = "http://example.org/";
-    auto *output = new ZelActionOutput(&doc, start);
+    auto *output = new OutputAction(&doc, start);
     output->destination = 1;
     output->text = "started at ${date.%H:%M}";
-    auto *cursor = new ZelActionCursor(&doc, start);
+    auto *cursor = new CursorAction(&doc, start);
     cursor->cursor = 12;
-    auto *audio = new ZelActionAudio(&doc, start);
+    auto *audio = new AudioAction(&doc, start);
     audio->file = "ding.au";
     audio->mode = 1;
-    for (ZelObject *action : std::initializer_list<ZelObject *>{assign, script, timer, read, pause,
-                                                                internet, output, cursor, audio})
+    for (Node *action : std::initializer_list<Node *>{assign, script, timer, read, pause, internet,
+                                                      output, cursor, audio})
         doc.InsertNode(action, onStart, ItemTree::Last);
 
     TreeItem *onTimer1 = FindChild(eventsItem, "OnTimer1");
-    auto *again = new ZelActionTimer(&doc, onTimer1->Node());
+    auto *again = new TimerAction(&doc, onTimer1->GetNode());
     again->duration = 5000;
     doc.InsertNode(again, onTimer1, ItemTree::Last);
 

@@ -3,13 +3,13 @@
 // the enabling rules, the Dynamic menu, the audio page's file chooser and tester, and the help.
 #include "framefixture.h"
 
-#include "content/zelactionassign.h"
-#include "content/zelactionaudio.h"
-#include "content/zelactionoutput.h"
-#include "content/zelactionscript.h"
-#include "content/zelactiontimer.h"
+#include "content/assignaction.h"
+#include "content/audioaction.h"
+#include "content/outputaction.h"
+#include "content/scriptaction.h"
+#include "content/timeraction.h"
+#include "core/pathutils.h"
 #include "publish/aufile.h"
-#include "publish/pathutils.h"
 #include "resources/ids/assignpageids.h"
 #include "resources/ids/audiopageids.h"
 #include "resources/ids/cursorpageids.h"
@@ -23,8 +23,8 @@
 #include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
 #include "support/sampleprojects.h"
+#include "workspace/pages/actions/audioactionpage.h"
 #include "workspace/pages/actions/audiotester.h"
-#include "workspace/pages/actions/zelviewaudio.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -63,13 +63,13 @@ protected:
         ASSERT_EQ(onStart->ChildCount(), 9);
     }
 
-    ZelObject &Action(int row) { return *onStart->Child(row)->Node(); }
+    Node &Action(int row) { return *onStart->Child(row)->GetNode(); }
     template<class T> T &ActionAs(int row) { return static_cast<T &>(Action(row)); }
 
-    ZelView *Page(int row)
+    PropertyPage *Page(int row)
     {
         Select(onStart->Child(row));
-        auto *page = qobject_cast<ZelView *>(frame->Properties()->CurrentView());
+        auto *page = qobject_cast<PropertyPage *>(frame->Properties()->CurrentView());
         EXPECT_NE(page, nullptr) << row;
         return page;
     }
@@ -91,29 +91,30 @@ TEST_F(ActionPages, EachKindShowsItsPageAndWritesAChangeBack)
     struct Case {
         Row row;
         int pageId;
-        std::function<void(ZelView *)> edit;
+        std::function<void(PropertyPage *)> edit;
         std::string statement;
     };
     const Case cases[] = {
-        {kAssign, kAssignPage, [](ZelView *p) { Choose(p, kAssignOperation, 2); },
+        {kAssign, kAssignPage, [](PropertyPage *p) { Choose(p, kAssignOperation, 2); },
          "Set x=(Sub x 1); "},
         {kScript, kScriptPage,
-         [](ZelView *p) {
+         [](PropertyPage *p) {
              Choose(p, kScriptType, 2);
              qobject_cast<QPlainTextEdit *>(p->Control(kScriptText))
                  ->setPlainText(QStringLiteral("Pause 1;\nPause 2;"));
          },
          "Pause 1;  Pause 2;"},
         {kTimer, kTimerPage,
-         [](ZelView *p) {
+         [](PropertyPage *p) {
              Choose(p, kTimerNumber, 8);
              Type(p, kTimerDuration, QStringLiteral("10000"));
          },
          "Timer 9 10000; "},
-        {kRead, kReadPage, [](ZelView *p) { Press(p, kReadReset); }, "Read 'more.txt' True; "},
-        {kPause, kPausePage, [](ZelView *p) { Type(p, kPauseDuration, QStringLiteral("0")); }, ""},
+        {kRead, kReadPage, [](PropertyPage *p) { Press(p, kReadReset); }, "Read 'more.txt' True; "},
+        {kPause, kPausePage, [](PropertyPage *p) { Type(p, kPauseDuration, QStringLiteral("0")); },
+         ""},
         {kInternet, kInternetPage,
-         [](ZelView *p) {
+         [](PropertyPage *p) {
              // Any frame name, not only the offered ones.
              qobject_cast<QComboBox *>(p->Control(kInternetTarget))
                  ->setEditText(QStringLiteral("news"));
@@ -121,14 +122,14 @@ TEST_F(ActionPages, EachKindShowsItsPageAndWritesAChangeBack)
          },
          "Internet 'http://x/'q'' 'news'; "},
         {kOutput, kOutputActionPage,
-         [](ZelView *p) {
+         [](PropertyPage *p) {
              Press(p, kOutputActionStatus);
              Type(p, kOutputActionText, QStringLiteral("Hi"));
          },
          "Output 0 'Hi'; "},
-        {kCursor, kCursorPage, [](ZelView *p) { Choose(p, kCursorList, 13); }, "Cursor 13; "},
+        {kCursor, kCursorPage, [](PropertyPage *p) { Choose(p, kCursorList, 13); }, "Cursor 13; "},
         {kAudio, kAudioPage,
-         [](ZelView *p) {
+         [](PropertyPage *p) {
              Press(p, kAudioStop);
              Type(p, kAudioFile, QStringLiteral("http://host/a.au"));
          },
@@ -137,26 +138,26 @@ TEST_F(ActionPages, EachKindShowsItsPageAndWritesAChangeBack)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pageId);
         doc.SetModifiedFlag(false);
-        ZelView *page = Page(c.row);
+        PropertyPage *page = Page(c.row);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->PageId(), c.pageId);
-        EXPECT_EQ(page->Node(), &Action(c.row));
+        EXPECT_EQ(page->GetNode(), &Action(c.row));
         c.edit(page);
         ASSERT_TRUE(Leave());
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(Statement(c.row), c.statement);
     }
-    EXPECT_EQ(ActionAs<ZelActionTimer>(kTimer).timerNumber, 9);
-    EXPECT_EQ(ActionAs<ZelActionScript>(kScript).script, "Pause 1;\r\nPause 2;");
+    EXPECT_EQ(ActionAs<TimerAction>(kTimer).timerNumber, 9);
+    EXPECT_EQ(ActionAs<ScriptAction>(kScript).script, "Pause 1;\r\nPause 2;");
 }
 
 TEST_F(ActionPages, UntouchedPagesLeaveTheProjectUnmodified)
 {
     // Values of a foreign or damaged file that no entry stands for stay as they are.
-    ActionAs<ZelActionTimer>(kTimer).timerNumber = 12;
-    ActionAs<ZelActionOutput>(kOutput).destination = 5;
-    ActionAs<ZelActionAudio>(kAudio).file = std::string("caf\xE9.au");
-    ActionAs<ZelActionScript>(kScript).script = "a\nb\r\nc";
+    ActionAs<TimerAction>(kTimer).timerNumber = 12;
+    ActionAs<OutputAction>(kOutput).destination = 5;
+    ActionAs<AudioAction>(kAudio).file = std::string("caf\xE9.au");
+    ActionAs<ScriptAction>(kScript).script = "a\nb\r\nc";
     // The sample project's own pages are left first; only the action pages are looked at.
     Page(kCursor);
     for (int row = kAssign; row <= kAudio; ++row) {
@@ -166,10 +167,10 @@ TEST_F(ActionPages, UntouchedPagesLeaveTheProjectUnmodified)
         ASSERT_TRUE(Leave());
         EXPECT_FALSE(doc.IsModified());
     }
-    EXPECT_EQ(ActionAs<ZelActionTimer>(kTimer).timerNumber, 12);
-    EXPECT_EQ(ActionAs<ZelActionOutput>(kOutput).destination, 5);
-    EXPECT_EQ(ActionAs<ZelActionAudio>(kAudio).file, std::string("caf\xE9.au"));
-    EXPECT_EQ(ActionAs<ZelActionScript>(kScript).script, "a\nb\r\nc");
+    EXPECT_EQ(ActionAs<TimerAction>(kTimer).timerNumber, 12);
+    EXPECT_EQ(ActionAs<OutputAction>(kOutput).destination, 5);
+    EXPECT_EQ(ActionAs<AudioAction>(kAudio).file, std::string("caf\xE9.au"));
+    EXPECT_EQ(ActionAs<ScriptAction>(kScript).script, "a\nb\r\nc");
 }
 
 TEST_F(ActionPages, DurationsOutOfRangeAreRefusedWithFocusOnTheBox)
@@ -177,7 +178,7 @@ TEST_F(ActionPages, DurationsOutOfRangeAreRefusedWithFocusOnTheBox)
     for (auto [row, id] : {std::pair{kTimer, kTimerDuration}, std::pair{kPause, kPauseDuration}}) {
         SCOPED_TRACE(id);
         platform.prompts.clear();
-        ZelView *page = Page(row);
+        PropertyPage *page = Page(row);
         Type(page, id, QStringLiteral("10001"));
         EXPECT_FALSE(Leave());
         ASSERT_EQ(platform.prompts.size(), 1u);
@@ -192,7 +193,7 @@ TEST_F(ActionPages, DurationsOutOfRangeAreRefusedWithFocusOnTheBox)
 
 TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
 {
-    ZelView *assign = Page(kAssign);
+    PropertyPage *assign = Page(kAssign);
     EXPECT_TRUE(Enabled(assign, kAssignOperand2)); // the sample adds
     Type(assign, kAssignVariable, QStringLiteral("typed"));
     Choose(assign, kAssignOperation, 0);
@@ -202,7 +203,7 @@ TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
     EXPECT_EQ(EditOf(assign, kAssignVariable)->text(), QStringLiteral("typed"));
     ASSERT_TRUE(Leave());
     // Set keeps the second operand's text, which is still stored.
-    EXPECT_EQ(ActionAs<ZelActionAssign>(kAssign).operand2, "1");
+    EXPECT_EQ(ActionAs<AssignAction>(kAssign).operand2, "1");
     EXPECT_EQ(Statement(kAssign), "Set typed=x; ");
 
     // The variable list offers the names the project's Assign actions set.
@@ -213,7 +214,7 @@ TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
     ASSERT_EQ(operand->count(), 2);
     EXPECT_EQ(operand->itemText(1), QStringLiteral("mouseY"));
 
-    ZelView *script = Page(kScript);
+    PropertyPage *script = Page(kScript);
     EXPECT_FALSE(Enabled(script, kScriptIdentifier)); // JavaScript
     Choose(script, kScriptType, 0);
     EXPECT_TRUE(Enabled(script, kScriptIdentifier));
@@ -224,7 +225,7 @@ TEST_F(ActionPages, SecondOperandAndIdentifierFollowTheirChoice)
 
 TEST_F(ActionPages, ListsShowTheirEntries)
 {
-    ActionAs<ZelActionTimer>(kTimer).timerNumber = 1;
+    ActionAs<TimerAction>(kTimer).timerNumber = 1;
     auto *timer = qobject_cast<QComboBox *>(Page(kTimer)->Control(kTimerNumber));
     EXPECT_EQ(timer->currentText(), QStringLiteral("1"));
     EXPECT_EQ(timer->count(), 9);
@@ -245,7 +246,7 @@ TEST_F(ActionPages, ListsShowTheirEntries)
 
 TEST_F(ActionPages, DynamicMenuInsertsAtTheCaretAsOneUndoableEdit)
 {
-    ZelView *page = Page(kOutput);
+    PropertyPage *page = Page(kOutput);
     QLineEdit *text = EditOf(page, kOutputActionText);
     // As a user would: the box takes the focus (entering the page) before anything is typed.
     text->setFocus();
@@ -265,7 +266,7 @@ TEST_F(ActionPages, DynamicMenuInsertsAtTheCaretAsOneUndoableEdit)
     EXPECT_EQ(text->text(), QStringLiteral("ab"));
     text->redo();
     ASSERT_TRUE(Leave());
-    EXPECT_EQ(ActionAs<ZelActionOutput>(kOutput).text, inserted.toStdString());
+    EXPECT_EQ(ActionAs<OutputAction>(kOutput).text, inserted.toStdString());
 }
 
 // Plays without a sound device: the output "plays" until stopped or told it has finished.
@@ -306,7 +307,7 @@ protected:
 
     std::string WriteFile(const std::string &name, const std::string &bytes)
     {
-        const std::string path = folder + "/" + name;
+        std::string path = folder + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -319,8 +320,8 @@ protected:
                                      "\xff\x80\x00\x7f\x10\x20\x30\x40",
                                      32));
     }
-    ZelViewAudio *Audio() { return qobject_cast<ZelViewAudio *>(Page(kAudio)); }
-    bool IconIs(ZelView *page, int id, const char *resource)
+    AudioActionPage *Audio() { return qobject_cast<AudioActionPage *>(Page(kAudio)); }
+    bool IconIs(PropertyPage *page, int id, const char *resource)
     {
         auto *b = qobject_cast<QAbstractButton *>(page->Control(id));
         return b->icon().pixmap(16).toImage()
@@ -332,10 +333,10 @@ protected:
 
 TEST_F(AudioPage, TestRefusesFilesInAnotherFormatWithTheTypedName)
 {
-    ZelViewAudio *page = Audio();
+    AudioActionPage *page = Audio();
     const std::string wav = WriteFile(
         "ding.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(28, '\0'));
-    const std::string typed = wav;
+    const std::string &typed = wav;
     Type(page, kAudioFile, QString::fromStdString(typed));
     Press(page, kAudioTest);
     ASSERT_EQ(platform.prompts.size(), 1u);
@@ -362,7 +363,7 @@ TEST_F(AudioPage, TestRefusesFilesInAnotherFormatWithTheTypedName)
 
 TEST_F(AudioPage, TestPlaysOrSaysWhyAndTheTemporaryFileGoesWithThePage)
 {
-    ZelViewAudio *page = Audio();
+    AudioActionPage *page = Audio();
     Type(page, kAudioFile, QString::fromStdString(GoodAu()));
     Press(page, kAudioTest);
     const std::string temporary = page->Tester().TemporaryFile();
@@ -388,7 +389,7 @@ TEST_F(AudioPage, TestPlaysOrSaysWhyAndTheTemporaryFileGoesWithThePage)
 
 TEST_F(AudioPage, TestButtonPlaysStopsAndTheCompletionNoticeEndsTheTestState)
 {
-    ZelViewAudio *page = Audio();
+    AudioActionPage *page = Audio();
     auto *tester = new SilentTester;
     page->SetTester(tester);
     Type(page, kAudioFile, QString::fromStdString(GoodAu()));
@@ -426,7 +427,7 @@ TEST_F(AudioPage, ChooserStartsFromTheResolvedNameAndTakesTheChosenPath)
 {
     platform.programFolder = folder + "/";
     SetProgramFolder(folder + "/");
-    ZelViewAudio *page = Audio();
+    AudioActionPage *page = Audio();
     platform.fileAnswers.push_back(std::string("/sounds/bell.au"));
     Press(page, kAudioSelect);
     SetProgramFolder({});
@@ -441,13 +442,13 @@ TEST_F(AudioPage, ChooserStartsFromTheResolvedNameAndTakesTheChosenPath)
     Press(page, kAudioSelect);
     EXPECT_EQ(EditOf(page, kAudioFile)->text(), QStringLiteral("/sounds/bell.au"));
     ASSERT_TRUE(Leave());
-    EXPECT_EQ(ActionAs<ZelActionAudio>(kAudio).file, "/sounds/bell.au");
+    EXPECT_EQ(ActionAs<AudioAction>(kAudio).file, "/sounds/bell.au");
 }
 
 TEST_F(ActionPages, EveryControlHasItsHelpAndHelpPage)
 {
     for (int row = kAssign; row <= kAudio; ++row) {
-        ZelView *page = Page(row);
+        PropertyPage *page = Page(row);
         SCOPED_TRACE(page->PageId());
         // The Output page has no help string of its own.
         const HelpString pageHelp = LoadHelpString(page->PageId());

@@ -1,6 +1,6 @@
 // The Actions dialog (11400) through its real widgets: the registered kinds in order with their
 // images, all in view, and what OK, Cancel and a double-click give back to New.
-#include "core/app.h"
+#include "content/app.h"
 #include "core/settingsstore.h"
 #include "resources/ids/actionsdialogids.h"
 #include "support/fakeplatform.h"
@@ -39,7 +39,7 @@ protected:
     }
 
     // Runs the platform's Actions dialog, with `act` working the dialog once it is up.
-    int Choose(std::function<void(ActionsDialog *)> act)
+    int Choose(const std::function<void(ActionsDialog *)> &act)
     {
         QtPlatform qt;
         QTimer::singleShot(0, [act] {

@@ -3,20 +3,20 @@
 // project (the project node and one headline), shown offscreen without the embedded browser
 // unless a derived fixture asks for it.
 
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
-#include "workspace/browser/zelwndinfo.h"
+#include "workspace/browser/infopane.h"
 #include "workspace/frame/activeviewtracker.h"
+#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/documentflows.h"
-#include "workspace/frame/framemain.h"
 #include "workspace/outline/outlinemodel.h"
-#include "workspace/outline/zelviewoutline.h"
-#include "workspace/pages/headline/tabheadline.h"
-#include "workspace/pages/project/tabproject.h"
-#include "workspace/pages/zelview.h"
-#include "workspace/pages/zelwndproperties.h"
+#include "workspace/outline/outlineview.h"
+#include "workspace/pages/headline/headlinetabs.h"
+#include "workspace/pages/project/projecttabs.h"
+#include "workspace/pages/propertiespane.h"
+#include "workspace/pages/propertypage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,8 +41,8 @@ protected:
     {
         app.InitInstance();
         doc.OnNewDocument();
-        TabHeadline::rememberedTab = 0;
-        TabProject::rememberedTab = 0;
+        HeadlineTabs::rememberedTab = 0;
+        ProjectTabs::rememberedTab = 0;
     }
 
     void SetUp() override
@@ -50,7 +50,7 @@ protected:
         FrameOptions options;
         options.browser = withBrowser;
         options.helpFolder = TICKORA_SOURCE_DIR "/help";
-        frame = std::make_unique<FrameMain>(app, doc, platform, options);
+        frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
         frame->show();
         // On a real display the window system is asked as well; offscreen this changes nothing.
         frame->activateWindow();
@@ -75,37 +75,34 @@ protected:
     // Clicks an item of the outline as a user would.
     void Click(TreeItem *item)
     {
-        ZelViewOutline *outline = frame->Outline();
+        OutlineView *outline = frame->Outline();
         const QRect rect = outline->visualRect(outline->Model()->IndexOf(item));
         QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, rect.center());
         Settle();
     }
 
-    ZfcViewTab *Tabs() const
-    {
-        return qobject_cast<ZfcViewTab *>(frame->Properties()->CurrentView());
-    }
+    PageTabs *Tabs() const { return qobject_cast<PageTabs *>(frame->Properties()->CurrentView()); }
 
     // The page on tab `index` of the shown tab view, made the current tab.
-    ZelView *OpenTab(int index)
+    PropertyPage *OpenTab(int index)
     {
         Tabs()->Tabs()->setCurrentIndex(index);
         Settle();
         return Tabs()->Page(index);
     }
 
-    template<class W> W *ControlOf(ZelView *page, int id)
+    template<class W> W *ControlOf(PropertyPage *page, int id)
     {
         return qobject_cast<W *>(page->Control(id));
     }
 
-    static bool Enabled(ZelView *page, int id)
+    static bool Enabled(PropertyPage *page, int id)
     {
         return page->findChild<QWidget *>(QString::number(id))->isEnabled();
     }
 
     // The text box of an edit control, spin or not.
-    static QLineEdit *EditOf(ZelView *page, int id)
+    static QLineEdit *EditOf(PropertyPage *page, int id)
     {
         QWidget *w = page->Control(id);
         if (auto *edit = qobject_cast<QLineEdit *>(w))
@@ -113,7 +110,7 @@ protected:
         return w ? w->findChild<QLineEdit *>() : nullptr;
     }
 
-    static void Type(ZelView *page, int id, const QString &text)
+    static void Type(PropertyPage *page, int id, const QString &text)
     {
         QLineEdit *edit = EditOf(page, id);
         ASSERT_NE(edit, nullptr) << id;
@@ -121,7 +118,7 @@ protected:
     }
 
     // A click as the user makes it: the page's rules run.
-    static void Press(ZelView *page, int id)
+    static void Press(PropertyPage *page, int id)
     {
         auto *button = qobject_cast<QAbstractButton *>(
             page->findChild<QWidget *>(QString::number(id)));
@@ -130,7 +127,7 @@ protected:
     }
 
     // A choice in a drop-down list as the user makes it.
-    static void Choose(ZelView *page, int id, int index)
+    static void Choose(PropertyPage *page, int id, int index)
     {
         auto *combo = qobject_cast<QComboBox *>(page->Control(id));
         ASSERT_NE(combo, nullptr) << id;
@@ -146,7 +143,7 @@ protected:
     }
 
     // Runs `act` on the modal dialog that the next call opens, then closes it if still open.
-    void OnNextDialog(std::function<void(QDialog *)> act)
+    void OnNextDialog(const std::function<void(QDialog *)> &act)
     {
         QTimer::singleShot(0, [this, act] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -166,7 +163,7 @@ protected:
     MemorySettingsStore settings;
     App app{platform, settings};
     Doc doc{app};
-    std::unique_ptr<FrameMain> frame;
+    std::unique_ptr<DesignerWindow> frame;
 };
 
 } // namespace tickora

@@ -1,11 +1,11 @@
 #include "workspace/dialogs/aboutdialog.h"
 
-#include "core/app.h"
+#include "content/app.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/aboutdialogids.h"
 #include "resources/ids/windowids.h"
 #include "workspace/dialogs/picturepanel.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/textcodec.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

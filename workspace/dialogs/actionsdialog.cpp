@@ -1,8 +1,8 @@
 #include "workspace/dialogs/actionsdialog.h"
 
-#include "core/zelapp.h"
+#include "core/application.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/actionsdialogids.h"
-#include "workspace/textcodec.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "workspace/dialogs/dialoghelp.h"
 
+#include "qtplatform/textcodec.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/textcodec.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

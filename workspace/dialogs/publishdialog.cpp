@@ -1,7 +1,7 @@
 #include "workspace/dialogs/publishdialog.h"
 
-#include "core/zelapp.h"
-#include "core/zeldoc.h"
+#include "core/application.h"
+#include "core/document.h"
 #include "resources/ids/publishdialogids.h"
 #include "resources/ids/windowids.h"
 #include "workspace/dialogs/dialoghelp.h"
@@ -38,7 +38,7 @@ QLabel *Text(const char *text, QWidget *parent)
 }
 } // namespace
 
-PublishDialog::PublishDialog(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidget *parent)
+PublishDialog::PublishDialog(Application &app, Document &doc, HelpSystem &help, QWidget *parent)
     : QDialog(parent), app(app), doc(doc)
 {
     setObjectName(QString::number(kPublishDialog));

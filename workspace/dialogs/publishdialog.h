@@ -7,21 +7,21 @@
 namespace tickora {
 
 class HelpSystem;
-class ZelApp;
-class ZelDoc;
+class Application;
+class Document;
 
 class PublishDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PublishDialog(ZelApp &app, ZelDoc &doc, HelpSystem &help, QWidget *parent = nullptr);
+    PublishDialog(Application &app, Document &doc, HelpSystem &help, QWidget *parent = nullptr);
 
     void CopySegment();
     void CreateDocument();
 
 private:
-    ZelApp &app;
-    ZelDoc &doc;
+    Application &app;
+    Document &doc;
 };
 
 } // namespace tickora

@@ -1,14 +1,14 @@
 #include "workspace/dialogs/resourcesdialog.h"
 
-#include "core/zeldoc.h"
+#include "core/document.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/resourcesdialogids.h"
 #include "resources/ids/windowids.h"
 #include "workspace/dialogs/copydialog.h"
 #include "workspace/dialogs/dialoghelp.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/textcodec.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -72,7 +72,7 @@ QLabel *Text(const char *text, QWidget *parent)
 }
 } // namespace
 
-ResourcesDialog::ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *help,
+ResourcesDialog::ResourcesDialog(Document &doc, Platform &platform, HelpSystem *help,
                                  const std::string &html, QWidget *parent)
     : QDialog(parent), doc(doc), platform(platform)
 {

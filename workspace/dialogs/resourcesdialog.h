@@ -15,13 +15,13 @@ namespace tickora {
 
 class HelpSystem;
 class Platform;
-class ZelDoc;
+class Document;
 
 class ResourcesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ResourcesDialog(ZelDoc &doc, Platform &platform, HelpSystem *help, const std::string &html,
+    ResourcesDialog(Document &doc, Platform &platform, HelpSystem *help, const std::string &html,
                     QWidget *parent = nullptr);
 
     void SelectAll();
@@ -29,7 +29,7 @@ public:
     QListWidget *List() const { return list; }
 
 private:
-    ZelDoc &doc;
+    Document &doc;
     Platform &platform;
     QPlainTextEdit *text;
     QListWidget *list;

@@ -1,5 +1,6 @@
 #include "workspace/dialogs/startupdialog.h"
 
+#include "qtplatform/textcodec.h"
 #include "resources/ids/messageids.h"
 #include "resources/ids/startupdialogids.h"
 #include "resources/ids/windowids.h"
@@ -7,7 +8,6 @@
 #include "workspace/dialogs/picturepanel.h"
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/textcodec.h"
 
 #include <algorithm>
 

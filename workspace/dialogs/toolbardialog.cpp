@@ -1,8 +1,8 @@
 #include "workspace/dialogs/toolbardialog.h"
 
 #include "workspace/dialogs/options/toolbarspage.h"
+#include "workspace/frame/mainwindow.h"
 #include "workspace/frame/toolbarmanager.h"
-#include "workspace/frame/zelframemain.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace tickora {
 
-ToolbarDialog::ToolbarDialog(ZelFrameMain &frame)
+ToolbarDialog::ToolbarDialog(MainWindow &frame)
     : QDialog(&frame),
       frame(frame),
       layout(frame.Toolbars().Layout()),

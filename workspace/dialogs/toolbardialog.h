@@ -10,7 +10,7 @@
 namespace tickora {
 
 class ToolbarsPage;
-class ZelFrameMain;
+class MainWindow;
 
 class ToolbarDialog : public QDialog
 {
@@ -19,12 +19,12 @@ public:
     // The result of leaving with "Customize...".
     static constexpr int Customize = 20584;
 
-    explicit ToolbarDialog(ZelFrameMain &frame);
+    explicit ToolbarDialog(MainWindow &frame);
 
     void accept() override;
 
 private:
-    ZelFrameMain &frame;
+    MainWindow &frame;
     ToolbarLayout layout;
     ToolbarsPage *page;
 };

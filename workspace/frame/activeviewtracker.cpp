@@ -1,6 +1,6 @@
 #include "workspace/frame/activeviewtracker.h"
 
-#include "workspace/pages/zelview.h"
+#include "workspace/pages/propertypage.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,15 +12,15 @@ ActiveViewTracker::ActiveViewTracker(QObject *parent) : QObject(parent)
     connect(qApp, &QApplication::focusChanged, this, &ActiveViewTracker::OnFocusChanged);
 }
 
-ZelView *ActiveViewTracker::ActivePage() const
+PropertyPage *ActiveViewTracker::ActivePage() const
 {
-    return qobject_cast<ZelView *>(active.data());
+    return qobject_cast<PropertyPage *>(active.data());
 }
 
 void ActiveViewTracker::OnFocusChanged(QWidget *, QWidget *now)
 {
     for (QWidget *w = now; w; w = w->parentWidget()) {
-        if (qobject_cast<ZelView *>(w) || (outline && w == outline.data())) {
+        if (qobject_cast<PropertyPage *>(w) || (outline && w == outline.data())) {
             SetActiveView(w);
             return;
         }
@@ -35,7 +35,7 @@ void ActiveViewTracker::SetActiveView(QWidget *view)
         return;
     QPointer<QWidget> old = active;
     active = view;
-    if (auto *page = qobject_cast<ZelView *>(view)) {
+    if (auto *page = qobject_cast<PropertyPage *>(view)) {
         if (pending && pendingOld == view) {
             // Focus left the page and came back within one event: nothing to commit or reload.
             pending = false;
@@ -45,13 +45,13 @@ void ActiveViewTracker::SetActiveView(QWidget *view)
         // A page reloads as it is entered, before the click that entered it takes effect; a
         // page left earlier commits first, so the new one sees its values in the node.
         ProcessPending();
-        if (auto *oldPage = qobject_cast<ZelView *>(old.data()))
+        if (auto *oldPage = qobject_cast<PropertyPage *>(old.data()))
             oldPage->OnActivateView(false);
         if (active == view)
             page->OnActivateView(true);
         return;
     }
-    if (qobject_cast<ZelView *>(old.data()) && !pending) {
+    if (qobject_cast<PropertyPage *>(old.data()) && !pending) {
         pendingOld = old;
         pending = true;
         QTimer::singleShot(0, this, &ActiveViewTracker::ProcessPending);
@@ -71,7 +71,7 @@ void ActiveViewTracker::ProcessPending()
     QPointer<QWidget> old = pendingOld;
     pendingOld = nullptr;
     if (old && old != active)
-        if (auto *page = qobject_cast<ZelView *>(old.data()))
+        if (auto *page = qobject_cast<PropertyPage *>(old.data()))
             page->OnActivateView(false);
 }
 

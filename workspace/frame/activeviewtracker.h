@@ -13,7 +13,7 @@
 
 namespace tickora {
 
-class ZelView;
+class PropertyPage;
 
 class ActiveViewTracker : public QObject
 {
@@ -24,7 +24,7 @@ public:
     // `outline` takes part in activation as the frame's main view.
     void SetOutline(QWidget *outline) { this->outline = outline; }
     QWidget *ActiveView() const { return active; }
-    ZelView *ActivePage() const;
+    PropertyPage *ActivePage() const;
     void SetActiveView(QWidget *view);
     // Runs a pending deactivation now (tests, and before commands that commit).
     void Flush();

@@ -1,12 +1,12 @@
 #include "workspace/frame/commandrouter.h"
 
-#include "core/zeldoc.h"
+#include "core/document.h"
 #include "workspace/frame/activeviewtracker.h"
-#include "workspace/pages/zelview.h"
+#include "workspace/pages/propertypage.h"
 
 namespace tickora {
 
-CommandRouter::CommandRouter(ZelDoc &doc, ActiveViewTracker &tracker) : doc(doc), tracker(tracker)
+CommandRouter::CommandRouter(Document &doc, ActiveViewTracker &tracker) : doc(doc), tracker(tracker)
 {
 }
 
@@ -37,8 +37,8 @@ bool CommandRouter::IsEnabled(int id, bool *checked) const
 {
     if (checked)
         *checked = false;
-    if (ZelView::HandlesCommand(id)) {
-        if (ZelView *page = tracker.ActivePage())
+    if (PropertyPage::HandlesCommand(id)) {
+        if (PropertyPage *page = tracker.ActivePage())
             return page->IsCommandEnabled(id);
     }
     if (doc.HandlesCommand(id))
@@ -54,8 +54,8 @@ bool CommandRouter::IsEnabled(int id, bool *checked) const
 
 CommandRouter::Taker CommandRouter::Run(int id)
 {
-    if (ZelView::HandlesCommand(id)) {
-        if (ZelView *page = tracker.ActivePage()) {
+    if (PropertyPage::HandlesCommand(id)) {
+        if (PropertyPage *page = tracker.ActivePage()) {
             page->OnCommand(id);
             return Taker::Page;
         }

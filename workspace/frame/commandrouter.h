@@ -10,7 +10,7 @@
 namespace tickora {
 
 class ActiveViewTracker;
-class ZelDoc;
+class Document;
 
 class CommandRouter
 {
@@ -18,7 +18,7 @@ public:
     // Whether a command can run now; a toggle also says whether it is on.
     using Enabler = std::function<bool(bool *checked)>;
 
-    CommandRouter(ZelDoc &doc, ActiveViewTracker &tracker);
+    CommandRouter(Document &doc, ActiveViewTracker &tracker);
 
     // A command the frame answers; without an enabler it is always enabled.
     void Add(int id, std::function<void()> run, Enabler enabled = {});
@@ -43,7 +43,7 @@ private:
     };
     const Range *RangeOf(int id, int *index) const;
 
-    ZelDoc &doc;
+    Document &doc;
     ActiveViewTracker &tracker;
     std::map<int, Handler> handlers;
     std::map<int, Range> ranges; // by first id

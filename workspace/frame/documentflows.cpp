@@ -1,12 +1,12 @@
 #include "workspace/frame/documentflows.h"
 
+#include "core/application.h"
+#include "core/document.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
-#include "core/zelapp.h"
-#include "core/zeldoc.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
-#include "workspace/textcodec.h"
 
 #include <QFileInfo>
 
@@ -26,7 +26,7 @@ std::string FileTitle(const std::string &path)
 
 } // namespace
 
-DocumentFlows::DocumentFlows(ZelDoc &doc, Platform &platform, std::string productName)
+DocumentFlows::DocumentFlows(Document &doc, Platform &platform, std::string productName)
     : doc(doc), app(doc.App()), platform(platform), productName(std::move(productName))
 {
     for (int i = 1; i <= kRecentCount; ++i) {

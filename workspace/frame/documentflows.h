@@ -11,14 +11,14 @@
 namespace tickora {
 
 class Platform;
-class ZelApp;
-class ZelDoc;
+class Application;
+class Document;
 
 class DocumentFlows
 {
 public:
     // The recent-file list is read from the settings here.
-    DocumentFlows(ZelDoc &doc, Platform &platform, std::string productName);
+    DocumentFlows(Document &doc, Platform &platform, std::string productName);
 
     bool FileNew();
     bool FileOpen();
@@ -49,8 +49,8 @@ private:
     void ReportFailure(const std::string &error);
     void Changed();
 
-    ZelDoc &doc;
-    ZelApp &app;
+    Document &doc;
+    Application &app;
     Platform &platform;
     std::string productName;
     std::vector<std::string> recentFiles;

@@ -1,14 +1,14 @@
 #include "workspace/frame/livepreview.h"
 
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
-#include "workspace/browser/zelwndinfo.h"
+#include "workspace/browser/infopane.h"
 
 #include <QTimer>
 
 namespace tickora {
 
-LivePreview::LivePreview(App &app, Doc &doc, ZelWndInfo &info, QObject *parent)
+LivePreview::LivePreview(App &app, Doc &doc, InfoPane &info, QObject *parent)
     : QObject(parent), app(app), doc(doc), info(info), timer(new QTimer(this))
 {
     timer->setSingleShot(true);

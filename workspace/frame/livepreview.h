@@ -15,7 +15,7 @@ namespace tickora {
 
 class App;
 class Doc;
-class ZelWndInfo;
+class InfoPane;
 
 class LivePreview : public QObject
 {
@@ -24,7 +24,7 @@ public:
     // The time from the first change to the page being written and reloaded.
     static constexpr int kDelayMilliseconds = 40;
 
-    LivePreview(App &app, Doc &doc, ZelWndInfo &info, QObject *parent = nullptr);
+    LivePreview(App &app, Doc &doc, InfoPane &info, QObject *parent = nullptr);
     ~LivePreview() override;
 
     // Whether the window shows the preview (not help, and not stopped).
@@ -42,7 +42,7 @@ private:
 
     App &app;
     Doc &doc;
-    ZelWndInfo &info;
+    InfoPane &info;
     QTimer *timer;
 };
 

@@ -1,9 +1,9 @@
 #include "workspace/frame/toolbarmanager.h"
 
 #include "core/settingsstore.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/windowids.h"
-#include "workspace/textcodec.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -104,7 +104,7 @@ ToolbarLayout ToolbarManager::DefaultLayout()
 QString ToolbarManager::FreeName(const ToolbarLayout &layout)
 {
     for (int i = 0; i < kMaxUserBars; ++i) {
-        const QString name = QString::number(kFirstUserToolBar + i);
+        QString name = QString::number(kFirstUserToolBar + i);
         if (!std::any_of(layout.bars.begin(), layout.bars.end(),
                          [&name](const ToolbarSpec &bar) { return bar.name == name; }))
             return name;

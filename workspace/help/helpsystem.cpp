@@ -1,6 +1,6 @@
 #include "workspace/help/helpsystem.h"
 
-#include "core/zelapp.h"
+#include "core/application.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "workspace/help/helpoutput.h"
@@ -21,7 +21,7 @@ bool FileExists(const std::string &path)
 }
 } // namespace
 
-HelpSystem::HelpSystem(ZelApp &app, HelpOutput &output, std::string helpFolder)
+HelpSystem::HelpSystem(Application &app, HelpOutput &output, std::string helpFolder)
     : app(app), output(output), helpFolder(std::move(helpFolder))
 {
     if (!this->helpFolder.empty() && this->helpFolder.back() != '/')

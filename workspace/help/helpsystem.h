@@ -9,13 +9,13 @@
 namespace tickora {
 
 class HelpOutput;
-class ZelApp;
+class Application;
 
 class HelpSystem
 {
 public:
     // `helpFolder` is the folder holding the "<topic>.html" pages.
-    HelpSystem(ZelApp &app, HelpOutput &output, std::string helpFolder);
+    HelpSystem(Application &app, HelpOutput &output, std::string helpFolder);
 
     // True when the id had a help string. `tooltip` (may be null) receives at most 78
     // characters of the title.
@@ -39,7 +39,7 @@ public:
     int recordedPageId = 0;
 
 private:
-    ZelApp &app;
+    Application &app;
     HelpOutput &output;
     std::string helpFolder;
 };

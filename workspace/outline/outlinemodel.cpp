@@ -1,7 +1,7 @@
 #include "workspace/outline/outlinemodel.h"
 
-#include "core/zelobject.h"
-#include "workspace/textcodec.h"
+#include "core/node.h"
+#include "qtplatform/textcodec.h"
 
 #include <QFile>
 
@@ -64,7 +64,7 @@ int OutlineModel::columnCount(const QModelIndex &) const
 
 QIcon OutlineModel::IconFor(const TreeItem *item) const
 {
-    const ZelObject *node = item->Node();
+    const Node *node = item->GetNode();
     if (!node || node->bitmapId < 0)
         return {};
     auto it = icons.find(node->bitmapId);

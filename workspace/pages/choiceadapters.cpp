@@ -3,8 +3,8 @@
 // choice keeps its member exactly: a node value that no entry stands for (a damaged or foreign
 // file) shows as no choice and must survive.
 
+#include "qtplatform/textcodec.h"
 #include "workspace/pages/adapters.h"
-#include "workspace/textcodec.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

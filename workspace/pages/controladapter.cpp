@@ -1,7 +1,7 @@
 #include "workspace/pages/controladapter.h"
 
+#include "qtplatform/textcodec.h"
 #include "workspace/pages/adapters.h"
-#include "workspace/textcodec.h"
 
 #include <QComboBox>
 #include <QStringList>

@@ -14,7 +14,7 @@
 
 namespace tickora {
 
-class ZelObject;
+class Node;
 
 // A page member: integers, flags, indexes and colours as long long; texts; dates; flag lists.
 using PageValue = std::variant<std::monostate, long long, std::string, OleDate, std::vector<int>>;
@@ -38,8 +38,8 @@ enum class ControlKind {
     MenuButton,    // button that drops a menu, no value
 };
 
-using PageGetter = std::function<PageValue(ZelObject &)>;
-using PageSetter = std::function<void(ZelObject &, const PageValue &)>;
+using PageGetter = std::function<PageValue(Node &)>;
+using PageSetter = std::function<void(Node &, const PageValue &)>;
 
 struct PageControl {
     PageControl(int id, ControlKind kind, std::string caption = {})
@@ -195,11 +195,11 @@ void FromPageValue(const PageValue &p, C &out)
 }
 
 // Getter and setter for a plain member of a node class.
-template<class Node, class T> std::pair<PageGetter, PageSetter> Field(T Node::*member)
+template<class Owner, class T> std::pair<PageGetter, PageSetter> Field(T Owner::*member)
 {
-    return {[member](ZelObject &n) { return ToPageValue(static_cast<Node &>(n).*member); },
-            [member](ZelObject &n, const PageValue &v) {
-                FromPageValue(v, static_cast<Node &>(n).*member);
+    return {[member](Node &n) { return ToPageValue(static_cast<Owner &>(n).*member); },
+            [member](Node &n, const PageValue &v) {
+                FromPageValue(v, static_cast<Owner &>(n).*member);
             }};
 }
 

@@ -1,9 +1,9 @@
 #include "workspace/pages/pageengine.h"
 
 #include "core/platform.h"
+#include "qtplatform/textcodec.h"
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/textcodec.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -3,7 +3,7 @@
 // declares the controls, the engine builds them, fills them from members, reads them back with
 // their checks, and shows their help.
 //
-// Adding a page: derive from ZelView (pages/zelview.h; a project page from ProjectPage),
+// Adding a page: derive from PropertyPage (pages/zelview.h; a project page from ProjectPageBase),
 // list the controls with Add() in the constructor, call Build(), move widgets if the default
 // grid does not suit (Control(id), LabelFor(id)), and override ApplyRules() for the enabling
 // rules. Each control is a PageControl (pages/pagecontrol.h): the control id (also the widget's
@@ -11,7 +11,7 @@
 // controls that edit a node field a getter and a setter (Field(&NodeClass::member) for plain
 // members), a range for numbers:
 //
-//     ViewExample(const PageContext &ctx, QWidget *parent) : ZelView(ctx, 2300, parent)
+//     ViewExample(const PageContext &ctx, QWidget *parent) : PropertyPage(ctx, 2300, parent)
 //     {
 //         Add({0, ControlKind::Label, "&Width:"});
 //         Add(PageControl{2303, ControlKind::IntEdit}.Bind(Field(&ObjectProject::width))

@@ -1,8 +1,8 @@
 // Adapters of the controls that hold no value: labels, push buttons and menu buttons.
 
+#include "qtplatform/textcodec.h"
 #include "workspace/pages/adapters.h"
 #include "workspace/pages/menubutton.h"
-#include "workspace/textcodec.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // field holds a text. The text as shown is remembered with the value, so an untouched control
 // gives back the node's bytes exactly (line ends, foreign encodings).
 
+#include "qtplatform/textcodec.h"
 #include "workspace/pages/adapters.h"
-#include "workspace/textcodec.h"
 
 #include <QComboBox>
 #include <QLineEdit>

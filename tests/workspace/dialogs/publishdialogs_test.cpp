@@ -1,8 +1,9 @@
 // The Publish, Resources and Copy dialogs driven as a user would: the segment and page buttons,
 // the resource list, Select All, and Copy Locally with the Copy dialog's progress and Cancel.
 #include "content/objectproject.h"
+#include "core/pathutils.h"
 #include "publish/filecopy.h"
-#include "publish/pathutils.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/copydialogids.h"
 #include "resources/ids/messageids.h"
@@ -15,7 +16,6 @@
 #include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/resourcesdialog.h"
 #include "workspace/framefixture.h"
-#include "workspace/textcodec.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

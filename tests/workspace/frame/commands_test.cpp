@@ -27,7 +27,7 @@ using Commands = FrameFixture;
 
 ObjectHeadline &HeadlineNode(TreeItem *item)
 {
-    return static_cast<ObjectHeadline &>(*item->Node());
+    return static_cast<ObjectHeadline &>(*item->GetNode());
 }
 
 TEST_F(Commands, TreeCommandsFollowTheSelectedNode)
@@ -114,7 +114,7 @@ TEST_F(Commands, PastedHeadlineKeepsTheTargetsName)
     EXPECT_EQ(HeadlineNode(Headline(1)).name, "Text: beta");
     EXPECT_TRUE(doc.IsModified());
     // The open page shows the pasted values.
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     EXPECT_EQ(ControlOf<QPlainTextEdit>(page, kHeadlineText)->toPlainText(),
               QStringLiteral("alpha"));
 }
@@ -122,7 +122,7 @@ TEST_F(Commands, PastedHeadlineKeepsTheTargetsName)
 TEST_F(Commands, ClipboardKeysInAPageWorkOnTheFocusedEditBox)
 {
     Click(Headline(0));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
     text->setFocus();
     Settle(); // activation reloads the page from the node; then the user types
@@ -159,7 +159,7 @@ TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)
     };
     for (const Case &c : cases) {
         Click(c.headline < 0 ? Root() : Headline(c.headline));
-        ZelView *page = OpenTab(c.tab);
+        PropertyPage *page = OpenTab(c.tab);
         QWidget *box = page->Control(c.id);
         box->setFocus();
         Settle();
@@ -181,7 +181,7 @@ TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)
 
     // A date control is no edit box.
     Click(Headline(0));
-    ZelView *page = OpenTab(3);
+    PropertyPage *page = OpenTab(3);
     ControlOf<QCheckBox>(page, kConditionsUseCommence)->click();
     page->Control(kConditionsCommenceDate)->setFocus();
     Settle();
@@ -192,7 +192,7 @@ TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)
 TEST_F(Commands, DynamicMenuReplacesTheSelectionUndoably)
 {
     Click(Headline(0));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
     text->setFocus(); // as the user's click into the text does
     Settle();

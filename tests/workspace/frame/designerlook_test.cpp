@@ -53,12 +53,12 @@ TEST_F(DesignerLook, ColourWellsShowTheStoredColourExactly)
 {
     const Color colours[] = {MakeColor(255, 0, 0), MakeColor(0, 0, 0), MakeColor(12, 200, 99),
                              MakeColor(255, 255, 255)};
-    auto &project = static_cast<ObjectProject &>(*Root()->Node());
+    auto &project = static_cast<ObjectProject &>(*Root()->GetNode());
     for (Color c : colours) {
         Click(Headline(0));
         project.bgColor = c;
         Click(Root());
-        ZelView *page = OpenTab(2);
+        PropertyPage *page = OpenTab(2);
         QWidget *well = page->Control(kBackgroundColor);
         ASSERT_NE(well, nullptr);
         const QImage image = well->grab().toImage();
@@ -70,7 +70,7 @@ TEST_F(DesignerLook, ColourWellsShowTheStoredColourExactly)
 
 TEST_F(DesignerLook, OutlineDrawsConnectingLines)
 {
-    ZelViewOutline *outline = frame->Outline();
+    OutlineView *outline = frame->Outline();
     const QRect row = outline->visualRect(outline->Model()->IndexOf(Headline(0)));
     const QImage image = outline->viewport()->grab().toImage();
     const QRgb background = image.pixel(1, image.height() - 2);
@@ -92,7 +92,7 @@ TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)
     ASSERT_TRUE(doc.OnOpenDocument(TICKORA_TEST_DATA "/project/sample.tkr", &error)) << error;
     Settle();
     TreeItem *events = Headline(3);
-    ASSERT_EQ(events->Node()->typeCode, KindProjectEvents);
+    ASSERT_EQ(events->GetNode()->typeCode, KindProjectEvents);
     frame->Outline()->expand(frame->Outline()->Model()->IndexOf(events));
     TreeItem *action = events->Child(1)->Child(0);
     frame->Outline()->expand(frame->Outline()->Model()->IndexOf(events->Child(1)));
@@ -106,7 +106,7 @@ TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)
     Click(Root());
     OpenTab(2);
     Click(action);
-    auto *page = qobject_cast<ZelView *>(frame->Properties()->CurrentView());
+    auto *page = qobject_cast<PropertyPage *>(frame->Properties()->CurrentView());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(frame->StatusText(), LoadHelpString(page->PageId()).description);
     // The Output action's page has no description: the one before it does not stay.
@@ -115,14 +115,14 @@ TEST_F(DesignerLook, StatusLineGoesIdleWhenNoPageIsShown)
     ASSERT_TRUE(LoadString(kOutputActionPage).empty());
     frame->Outline()->scrollTo(frame->Outline()->Model()->IndexOf(output));
     Click(output);
-    ASSERT_EQ(app.currentNode, output->Node());
+    ASSERT_EQ(app.currentNode, output->GetNode());
     EXPECT_EQ(frame->StatusText(), LoadString(kMsgIdle));
 }
 
 TEST_F(DesignerLook, StatusLineStaysOverAControlWithoutHelp)
 {
     Click(Headline(0));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     frame->SetStatusText("The text to use as a headline");
     // The text box's label has an id of its own but no help string.
     QWidget *label = page->Control(kHeadlineTextLabel);
@@ -137,7 +137,7 @@ TEST_F(DesignerLook, TallerWindowGivesThePropertiesPaneWhatItsPageNeeds)
 {
     frame->resize(610, 520);
     Click(Root());
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     Settle();
     auto *scroller = qobject_cast<QScrollArea *>(Tabs()->Tabs()->currentWidget());
     ASSERT_NE(scroller, nullptr);

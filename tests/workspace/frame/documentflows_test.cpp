@@ -1,7 +1,7 @@
 // The File commands without a window: the question before a modified project is replaced, the
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
+#include "content/app.h"
 #include "content/doc.h"
-#include "core/app.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
 #include "support/fakeplatform.h"
@@ -31,7 +31,7 @@ protected:
     }
     std::string TempPath(const char *name)
     {
-        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        std::string path = (std::filesystem::temp_directory_path() / name).string();
         std::remove(path.c_str());
         created.push_back(path);
         return path;

@@ -33,7 +33,7 @@ class Frame : public FrameFixture
 protected:
     std::string TempPath(const char *name)
     {
-        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        std::string path = (std::filesystem::temp_directory_path() / name).string();
         std::remove(path.c_str());
         created.push_back(path);
         return path;
@@ -83,19 +83,19 @@ TEST_F(Frame, ModifiedProjectIsNeverReplacedSilently)
 TEST_F(Frame, PageEditsCountAsChangesAndARefusingPageStopsNew)
 {
     Click(Headline(0));
-    ZelView *font = OpenTab(2);
+    PropertyPage *font = OpenTab(2);
     ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("300"));
     EXPECT_FALSE(frame->Flows().FileNew());
     ASSERT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 4 and 255.");
-    EXPECT_EQ(app.currentNode, Headline(0)->Node());
+    EXPECT_EQ(app.currentNode, Headline(0)->GetNode());
 
     ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("30"));
     platform.messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(frame->Flows().FileNew());
     ASSERT_EQ(platform.prompts.size(), 2u);
     EXPECT_EQ(platform.prompts[1].text, "Save changes to TickoraProject?");
-    EXPECT_EQ(static_cast<ObjectHeadline *>(Headline(0)->Node())->fontSize, 30);
+    EXPECT_EQ(static_cast<ObjectHeadline *>(Headline(0)->GetNode())->fontSize, 30);
 }
 
 TEST_F(Frame, CloseCanBeCancelledAndOpenFailureLeavesABlankProject)
@@ -157,7 +157,7 @@ TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
     frame.reset();
     FrameOptions options;
     options.browser = false;
-    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
     EXPECT_TRUE(frame->EditBar()->isHidden());
     EXPECT_FALSE(frame->LargeButtons());
     frame->ShowFirstTime();
@@ -166,7 +166,7 @@ TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
 
     // Maximized over a saved normal placement: restoring gives that placement back.
     settings.SetString("Settings", "WindowPos", "2,3,-1,-1,-1,-1,100,80,700,500");
-    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
     frame->ShowFirstTime();
     Settle();
     EXPECT_TRUE(frame->isMaximized());
@@ -179,7 +179,7 @@ TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
     frame.reset();
     settings.SetString("Toolbars", "State", "@@not base64 state@@");
     settings.SetString("Settings", "WindowPos", "1,2,3");
-    frame = std::make_unique<FrameMain>(app, doc, platform, options);
+    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
     frame->ShowFirstTime();
     EXPECT_FALSE(frame->windowState() & Qt::WindowMaximized);
     frame->ResetToolbars();
@@ -228,7 +228,7 @@ TEST_F(Frame, AtTheFirstSizeEveryToolbarButtonIsInView)
 TEST_F(Frame, TooltipsShowTheTitleAndTheStatusLineTheDescription)
 {
     Click(Headline(0));
-    ZelView *page = OpenTab(2);
+    PropertyPage *page = OpenTab(2);
     struct Case {
         const char *what;
         QWidget *widget;
@@ -236,7 +236,7 @@ TEST_F(Frame, TooltipsShowTheTitleAndTheStatusLineTheDescription)
         QString tip;
         std::string status;
     };
-    ZelViewOutline *outline = frame->Outline();
+    OutlineView *outline = frame->Outline();
     const QRect rootRect = outline->visualRect(outline->Model()->IndexOf(Root()));
     QWidget *newButton = frame->EditBar()->widgetForAction(frame->Action(ID_EDIT_NEW));
     const Case cases[] = {
@@ -264,7 +264,7 @@ TEST_F(Frame, TooltipsShowTheTitleAndTheStatusLineTheDescription)
 TEST_F(Frame, HelpKeyInAPageOpensThePagesHelpWithoutABrowser)
 {
     Click(Headline(0));
-    ZelView *page = OpenTab(2);
+    PropertyPage *page = OpenTab(2);
     page->Control(kFontSize)->setFocus();
     Settle();
     QTest::keyClick(page->Control(kFontSize), Qt::Key_F1);
@@ -296,7 +296,7 @@ TEST_F(Frame, ContextHelpExplainsTheNextClickInsteadOfRunningIt)
     EXPECT_EQ(frame->StatusText(), "Create a new item");
 
     Click(Headline(0));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     frame->OnCommand(ID_CONTEXT_HELP);
     auto *block = ControlOf<QCheckBox>(page, kHeadlineBlock);
     const bool before = block->isChecked();

@@ -100,7 +100,7 @@ protected:
         }
     }
 
-    ObjectProject &Project() { return static_cast<ObjectProject &>(*Root()->Node()); }
+    ObjectProject &Project() { return static_cast<ObjectProject &>(*Root()->GetNode()); }
 };
 
 TEST_F(PageLayout, ProjectPagesInEveryDisplayState)
@@ -150,7 +150,7 @@ TEST_F(PageLayout, HeadlinePagesForEachType)
 {
     for (int type : {0, 1, 2}) {
         Click(Root());
-        static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = type;
+        static_cast<ObjectHeadline &>(*Headline(0)->GetNode()).type = type;
         Click(Headline(0));
         for (int tab = 0; tab < Tabs()->Tabs()->count(); ++tab)
             ExpectTidy(OpenTab(tab),
@@ -159,7 +159,7 @@ TEST_F(PageLayout, HeadlinePagesForEachType)
 
     // The menu button's arrow is drawn inside it, after the caption.
     Click(Headline(0));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     auto *dynamic = ControlOf<QToolButton>(page, kHeadlineDynamic);
     const int caption = dynamic->fontMetrics().horizontalAdvance(QStringLiteral("Dynamic"));
     const int arrow = dynamic->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr,
@@ -179,9 +179,9 @@ TEST_F(PageLayout, HeadlineControlsKeepTheirPlaceWhateverTheType)
     for (int type : {0, 1, 2}) {
         SCOPED_TRACE(type);
         Click(Root());
-        static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = type;
+        static_cast<ObjectHeadline &>(*Headline(0)->GetNode()).type = type;
         Click(Headline(0));
-        ZelView *page = OpenTab(0);
+        PropertyPage *page = OpenTab(0);
         QWidget *field = page->Control(type == 1 ? kHeadlineImage : kHeadlineText);
         if (type == 0) {
             // The label of the text box stands at its first line, not halfway down.
@@ -206,14 +206,14 @@ TEST_F(PageLayout, HeadlineControlsKeepTheirPlaceWhateverTheType)
 TEST_F(PageLayout, HeadlineFontAndConditionsSizedToTheirContent)
 {
     Click(Headline(0));
-    ZelView *font = OpenTab(2);
+    PropertyPage *font = OpenTab(2);
     QWidget *bold = font->Control(kFontBold), *italic = font->Control(kFontItalic);
     EXPECT_EQ(bold->y(), italic->y()) << "Bold and Italic share one row";
     EXPECT_GT(italic->x(), bold->geometry().right());
     for (QWidget *b : {bold, italic})
         EXPECT_GE(b->width(), b->sizeHint().width()) << "its caption shows in full";
 
-    ZelView *conditions = OpenTab(3);
+    PropertyPage *conditions = OpenTab(3);
     auto *days = ControlOf<QListWidget>(conditions, kConditionsDays);
     EXPECT_LE(days->width(), days->sizeHintForColumn(0) + 60);
     EXPECT_GE(days->viewport()->height(), days->count() * days->sizeHintForRow(0))
@@ -234,7 +234,7 @@ TEST_F(PageLayout, ChooserButtonsAreSmall)
         EXPECT_LE(chooser->width(), 2 * chooser->height()) << id;
         EXPECT_GE(chooser->width(), chooser->fontMetrics().horizontalAdvance(chooser->text()));
     }
-    static_cast<ObjectHeadline &>(*Headline(0)->Node()).type = 1;
+    static_cast<ObjectHeadline &>(*Headline(0)->GetNode()).type = 1;
     Click(Headline(0));
     auto *chooser = ControlOf<QPushButton>(OpenTab(0), kHeadlineSelectImage);
     EXPECT_LE(chooser->width(), 2 * chooser->height());

@@ -9,6 +9,7 @@
 #include "resources/ids/headlinepageids.h"
 #include "resources/ids/projectpageids.h"
 #include "support/sampleprojects.h"
+#include "workspace/pages/propertiespane.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,15 +24,53 @@ namespace {
 
 using PageProtocol = FrameFixture;
 
+TEST_F(PageProtocol, EveryKindWithPropertiesHasItsPageSet)
+{
+    const struct {
+        std::int32_t code;
+        const char *pages; // class of the page set; null: the blank view
+    } rows[] = {
+        {KindEvent, nullptr},
+        {KindAudio, "tickora::AudioActionPage"},
+        {KindCursor, "tickora::CursorActionPage"},
+        {KindOutput, "tickora::OutputActionPage"},
+        {KindInternet, "tickora::InternetActionPage"},
+        {KindPause, "tickora::PauseActionPage"},
+        {KindRead, "tickora::ReadActionPage"},
+        {KindEventList, nullptr},
+        {KindTimer, "tickora::TimerActionPage"},
+        {KindScript, "tickora::ScriptActionPage"},
+        {KindAssign, "tickora::AssignActionPage"},
+        {KindProject, "tickora::ProjectTabs"},
+        {KindHeadline, "tickora::HeadlineTabs"},
+        {KindProjectEvents, nullptr},
+    };
+    const PageContext ctx{app, doc, platform, frame->Help()};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.code);
+        std::unique_ptr<Node> node = doc.CreateObject(Root()->GetNode(), row.code);
+        ASSERT_NE(node, nullptr);
+        const PropertiesPane::ViewFactory *pages = PropertiesPane::PagesFor(node.get());
+        if (!row.pages) {
+            EXPECT_EQ(pages, nullptr);
+            continue;
+        }
+        ASSERT_NE(pages, nullptr);
+        std::unique_ptr<QWidget> view((*pages)(ctx));
+        ASSERT_NE(view, nullptr);
+        EXPECT_STREQ(view->metaObject()->className(), row.pages);
+    }
+}
+
 ObjectHeadline &HeadlineNode(TreeItem *item)
 {
-    return static_cast<ObjectHeadline &>(*item->Node());
+    return static_cast<ObjectHeadline &>(*item->GetNode());
 }
 
 TEST_F(PageProtocol, RefusedValueKeepsSelectionAndIsReportedOnce)
 {
     Click(Headline(0));
-    ZelView *font = OpenTab(2);
+    PropertyPage *font = OpenTab(2);
     auto *size = ControlOf<QComboBox>(font, kFontSize);
     ASSERT_NE(size, nullptr);
     size->setFocus();
@@ -43,7 +82,7 @@ TEST_F(PageProtocol, RefusedValueKeepsSelectionAndIsReportedOnce)
     ASSERT_EQ(platform.prompts.size(), 1u);
     EXPECT_EQ(platform.prompts[0].text, "Please enter an integer between 4 and 255.");
     EXPECT_EQ(doc.Tree().Selected(), Headline(0));
-    EXPECT_EQ(app.currentNode, Headline(0)->Node());
+    EXPECT_EQ(app.currentNode, Headline(0)->GetNode());
     EXPECT_EQ(HeadlineNode(Headline(0)).fontSize, 11);
     // The typed value stays for correction and the focus is back on it.
     EXPECT_EQ(size->currentText(), QStringLiteral("999"));
@@ -65,10 +104,10 @@ TEST_F(PageProtocol, RefusedValueOnAnotherTabBringsItsTabBack)
     // user works on another tab and then picks a headline.
     for (bool typed : {true, false}) {
         Click(Headline(0));
-        static_cast<ObjectProject &>(*Root()->Node()).width = typed ? 468 : 5000;
-        TabProject::rememberedTab = typed ? 0 : 4;
+        static_cast<ObjectProject &>(*Root()->GetNode()).width = typed ? 468 : 5000;
+        ProjectTabs::rememberedTab = typed ? 0 : 4;
         Click(Root());
-        ZelView *page = Tabs()->Page(0);
+        PropertyPage *page = Tabs()->Page(0);
         QWidget *width = page->Control(kProjectWidth);
         const std::size_t before = platform.prompts.size();
         if (typed) {
@@ -90,14 +129,14 @@ TEST_F(PageProtocol, RefusedValueOnAnotherTabBringsItsTabBack)
         width->findChild<QLineEdit *>()->setText(QStringLiteral("300"));
         Click(Headline(0));
         EXPECT_EQ(doc.Tree().Selected(), Headline(0)) << typed;
-        EXPECT_EQ(static_cast<ObjectProject &>(*Root()->Node()).width, 300) << typed;
+        EXPECT_EQ(static_cast<ObjectProject &>(*Root()->GetNode()).width, 300) << typed;
     }
 }
 
 TEST_F(PageProtocol, HeadlineEditReachesNodeLabelAndSavedFile)
 {
     Click(Headline(0));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
     ASSERT_NE(text, nullptr);
     text->setPlainText(QStringLiteral("Breaking\tnews\ntoday"));
@@ -149,20 +188,20 @@ TEST_F(PageProtocol, SampleProjectLeftUntouchedOnEveryPageIsSavedAsItWas)
     const std::vector<std::uint8_t> before = doc.SaveToBytes();
     for (TreeItem *item : {Root(), Headline(0), Headline(1), Headline(2), Root()}) {
         Click(item);
-        EXPECT_EQ(item->Label(), item->Node()->name);
+        EXPECT_EQ(item->Label(), item->GetNode()->name);
         for (int tab = 0; tab < Tabs()->Tabs()->count(); ++tab)
             OpenTab(tab);
     }
     Click(Headline(0));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.SaveToBytes(), before);
-    EXPECT_EQ(static_cast<ObjectProject &>(*Root()->Node()).identifier, "NewsTicker");
+    EXPECT_EQ(static_cast<ObjectProject &>(*Root()->GetNode()).identifier, "NewsTicker");
 }
 
 TEST_F(PageProtocol, ClickThatEntersAPageIsNotUndoneByItsReload)
 {
     Click(Headline(0)); // the outline is the active view
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     QWidget *block = page->Control(kHeadlineBlock);
     QTest::mouseClick(block, Qt::LeftButton, {}, QPoint(6, block->height() / 2));
     Settle();
@@ -178,11 +217,11 @@ TEST_F(PageProtocol, EventsNodeShowsNoPropertiesAndOnlyTopLabelsRefresh)
     ASSERT_TRUE(doc.OnOpenDocument(TICKORA_TEST_DATA "/project/sample.tkr", &error)) << error;
     Settle();
     TreeItem *events = Headline(3);
-    ASSERT_EQ(events->Node()->typeCode, KindProjectEvents);
+    ASSERT_EQ(events->GetNode()->typeCode, KindProjectEvents);
     TreeItem *action = events->Child(1)->Child(0); // OnStart's first action
 
     Click(Headline(0));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     ControlOf<QPlainTextEdit>(page, kHeadlineText)->setPlainText(QStringLiteral("edited"));
     frame->Outline()->expand(frame->Outline()->Model()->IndexOf(events));
     Click(events);
@@ -192,7 +231,7 @@ TEST_F(PageProtocol, EventsNodeShowsNoPropertiesAndOnlyTopLabelsRefresh)
     EXPECT_EQ(frame->Properties()->CurrentView()->objectName(), QStringLiteral("blank"));
 
     // A deeper node's new name does not reach its label on a selection change.
-    action->Node()->name = "Renamed";
+    action->GetNode()->name = "Renamed";
     Click(Root());
     EXPECT_NE(action->Label(), "Renamed");
 }
@@ -220,9 +259,9 @@ TEST_F(PageProtocol, SelectingTheShownNodeAgainNeitherRebuildsNorCommits)
 {
     Click(Headline(0));
     QWidget *view = frame->Properties()->CurrentView();
-    ZelView *font = OpenTab(2);
+    PropertyPage *font = OpenTab(2);
     ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("2"));
-    EXPECT_TRUE(frame->Properties()->ShowNode(Headline(0)->Node()));
+    EXPECT_TRUE(frame->Properties()->ShowNode(Headline(0)->GetNode()));
     EXPECT_EQ(frame->Properties()->CurrentView(), view);
     EXPECT_TRUE(platform.prompts.empty());
 }
@@ -230,7 +269,7 @@ TEST_F(PageProtocol, SelectingTheShownNodeAgainNeitherRebuildsNorCommits)
 TEST_F(PageProtocol, ClearingTheProjectShowsNoPropertiesWithoutAskingThePages)
 {
     Click(Headline(0));
-    ZelView *font = OpenTab(2);
+    PropertyPage *font = OpenTab(2);
     ControlOf<QComboBox>(font, kFontSize)->setEditText(QStringLiteral("1000"));
     doc.DeleteContents();
     EXPECT_EQ(app.currentNode, nullptr);
@@ -243,17 +282,17 @@ TEST_F(PageProtocol, DeletingTheShownHeadlineLeavesNoPageBehind)
     doc.OnCommand(ID_EDIT_NEW);
     Settle();
     Click(Headline(1));
-    ZelView *page = OpenTab(0);
+    PropertyPage *page = OpenTab(0);
     ControlOf<QPlainTextEdit>(page, kHeadlineText)->setPlainText(QStringLiteral("going"));
     frame->Outline()->setFocus();
     frame->OnCommand(ID_EDIT_DELETE);
     Settle();
     ASSERT_EQ(Root()->ChildCount(), 1);
     // Whatever is shown now belongs to a node that exists.
-    EXPECT_TRUE(app.currentNode == nullptr || app.currentNode == Headline(0)->Node()
-                || app.currentNode == Root()->Node());
+    EXPECT_TRUE(app.currentNode == nullptr || app.currentNode == Headline(0)->GetNode()
+                || app.currentNode == Root()->GetNode());
     Click(Root());
-    EXPECT_EQ(app.currentNode, Root()->Node());
+    EXPECT_EQ(app.currentNode, Root()->GetNode());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(RealMessageBoxes, RefusedValueIsReportedOnceAndCommandsFollowTheKeptSelec
         TreeItem *from = c.onProject ? Root() : Headline(0);
         TreeItem *to = c.onProject ? Headline(0) : Root();
         Click(from);
-        ZelView *page = OpenTab(c.tab);
+        PropertyPage *page = OpenTab(c.tab);
         QWidget *control = page->Control(c.control);
         control->setFocus();
         Settle();
@@ -76,7 +76,7 @@ TEST_F(RealMessageBoxes, RefusedValueIsReportedOnceAndCommandsFollowTheKeptSelec
         EXPECT_EQ(watcher.mostAtOnce, 1);
         EXPECT_EQ(doc.Tree().Selected(), from);
         EXPECT_EQ(selectedMeanwhile, from);
-        EXPECT_EQ(app.currentNode, from->Node());
+        EXPECT_EQ(app.currentNode, from->GetNode());
         // The project may not be deleted or moved; a lone headline may not be deleted.
         EXPECT_FALSE(deleteEnabled);
         EXPECT_FALSE(moveDownEnabled);

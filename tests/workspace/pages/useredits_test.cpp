@@ -28,8 +28,11 @@ namespace {
 class UserEdits : public FrameFixture
 {
 public:
-    ObjectHeadline &HeadlineNode() { return static_cast<ObjectHeadline &>(*Headline(0)->Node()); }
-    ObjectProject &ProjectNode() { return static_cast<ObjectProject &>(*Root()->Node()); }
+    ObjectHeadline &HeadlineNode()
+    {
+        return static_cast<ObjectHeadline &>(*Headline(0)->GetNode());
+    }
+    ObjectProject &ProjectNode() { return static_cast<ObjectProject &>(*Root()->GetNode()); }
 
 protected:
     // Answers the next colour dialog with `colour`.
@@ -76,10 +79,10 @@ TEST_F(UserEdits, ClicksOnButtonsSurviveTheFirstClickIntoAText)
         SCOPED_TRACE(c.what);
         TreeItem *item = c.project ? Root() : Headline(0);
         Click(item == Root() ? Headline(0) : Root());
-        TabHeadline::rememberedTab = c.project ? 0 : c.tab;
-        TabProject::rememberedTab = c.project ? c.tab : 0;
+        HeadlineTabs::rememberedTab = c.project ? 0 : c.tab;
+        ProjectTabs::rememberedTab = c.project ? c.tab : 0;
         Click(item);
-        ZelView *page = Tabs()->Page(c.tab);
+        PropertyPage *page = Tabs()->Page(c.tab);
         ASSERT_EQ(Tabs()->Tabs()->currentIndex(), c.tab);
         ASSERT_NE(frame->Tracker().ActivePage(), page) << "the outline holds the focus";
 
@@ -106,10 +109,10 @@ TEST_F(UserEdits, FontSizeIsWhatWasTyped)
     const Case cases[] = {{"4", true}, {"7", true}, {"3", false}, {"2", false}, {"256", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        TabHeadline::rememberedTab = 2;
+        HeadlineTabs::rememberedTab = 2;
         Click(Root());
         Click(Headline(0));
-        ZelView *page = Tabs()->Page(2);
+        PropertyPage *page = Tabs()->Page(2);
         auto *size = qobject_cast<QComboBox *>(page->Control(kFontSize));
         ASSERT_NE(size, nullptr);
         size->lineEdit()->setFocus();
@@ -134,9 +137,9 @@ TEST_F(UserEdits, FontSizeIsWhatWasTyped)
 
 TEST_F(UserEdits, DynamicTextLeavesTheCaretAfterTheTokenInTheText)
 {
-    TabHeadline::rememberedTab = 0;
+    HeadlineTabs::rememberedTab = 0;
     Click(Headline(0));
-    ZelView *page = Tabs()->Page(0);
+    PropertyPage *page = Tabs()->Page(0);
     auto *text = qobject_cast<QPlainTextEdit *>(page->Control(kHeadlineText));
     text->setFocus();
     Settle();
@@ -170,10 +173,10 @@ TEST_F(UserEdits, DateTheFileLeftUnsetStaysUnsetUntilTheUserPicksOne)
 {
     HeadlineNode().useExpiryDate = 1;
     HeadlineNode().expiryDate = OleDate{OleDate::Null, 0.0};
-    TabHeadline::rememberedTab = 3;
+    HeadlineTabs::rememberedTab = 3;
     doc.SetModifiedFlag(false);
     Click(Headline(0));
-    ZelView *page = Tabs()->Page(3);
+    PropertyPage *page = Tabs()->Page(3);
     auto *expiry = qobject_cast<QDateEdit *>(page->Control(kConditionsExpiryDate));
     ASSERT_NE(expiry, nullptr);
     EXPECT_TRUE(expiry->isEnabled());

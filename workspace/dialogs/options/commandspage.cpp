@@ -1,9 +1,9 @@
 #include "workspace/dialogs/options/commandspage.h"
 
+#include "qtplatform/textcodec.h"
 #include "resources/ids/optionssheetids.h"
 #include "resources/stringtable.h"
 #include "workspace/frame/toolbarmanager.h"
-#include "workspace/textcodec.h"
 
 #include <QAction>
 #include <QComboBox>

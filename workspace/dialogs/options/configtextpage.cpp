@@ -1,8 +1,8 @@
 #include "workspace/dialogs/options/configtextpage.h"
 
-#include "core/app.h"
+#include "content/app.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/configtextpageids.h"
-#include "workspace/textcodec.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

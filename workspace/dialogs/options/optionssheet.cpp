@@ -1,6 +1,7 @@
 #include "workspace/dialogs/options/optionssheet.h"
 
-#include "core/app.h"
+#include "content/app.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/messageids.h"
 #include "resources/ids/windowids.h"
 #include "resources/stringtable.h"
@@ -10,7 +11,6 @@
 #include "workspace/dialogs/options/nonjavapage.h"
 #include "workspace/dialogs/options/toolbarspage.h"
 #include "workspace/help/helpsystem.h"
-#include "workspace/textcodec.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "workspace/pages/actions/audiotester.h"
 
-#include "workspace/textcodec.h"
+#include "qtplatform/textcodec.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

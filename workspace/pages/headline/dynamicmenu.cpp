@@ -1,8 +1,8 @@
 #include "workspace/pages/headline/dynamicmenu.h"
 
 #include "content/dynamictext.h"
+#include "qtplatform/textcodec.h"
 #include "resources/ids/windowids.h"
-#include "workspace/textcodec.h"
 
 #include <QLineEdit>
 #include <QMenu>

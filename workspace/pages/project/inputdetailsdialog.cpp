@@ -1,7 +1,7 @@
 #include "workspace/pages/project/inputdetailsdialog.h"
 
-#include "core/app.h"
-#include "core/zeldoc.h"
+#include "content/app.h"
+#include "core/document.h"
 #include "resources/ids/inputdetailsids.h"
 #include "resources/ids/windowids.h"
 #include "workspace/help/helpsystem.h"

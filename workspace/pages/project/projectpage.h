@@ -1,38 +1,22 @@
 #pragma once
-// ProjectPage: what the seven pages of the project's tab view share on top of the page engine:
-// the project node they edit, and the way a rule runs after the user changed a control.
-//
-// A rule first takes the page's values. When one of them is refused (its message is shown), the
-// controls after it were not read, so their members are older than what the user typed; the
-// control that triggered the rule is read anyway, and the rule does not write the members back
-// into the controls, which would throw the user's typing away.
+// The "Project" page of the project's tab view: identifier, size, highlighting, random
+// headlines and margins. Writing back renames the project node after its identifier.
 
-#include "workspace/pages/zelview.h"
-
-#include <functional>
+#include "workspace/pages/project/projectpagebase.h"
 
 namespace tickora {
 
-class ObjectProject;
-
-class ProjectPage : public ZelView
+class ProjectPage : public ProjectPageBase
 {
     Q_OBJECT
 public:
-    using ZelView::ZelView;
+    ProjectPage(const PageContext &context, QWidget *parent = nullptr);
+
+    bool SaveToNode() override;
 
 protected:
-    ObjectProject &Project() const;
-    // Takes the page's values for a rule triggered by control `changedId` and runs `rule` (or
-    // all the page's rules); with `refresh`, the members go back into the controls afterwards.
-    void RunRule(int changedId, const std::function<void()> &rule, bool refresh = false);
-    void RunRules(int changedId, bool refresh = false);
-    // Members -> controls, unless the values just taken were refused.
-    void RefreshControls();
-    bool ValuesTaken() const { return valuesTaken; }
-
-private:
-    bool valuesTaken = true;
+    void ApplyRules() override;
+    void DeriveValues() override;
 };
 
 } // namespace tickora

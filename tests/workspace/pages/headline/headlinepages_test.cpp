@@ -23,19 +23,19 @@ namespace {
 class HeadlinePages : public FrameFixture
 {
 protected:
-    ObjectHeadline &Node(int row = 0)
+    ObjectHeadline &GetNode(int row = 0)
     {
-        return static_cast<ObjectHeadline &>(*Headline(row)->Node());
+        return static_cast<ObjectHeadline &>(*Headline(row)->GetNode());
     }
 
     // The page of tab `tab` for headline `row`, freshly loaded.
-    ZelView *Page(int tab, int row = 0)
+    PropertyPage *Page(int tab, int row = 0)
     {
         Click(Headline(row));
         return OpenTab(tab);
     }
 
-    bool Shown(ZelView *page, int id) { return !page->Control(id)->isHidden(); }
+    bool Shown(PropertyPage *page, int id) { return !page->Control(id)->isHidden(); }
 };
 
 TEST_F(HeadlinePages, TypeDecidesWhichControlsShow)
@@ -51,8 +51,8 @@ TEST_F(HeadlinePages, TypeDecidesWhichControlsShow)
     };
     for (const Case &c : cases) {
         Click(Root());
-        Node().type = c.type;
-        ZelView *page = Page(0);
+        GetNode().type = c.type;
+        PropertyPage *page = Page(0);
         for (int id : {kHeadlineTextLabel, kHeadlineText, kHeadlineDynamic})
             EXPECT_EQ(Shown(page, id), c.text) << c.type << " " << id;
         for (int id : {kHeadlineImageLabel, kHeadlineImage, kHeadlineSelectImage})
@@ -69,8 +69,8 @@ TEST_F(HeadlinePages, TypeDecidesWhichControlsShow)
 
 TEST_F(HeadlinePages, JustifiedTextBecomesCentredImageAndLabelFollowsType)
 {
-    Node().alignment = 3;
-    ZelView *page = Page(0);
+    GetNode().alignment = 3;
+    PropertyPage *page = Page(0);
     auto *type = ControlOf<QComboBox>(page, kHeadlineType);
     EXPECT_TRUE(ControlOf<QAbstractButton>(page, kHeadlineJustify)->isChecked());
 
@@ -88,27 +88,27 @@ TEST_F(HeadlinePages, JustifiedTextBecomesCentredImageAndLabelFollowsType)
     ControlOf<QLineEdit>(page, kHeadlineImage)
         ->setText(QStringLiteral("/very/long/folder/name/for/pictures/of/the/ticker/banner.gif"));
     Click(Root());
-    EXPECT_EQ(Node().type, 1);
-    EXPECT_EQ(Node().alignment, 1);
-    EXPECT_EQ(Node().image, "/very/long/folder/name/for/pictures/of/the/ticker/banner.gif");
-    EXPECT_EQ(Node().name.rfind("Image: ", 0), 0u);
-    EXPECT_NE(Node().name.find("banner.gif"), std::string::npos);
-    EXPECT_EQ(Headline(0)->Label(), Node().name);
+    EXPECT_EQ(GetNode().type, 1);
+    EXPECT_EQ(GetNode().alignment, 1);
+    EXPECT_EQ(GetNode().image, "/very/long/folder/name/for/pictures/of/the/ticker/banner.gif");
+    EXPECT_EQ(GetNode().name.rfind("Image: ", 0), 0u);
+    EXPECT_NE(GetNode().name.find("banner.gif"), std::string::npos);
+    EXPECT_EQ(Headline(0)->Label(), GetNode().name);
 
     page = Page(0);
     ControlOf<QComboBox>(page, kHeadlineType)->setCurrentIndex(2);
     Click(Root());
-    EXPECT_EQ(Node().name, "Line");
+    EXPECT_EQ(GetNode().name, "Line");
 }
 
 TEST_F(HeadlinePages, LinkPageIsEnabledOnlyForABlockHeadline)
 {
-    Node().block = 0;
-    ZelView *page = Page(1);
+    GetNode().block = 0;
+    PropertyPage *page = Page(1);
     for (int id : {kLinkUrl, kLinkTarget, kLinkStatus})
         EXPECT_FALSE(page->Control(id)->isEnabled()) << id;
     Click(Root());
-    Node().block = 1;
+    GetNode().block = 1;
     page = Page(1);
     for (int id : {kLinkUrl, kLinkTarget, kLinkStatus})
         EXPECT_TRUE(page->Control(id)->isEnabled()) << id;
@@ -117,12 +117,12 @@ TEST_F(HeadlinePages, LinkPageIsEnabledOnlyForABlockHeadline)
 TEST_F(HeadlinePages, TypedAddressesAndFontNamesAreOfferedAgain)
 {
     const std::size_t addresses = app.linkAddresses.size();
-    ZelView *link = Page(1);
+    PropertyPage *link = Page(1);
     ControlOf<QComboBox>(link, kLinkUrl)->setEditText(QStringLiteral("https://news.example/today"));
     ControlOf<QComboBox>(link, kLinkTarget)->setEditText(QStringLiteral("_blank"));
     Click(Root());
-    EXPECT_EQ(Node().url, "https://news.example/today");
-    EXPECT_EQ(Node().target, "_blank");
+    EXPECT_EQ(GetNode().url, "https://news.example/today");
+    EXPECT_EQ(GetNode().target, "_blank");
     ASSERT_EQ(app.linkAddresses.size(), addresses + 1);
     EXPECT_EQ(app.linkAddresses.front(), "https://news.example/today");
 
@@ -135,10 +135,10 @@ TEST_F(HeadlinePages, TypedAddressesAndFontNamesAreOfferedAgain)
     EXPECT_EQ(ControlOf<QComboBox>(link, kLinkUrl)->itemText(0),
               QStringLiteral("https://news.example/today"));
 
-    ZelView *font = Page(2);
+    PropertyPage *font = Page(2);
     ControlOf<QComboBox>(font, kFontName)->setEditText(QStringLiteral("Verdana"));
     Click(Root());
-    EXPECT_EQ(Node().fontName, "Verdana");
+    EXPECT_EQ(GetNode().fontName, "Verdana");
     EXPECT_EQ(app.fontNames.front(), "Verdana");
     font = Page(2);
     EXPECT_EQ(ControlOf<QComboBox>(font, kFontName)->itemText(0), QStringLiteral("Verdana"));
@@ -149,9 +149,9 @@ TEST_F(HeadlinePages, TypedAddressesAndFontNamesAreOfferedAgain)
 
 TEST_F(HeadlinePages, DatesAndDaysWriteBack)
 {
-    Node().useExpiryDate = 0;
-    Node().expiryDate = OleDate{OleDate::Valid, 45000.75}; // 15 March 2023, 18:00
-    ZelView *page = Page(3);
+    GetNode().useExpiryDate = 0;
+    GetNode().expiryDate = OleDate{OleDate::Valid, 45000.75}; // 15 March 2023, 18:00
+    PropertyPage *page = Page(3);
     auto *expiry = ControlOf<QDateEdit>(page, kConditionsExpiryDate);
     EXPECT_FALSE(expiry->isEnabled());
     EXPECT_EQ(expiry->date(), QDate(2023, 3, 15));
@@ -165,20 +165,20 @@ TEST_F(HeadlinePages, DatesAndDaysWriteBack)
     days->item(0)->setCheckState(Qt::Unchecked);
     Click(Root());
 
-    EXPECT_EQ(Node().useExpiryDate, 1);
-    EXPECT_EQ(Node().expiryDate.status, OleDate::Valid);
-    EXPECT_DOUBLE_EQ(Node().expiryDate.days, 45005.75); // the time of day is kept
-    EXPECT_EQ(Node().days[0], 0);
-    EXPECT_EQ(Node().days[6], 1);
-    EXPECT_EQ(Node().useCommenceDate, 0);
+    EXPECT_EQ(GetNode().useExpiryDate, 1);
+    EXPECT_EQ(GetNode().expiryDate.status, OleDate::Valid);
+    EXPECT_DOUBLE_EQ(GetNode().expiryDate.days, 45005.75); // the time of day is kept
+    EXPECT_EQ(GetNode().days[0], 0);
+    EXPECT_EQ(GetNode().days[6], 1);
+    EXPECT_EQ(GetNode().useCommenceDate, 0);
 }
 
 TEST_F(HeadlinePages, OnlyWhatTheUserChangedIsWrittenBack)
 {
     // An alignment no button stands for (a foreign file) survives an untouched page.
-    Node().alignment = 9;
-    Node().text = "original";
-    ZelView *page = Page(0);
+    GetNode().alignment = 9;
+    GetNode().text = "original";
+    PropertyPage *page = Page(0);
     auto *text = ControlOf<QPlainTextEdit>(page, kHeadlineText);
     auto *type = ControlOf<QComboBox>(page, kHeadlineType);
 
@@ -191,9 +191,9 @@ TEST_F(HeadlinePages, OnlyWhatTheUserChangedIsWrittenBack)
     Q_EMIT type->activated(0);
     Click(Root());
 
-    EXPECT_EQ(Node().text, "original");
-    EXPECT_EQ(Node().alignment, 9);
-    EXPECT_EQ(Node().type, 0);
+    EXPECT_EQ(GetNode().text, "original");
+    EXPECT_EQ(GetNode().alignment, 9);
+    EXPECT_EQ(GetNode().type, 0);
     EXPECT_FALSE(doc.IsModified());
 }
 

@@ -3,7 +3,7 @@
 #include "workspace/framefixture.h"
 
 #include "content/objectproject.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 #include "resources/ids/backgroundpageids.h"
 #include "resources/ids/borderpageids.h"
 #include "resources/ids/foregroundpageids.h"
@@ -53,7 +53,7 @@ enum Tab {
 class ProjectPages : public FrameFixture
 {
 protected:
-    ObjectProject &Project() { return static_cast<ObjectProject &>(*Root()->Node()); }
+    ObjectProject &Project() { return static_cast<ObjectProject &>(*Root()->GetNode()); }
 
     // Tests change the node before they show it, so the project starts out of view: a shown
     // page would write its own values back over such changes.
@@ -63,18 +63,18 @@ protected:
         Click(Headline(0));
     }
 
-    ZelView *Open(int tab)
+    PropertyPage *Open(int tab)
     {
         Click(Root());
         return OpenTab(tab);
     }
 
-    static bool Shown(ZelView *page, int id) { return !page->Control(id)->isHidden(); }
+    static bool Shown(PropertyPage *page, int id) { return !page->Control(id)->isHidden(); }
 };
 
 TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
 {
-    ZelView *page = Open(kProjectTab);
+    PropertyPage *page = Open(kProjectTab);
     struct Case {
         const char *typed;
         bool accepted;
@@ -102,13 +102,13 @@ TEST_F(ProjectPages, WidthIsRefusedOutsideTwoToAThousand)
     // A refused commit keeps the project selected.
     Type(page, kProjectWidth, QStringLiteral("1"));
     Click(Headline(0));
-    EXPECT_EQ(app.currentNode, Root()->Node());
+    EXPECT_EQ(app.currentNode, Root()->GetNode());
     EXPECT_EQ(doc.Tree().Selected(), Root());
 }
 
 TEST_F(ProjectPages, EmptyIdentifierIsRefusedAndANewOneRenamesTheProject)
 {
-    ZelView *page = Open(kProjectTab);
+    PropertyPage *page = Open(kProjectTab);
     Type(page, kProjectIdentifier, QString());
     EXPECT_FALSE(app.CommitPages());
     ASSERT_EQ(platform.prompts.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(ProjectPages, EmptyIdentifierIsRefusedAndANewOneRenamesTheProject)
     Type(page, kProjectHeight, QStringLiteral("90"));
     Type(page, kProjectIdentifier, QStringLiteral("Ticker"));
     Click(Headline(0));
-    EXPECT_EQ(app.currentNode, Headline(0)->Node());
+    EXPECT_EQ(app.currentNode, Headline(0)->GetNode());
     EXPECT_EQ(Project().identifier, "Ticker");
     EXPECT_EQ(Project().height, 90);
     EXPECT_EQ(Project().name, "Project: Ticker");
@@ -139,7 +139,7 @@ TEST_F(ProjectPages, CheckBoxesGovernTheHighlightColourAndTheRandomCount)
 {
     Project().highlight = 0;
     Project().random = 1;
-    ZelView *page = Open(kProjectTab);
+    PropertyPage *page = Open(kProjectTab);
     EXPECT_FALSE(Shown(page, kProjectHighlightColor));
     EXPECT_TRUE(Enabled(page, kProjectRandomCount));
 
@@ -158,7 +158,7 @@ TEST_F(ProjectPages, CheckBoxesGovernTheHighlightColourAndTheRandomCount)
 
 TEST_F(ProjectPages, StyleDecidesWhichTimingsApply)
 {
-    ZelView *page = Open(kStyleTab);
+    PropertyPage *page = Open(kStyleTab);
     struct Case {
         int style;
         bool blockSpacing, linePause, typedPause, fadeShown, scrollEnabled;
@@ -224,7 +224,7 @@ TEST_F(ProjectPages, ImageStyleRuleOnBothImagePages)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tab);
-        ZelView *page = Open(c.tab);
+        PropertyPage *page = Open(c.tab);
         for (int style : {c.tile, c.scale, c.normal}) {
             Press(page, style);
             for (int id : c.placement)
@@ -238,15 +238,15 @@ TEST_F(ProjectPages, ImageStyleRuleOnBothImagePages)
 
     // Loading runs the rule as well.
     Click(Headline(0));
-    ZelView *page = Open(kForegroundTab);
+    PropertyPage *page = Open(kForegroundTab);
     EXPECT_FALSE(Enabled(page, kForegroundOffsetX));
 }
 
 TEST_F(ProjectPages, OffsetsAcceptAnyIntegerWhileTheArrowsStopAtAHundred)
 {
-    ZelView *background = Open(kBackgroundTab);
+    PropertyPage *background = Open(kBackgroundTab);
     Type(background, kBackgroundOffsetX, QStringLiteral("-500"));
-    ZelView *foreground = OpenTab(kForegroundTab);
+    PropertyPage *foreground = OpenTab(kForegroundTab);
     Type(foreground, kForegroundOffsetY, QStringLiteral("2500"));
     ASSERT_TRUE(app.CommitPages());
     EXPECT_TRUE(platform.prompts.empty());
@@ -278,7 +278,7 @@ TEST_F(ProjectPages, ImageChooserStartsInTheProgramFolderAndTakesTheChosenFile)
 {
     SetProgramFolder("/opt/tickora/");
     Project().bgImage = "images/sky.gif";
-    ZelView *page = Open(kBackgroundTab);
+    PropertyPage *page = Open(kBackgroundTab);
 
     platform.fileAnswers.push_back(std::nullopt);
     Press(page, kBackgroundSelect);
@@ -303,7 +303,7 @@ TEST_F(ProjectPages, AutomaticBorderColoursComeFromTheStoredBackground)
     Project().bgColor = MakeColor(100, 150, 240);
     Project().borderAuto = 0;
     Project().borderTopColor = MakeColor(1, 2, 3);
-    ZelView *page = Open(kBorderTab);
+    PropertyPage *page = Open(kBorderTab);
     for (int id : {kBorderTopColor, kBorderMidColor, kBorderBotColor, kBorderTopLabel,
                    kBorderMidLabel, kBorderBotLabel})
         EXPECT_TRUE(Shown(page, id)) << id;
@@ -369,7 +369,7 @@ TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
         Project().displayStyle = c.style;
         Project().showScrollButtons = 1;
         Project().scrollPosition = 6;
-        ZelView *page = Open(kScrollTab);
+        PropertyPage *page = Open(kScrollTab);
         auto *show = qobject_cast<QAbstractButton *>(page->Control(kScrollShow));
         EXPECT_EQ(show->isEnabled(), c.checkable);
         EXPECT_EQ(show->isChecked(), c.checkable);
@@ -382,7 +382,7 @@ TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
     }
 
     // With a scrolling style, the coordinates are for "Other..." only.
-    ZelView *page = OpenTab(kScrollTab);
+    PropertyPage *page = OpenTab(kScrollTab);
     Choose(page, kScrollPosition, 5);
     for (int id : {kScrollUpX, kScrollUpY, kScrollDownX, kScrollDownY})
         EXPECT_FALSE(Enabled(page, id)) << id;
@@ -397,7 +397,7 @@ TEST_F(ProjectPages, ScrollButtonsFollowTheStoredStyleAndPosition)
 
 TEST_F(ProjectPages, InputDetailsRoundTripThroughTheOutputPage)
 {
-    ZelView *page = Open(kOutputTab);
+    PropertyPage *page = Open(kOutputTab);
     EXPECT_FALSE(Enabled(page, kOutputDetails));
     Press(page, kOutputReadFile);
     EXPECT_TRUE(Enabled(page, kOutputDetails));
@@ -447,7 +447,7 @@ TEST_F(ProjectPages, GenerateWritesTheInputFileAndKeepsTheDialogOpen)
         (std::filesystem::temp_directory_path() / "tickora_pages_input.txt").string();
     std::remove(path.c_str());
     Project().readFromFile = 1;
-    ZelView *page = Open(kOutputTab);
+    PropertyPage *page = Open(kOutputTab);
     // A value the page would refuse does not stop the file, which holds the project's values.
     Type(page, kOutputRefresh, QStringLiteral("5000"));
 
@@ -480,7 +480,7 @@ TEST_F(ProjectPages, GenerateWritesTheInputFileAndKeepsTheDialogOpen)
 TEST_F(ProjectPages, GeneratedPageFollowsAnEdit)
 {
     const std::string before = doc.WritePage(0);
-    ZelView *page = Open(kProjectTab);
+    PropertyPage *page = Open(kProjectTab);
     Type(page, kProjectWidth, QStringLiteral("400"));
     Type(page, kProjectHMargin, QStringLiteral("10"));
     ASSERT_TRUE(app.CommitPages());
@@ -495,7 +495,7 @@ TEST_F(ProjectPages, EveryControlAndPageHasItsHelp)
 {
     Open(kProjectTab);
     for (int tab = kProjectTab; tab <= kOutputTab; ++tab) {
-        ZelView *page = OpenTab(tab);
+        PropertyPage *page = OpenTab(tab);
         EXPECT_FALSE(LoadHelpString(page->PageId()).topic.empty()) << page->PageId();
         int controls = 0;
         for (QWidget *w : page->findChildren<QWidget *>()) {
@@ -560,7 +560,7 @@ TEST_F(ProjectPages, UntouchedPagesLeaveTheProjectUnmodified)
         for (int tab = kProjectTab; tab <= kOutputTab; ++tab)
             OpenTab(tab);
         Click(Headline(0));
-        EXPECT_EQ(app.currentNode, Headline(0)->Node());
+        EXPECT_EQ(app.currentNode, Headline(0)->GetNode());
         EXPECT_TRUE(platform.prompts.empty());
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(c.kept(Project()));
@@ -568,7 +568,7 @@ TEST_F(ProjectPages, UntouchedPagesLeaveTheProjectUnmodified)
 
     // Once the user can reach such a box, its value is checked like any other.
     Project().randomCount = 0;
-    ZelView *page = Open(kProjectTab);
+    PropertyPage *page = Open(kProjectTab);
     Press(page, kProjectRandom);
     EXPECT_FALSE(app.CommitPages());
     ASSERT_EQ(platform.prompts.size(), 1u);

@@ -1,0 +1,86 @@
+#pragma once
+// The product's application object: the headline applet's settings with their defaults, read
+// at start-up and written at exit, and the product constants.
+
+#include "core/application.h"
+#include "resources/version.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tickora {
+
+// A window placement as "WindowPos" keeps it: ten numbers.
+struct WindowPlacement {
+    unsigned flags = 0;
+    unsigned showCmd = 0;
+    int minX = 0, minY = 0;
+    int maxX = 0, maxY = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class App : public Application
+{
+public:
+    App(Platform &platform, SettingsStore &settings);
+    ~App() override;
+
+    // The start-up steps that need no window: lists, settings, action kinds, keyword tables.
+    bool InitInstance() override;
+    void BuildTokenTable() override;
+    // The shutdown steps: write the settings, empty the preview folder.
+    void ExitInstance();
+
+    // Opens a file or an address in the external browser set in the Options, or with the
+    // system's default handler; a failure to start it is reported to the user.
+    void OpenInBrowser(const std::string &address);
+    // Where previews are written (chosen once, ending with a separator) and the preview page.
+    const std::string &PreviewFolder();
+    std::string PreviewPagePath();
+
+    void ReadSettings();
+    void WriteSettings();
+    std::optional<WindowPlacement> ReadWindowPlacement();
+    void WriteWindowPlacement(const WindowPlacement &placement);
+
+    // Constants of the build.
+    const std::string productName = "Tickora";
+    const std::string appletName = "Tickora";
+    const std::string programVersion = kProgramVersion;
+    const std::string programBuild = "68";
+    // The About box's texts.
+    const std::string makerName = "Zelta";
+    const std::string productDescription = "Designer for scrolling news-headline tickers";
+    const std::string noticeLine1 = "Copyright (C) Zelta. All rights reserved.";
+    const std::string noticeLine2 = "Tickora is a trademark of Zelta.";
+
+    // Settings ("Options").
+    std::string browserPath;
+    int browserLocal = 0;
+    int browserClassPath = 0;
+    std::string nonJavaMessage;
+    std::array<std::string, 7> dayNames;
+    std::array<std::string, 12> monthNames;
+    std::array<std::string, 2> meridiemNames;
+    // 1: pages load the script player (Tickora.js) after the applet element and the resource
+    // list leads with it; 0: pages and resource lists stay exactly as for the Java applet.
+    int scriptPlayer = 1;
+
+    // The maker's pages of the Help menu, read from "Options" and never written, so a later
+    // build's addresses reach everyone who did not set their own: the home page ("WebAddress")
+    // and the online FAQ ("FaqAddress"), whose first "%s" takes the applet's name.
+    std::string webAddress;
+    std::string faqAddressPattern;
+    std::string FaqAddress() const;
+
+    // Kept in memory only.
+    std::vector<std::string> linkAddresses;
+    std::vector<std::string> fontNames;
+
+private:
+    std::string previewFolder;
+};
+
+} // namespace tickora

@@ -1,0 +1,23 @@
+// An event's statement: its actions' statements wrapped in a block. Standard events are
+// assigned as variables of the applet; other events are written as handlers under their name.
+#include "content/objectevent.h"
+
+#include "core/application.h"
+#include "core/document.h"
+
+namespace tickora {
+
+std::string ObjectEvent::GetScript(const std::string &childrenText, const std::string &inherited,
+                                   bool tokenize)
+{
+    const std::string body = inherited + childrenText;
+    if (body.empty())
+        return {};
+    Application &app = GetDocument()->App();
+    const std::string block = '{' + body + '}';
+    if (standardEvent)
+        return app.Tokenize("Set", tokenize) + ' ' + name + '=' + block;
+    return app.Tokenize(name, tokenize) + ' ' + block + ' ';
+}
+
+} // namespace tickora

@@ -1,0 +1,195 @@
+#pragma once
+// The single document: the open project's item tree, its project-file reading and writing, the
+// tree and clipboard commands, and the generation operations. Doc derives from it and adds what
+// belongs to the headline applet.
+
+#include "core/itemtree.h"
+#include "core/nameindex.h"
+#include "core/node.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tickora {
+
+class Archive;
+class ArchiveWriter;
+class Platform;
+class Application;
+
+// Anything that shows the document and must hear of its updates (property pages, the outline).
+class DocumentView
+{
+public:
+    virtual ~DocumentView() = default;
+    virtual void OnUpdate(int hint) = 0;
+};
+
+class Document
+{
+public:
+    explicit Document(Application &app);
+    virtual ~Document();
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
+    Application &App() const { return app; }
+    Platform &GetPlatform() const;
+    ItemTree &Tree() { return tree; }
+    const ItemTree &Tree() const { return tree; }
+    Node *RootNode() const;
+
+    // --- framework document behaviour ---------------------------------------------------------
+    // Empties the document and tells the views to clear (hint 104).
+    virtual void DeleteContents();
+    // Empties and fills a blank project.
+    virtual bool OnNewDocument();
+    // Opens a project file; on failure `error` names the reason and the document holds a blank
+    // project.
+    bool OnOpenDocument(const std::string &path, std::string *error);
+    // Writes the project file through a temporary file beside it; a failure leaves the old file.
+    bool OnSaveDocument(const std::string &path, std::string *error);
+    // Reads a project from bytes (the document is emptied first). False with `error` on failure.
+    // Refused as damaged: a header without a version text, bytes left after the node tree, and
+    // more nodes than the file's size warrants (their memory is held to a budget tied to it).
+    bool LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *error);
+    // Reads a whole project file into `bytes`: refuses what is no plain file, a file over the
+    // size cap, and one whose first bytes cannot begin a project (before reading the rest).
+    static bool ReadProjectFile(const std::string &path, std::vector<std::uint8_t> &bytes,
+                                std::string *error);
+    // Judges the first bytes of a file of `fileSize` bytes: false (with `error`) when they cannot
+    // begin a project file, so that such a file need not be read whole.
+    static bool CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fileSize,
+                            std::string *error);
+    std::vector<std::uint8_t> SaveToBytes();
+    // Writes the project file as SaveToBytes lays it out, through a temporary file beside it (see
+    // FileReplacer); on failure the old file is untouched and `error` says why.
+    bool SaveToFile(const std::string &path, std::string &error);
+
+    const std::string &PathName() const { return pathName; }
+    void SetPathName(const std::string &path) { pathName = path; }
+    bool IsModified() const { return modified; }
+    // Marking the project modified also tells the change listener (the live preview) that a
+    // value was committed.
+    void SetModifiedFlag(bool value = true)
+    {
+        modified = value;
+        if (value && changeListener)
+            changeListener();
+    }
+    void SetChangeListener(std::function<void()> listener) { changeListener = std::move(listener); }
+
+    void AddView(DocumentView *view);
+    void RemoveView(DocumentView *view);
+    void UpdateAllViews(int hint);
+
+    // --- virtual operations, in slot order ---------------------------------------------------
+    virtual void CreateDefaultContent();
+    virtual std::unique_ptr<Node> CreateRoot();
+    virtual std::unique_ptr<Node> CreateObject(Node *parent, std::int32_t code);
+    virtual bool ImportOldVersion(Archive &ar, const std::string &version,
+                                  const std::string &build);
+    virtual void GetResourceList(std::vector<std::string> &list);
+    virtual std::string WriteStringParam(int mode, const std::string &name,
+                                         const std::string &value, const std::string &defaultValue,
+                                         bool escape);
+    virtual std::string WriteLongParam(int mode, const std::string &name, long value,
+                                       long defaultValue);
+    virtual std::string WriteIntParam(int mode, const std::string &name, int value,
+                                      int defaultValue);
+    virtual std::string WriteColorParam(int mode, const std::string &name, std::uint32_t value,
+                                        std::uint32_t defaultValue);
+    virtual std::string BuildParameters(int mode, const std::string &initialScript);
+    virtual std::string WritePage(int form);
+    virtual bool SaveHtml(std::string &path, bool ask, bool forPreview);
+    virtual bool SaveInputFile(std::string &path, bool ask);
+    virtual void CopySegmentToClipboard();
+    virtual void PreviewPage();
+    virtual void ShowResourcesDialog(const std::string &pageText);
+    // Whether a file with these header strings has the earlier layout that ImportOldVersion
+    // reads (the tree is then built by the importer, not node by node). Base: never.
+    virtual bool ReadsOldLayout(const std::string &version, const std::string &build) const;
+
+    // Told of a file's nodes one at a time, depth first, without a tree being built.
+    class FileVisitor
+    {
+    public:
+        virtual ~FileVisitor() = default;
+        virtual void Header(const Document &doc) = 0; // fileVersion, fileBuild, htmlPath set
+        // `node` has read its layout; its `childCount` children follow before Leave().
+        virtual void Enter(Node &node, std::int32_t childCount) = 0;
+        virtual void Leave() = 0;
+    };
+    // Reads a project file's bytes node by node, in constant memory beyond the bytes, with the
+    // checks of LoadFromBytes; `visitor` (may be null, to check only) hears every node. Returns
+    // false with `error` for a damaged file. A file of the earlier layout is not walked:
+    // `oldLayout` is set and the caller loads it with LoadFromBytes instead.
+    bool VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visitor, std::string *error,
+                   bool &oldLayout);
+
+    // --- tree operations ------------------------------------------------------------------------
+    // Inserts an item carrying `node` (the tree adopts it) and expands it.
+    TreeItem *InsertNode(Node *node, TreeItem *parentItem, TreeItem *afterItem);
+    int CountChildren(const TreeItem *item, std::int32_t code) const;
+    TreeItem *LastChildOfKind(const TreeItem *item, std::int32_t code) const;
+    void DeleteNode(TreeItem *item, bool childrenOnly);
+    void MoveNode(TreeItem *item, TreeItem *afterItem);
+    void RefreshLabels(); // run whenever the selection changes
+
+    // --- generation ---------------------------------------------------------------------------
+    std::string CollectScript(const std::string &inherited, TreeItem *item, bool tokenize);
+    int AddImage(const std::string &name);
+    int AddAudio(const std::string &name);
+    // Empties imageList and audioList (and their look-up indexes) before a build.
+    void ClearResourceLists();
+
+    // --- commands: handled when they belong to the document --------------------------------------
+    bool HandlesCommand(int id) const;
+    bool IsCommandEnabled(int id);
+    void OnCommand(int id);
+
+    void OnEditNew();
+    void OnEditDelete();
+    void OnEditMoveUp();
+    void OnEditMoveDown();
+    bool OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditDuplicate();
+
+    // --- data ---------------------------------------------------------------------------------
+    std::vector<std::string> imageList;
+    std::vector<std::string> audioList;
+    std::string htmlPath;
+    std::string copyFolder;
+    std::string fileVersion;
+    std::string fileBuild;
+
+protected:
+    // Reads the children block of `parentItem` (used by loading and by Paste).
+    bool ReadChildren(Archive &ar, TreeItem *parentItem, int depth);
+    // While a file loads: counts `count` more nodes against the load's memory budget; false
+    // (with the archive failed) once they would exceed it. Always true outside a file load.
+    bool ChargeNodes(Archive &ar, std::uint64_t count);
+    void WriteChildren(Archive &ar, TreeItem *item);
+    void Save(ArchiveWriter &ar); // the whole project file
+
+private:
+    Application &app;
+    ItemTree tree;
+    std::uint64_t nodeBudget = 0; // bytes of node memory the file being loaded may use
+    std::uint64_t nodesCharged = 0;
+    std::vector<DocumentView *> views;
+    std::string pathName;
+    bool modified = false;
+    std::function<void()> changeListener;
+    // Name -> position in imageList / audioList, so a build with many files never scans a list.
+    NameIndex imageIndex;
+    NameIndex audioIndex;
+};
+
+} // namespace tickora

@@ -1,0 +1,403 @@
+// The document's project file: reading it whole or node by node, and writing it.
+#include "core/document.h"
+
+#include "core/nodereading.h"
+
+#include "core/application.h"
+#include "core/archivereader.h"
+#include "core/archivewriter.h"
+#include "core/filereplacer.h"
+#include "core/replacefile.h"
+#include "resources/ids/messageids.h"
+#include "resources/stringtable.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+
+namespace tickora {
+
+namespace {
+
+// Reads a children block's nodes one at a time, each destroyed once its subtree is told.
+bool VisitChildren(Document &doc, ArchiveReader &ar, Node *parent, std::int32_t count, int depth,
+                   Document::FileVisitor *visitor)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::unique_ptr<Node> node = ReadChildNode(doc, ar, parent);
+        std::int32_t children = 0;
+        if (!node || !ReadChildCount(ar, depth + 1, children))
+            return false;
+        if (visitor)
+            visitor->Enter(*node, children);
+        if (!VisitChildren(doc, ar, node.get(), children, depth + 1, visitor))
+            return false;
+        if (visitor)
+            visitor->Leave();
+    }
+    return true;
+}
+
+// What the user reads when a file does not begin as a project file does.
+const char kNotAProject[] = "The file is damaged or is not a Tickora project. Details: it does "
+                            "not begin with a project file's version text.";
+
+enum class Header { Read, Unreadable, NotAProject };
+
+// Reads the version and build texts that open a project file.
+Header ReadHeader(ArchiveReader &ar, std::string &version, std::string &build)
+{
+    version = ar.ReadString();
+    build = ar.ReadString();
+    if (!ar.Ok())
+        return Header::Unreadable;
+    return IsVersionText(version) ? Header::Read : Header::NotAProject;
+}
+
+} // namespace
+
+bool Document::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *visitor,
+                         std::string *error, bool &oldLayout)
+{
+    DeleteContents();
+    oldLayout = false;
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = LoadString(kMsgUnexpectedFormat) + " " + reason;
+        return false;
+    };
+    auto failReading = [&](const char *what, const Archive &ar) {
+        const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
+        return fail(std::string("Reading ") + what + ": " + why + ".");
+    };
+    if (bytes.empty())
+        return fail("The file is empty.");
+    ArchiveReader ar(bytes);
+    std::string version;
+    std::string build;
+    const Header header = ReadHeader(ar, version, build);
+    if (header == Header::Unreadable)
+        return failReading("the header", ar);
+    if (header == Header::NotAProject)
+        return fail(kNotAProject);
+    fileVersion = std::move(version);
+    fileBuild = std::move(build);
+    if (ReadsOldLayout(fileVersion, fileBuild)) {
+        oldLayout = true;
+        return false;
+    }
+    htmlPath = ar.ReadString();
+    if (!ar.Ok())
+        return failReading("the page path", ar);
+    std::unique_ptr<Node> root = CreateRoot();
+    if (!root)
+        return fail("This document has no project node.");
+    root->Serialize(ar);
+    if (!ar.Ok())
+        return failReading("the project node", ar);
+    std::int32_t children = 0;
+    if (!ReadChildCount(ar, 1, children))
+        return failReading("the node tree", ar);
+    if (visitor) {
+        visitor->Header(*this);
+        visitor->Enter(*root, children);
+    }
+    if (!VisitChildren(*this, ar, root.get(), children, 1, visitor))
+        return failReading("the node tree", ar);
+    if (visitor)
+        visitor->Leave();
+    if (ar.Remaining() != 0) {
+        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte "
+                + std::to_string(ar.Position()));
+        return failReading("the node tree", ar);
+    }
+    return true;
+}
+
+bool Document::OnOpenDocument(const std::string &path, std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        OnNewDocument();
+        return false;
+    };
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    if (!ReadProjectFile(path, bytes, &reason))
+        return fail(reason);
+    try {
+        if (!LoadFromBytes(bytes, &reason))
+            return fail(reason);
+    } catch (const std::bad_alloc &) {
+        // Whatever was read goes, so the blank project and the message have memory to use.
+        std::vector<std::uint8_t>().swap(bytes);
+        DeleteContents();
+        return fail(LoadString(kMsgOpenFailed)
+                    + " There is not enough memory to open this project.");
+    }
+    pathName = path;
+    modified = false;
+    return true;
+}
+
+bool Document::ReadProjectFile(const std::string &path, std::vector<std::uint8_t> &bytes,
+                               std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        std::vector<std::uint8_t>().swap(bytes);
+        return false;
+    };
+    // Only a plain file can hold a project: opening a named pipe would wait for a writer for
+    // ever, and a folder or a device has no size to read.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels)
+        return fail(LoadString(kMsgOpenFailed) + " The symbolic links in this path form a loop.");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return fail(LoadString(kMsgOpenFailed) + " This is not a file.");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (errno == ELOOP)
+            return fail(LoadString(kMsgOpenFailed)
+                        + " The symbolic links in this path form a loop.");
+        return fail(LoadString(kMsgOpenFailed) + " " + std::strerror(errno));
+    }
+    // A million headlines take about 200 MB; anything far larger is no project file, and
+    // reading it whole would only exhaust memory.
+    const std::streamoff kMaxFileBytes = std::streamoff(512) * 1024 * 1024;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in)
+        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
+    if (size > kMaxFileBytes)
+        return fail(LoadString(kMsgUnexpectedFormat)
+                    + " The file is too large to be a project file.");
+    // The header first: a file that is no project (zeros, junk) is refused before the rest of
+    // it is read.
+    bytes.assign(static_cast<std::size_t>(std::min<std::streamoff>(size, 64)), 0);
+    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::string reason;
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
+    if (!CheckHeader(bytes, static_cast<std::size_t>(size), &reason))
+        return fail(reason);
+    try {
+        const std::size_t head = bytes.size();
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char *>(bytes.data() + head), size - std::streamoff(head));
+        if (in.gcount() != size - std::streamoff(head))
+            return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
+    } catch (const std::bad_alloc &) {
+        return fail(LoadString(kMsgOpenFailed)
+                    + " There is not enough memory to open this project.");
+    }
+    return true;
+}
+
+bool Document::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fileSize,
+                           std::string *error)
+{
+    // An empty file, or a header cut short by `head`, is judged by the full read.
+    if (fileSize == 0)
+        return true;
+    ArchiveReader ar(head);
+    const std::string version = ar.ReadString();
+    if (!ar.Ok() && head.size() < fileSize)
+        return true;
+    if (ar.Ok() && IsVersionText(version))
+        return true;
+    if (error) {
+        *error = LoadString(kMsgUnexpectedFormat) + " " + kNotAProject;
+    }
+    return false;
+}
+
+bool Document::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *error)
+{
+    DeleteContents();
+    app.RefreshPages();
+    modified = false;
+
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = LoadString(kMsgUnexpectedFormat) + " " + reason;
+        DeleteContents();
+        return false;
+    };
+    // The user reads one plain sentence; what the reader found follows for whoever looks
+    // into the file.
+    auto failReading = [&](const char *what, const Archive &ar) {
+        const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
+        return fail(
+            std::string("The file is damaged or is not a Tickora project. Details: reading ") + what
+            + ": " + why + ".");
+    };
+    if (bytes.empty())
+        return fail("The file is empty.");
+
+    ArchiveReader ar(bytes);
+    std::string version;
+    std::string build;
+    const Header header = ReadHeader(ar, version, build);
+    if (header == Header::Unreadable)
+        return failReading("the header", ar);
+    if (header == Header::NotAProject)
+        return fail(kNotAProject);
+    fileVersion = std::move(version);
+    fileBuild = std::move(build);
+    nodeBudget = NodeBudgetFor(bytes.size());
+    nodesCharged = 0;
+    struct BudgetScope {
+        Document &doc;
+        ~BudgetScope() { doc.nodeBudget = 0; }
+    } budgetScope{*this};
+    // Every byte of a file belongs to its header or its nodes; bytes left over mean the file
+    // was not written by this layout (a header naming the wrong build, junk appended).
+    auto checkEnd = [&](const char *what) {
+        if (ar.Remaining() == 0)
+            return true;
+        ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte "
+                + std::to_string(ar.Position()));
+        return failReading(what, ar);
+    };
+
+    if (ImportOldVersion(ar, fileVersion, fileBuild)) {
+        if (!ar.Ok())
+            return failReading("the old-version layout", ar);
+        if (!checkEnd("the old-version layout"))
+            return false;
+        if (TreeItem *root = tree.RootItem())
+            tree.Select(root);
+        return true;
+    }
+
+    htmlPath = ar.ReadString();
+    if (!ar.Ok())
+        return failReading("the page path", ar);
+    std::unique_ptr<Node> root = CreateRoot();
+    if (!root)
+        return fail("This document has no project node.");
+    root->Serialize(ar);
+    if (!ar.Ok())
+        return failReading("the project node", ar);
+    TreeItem *rootItem = InsertNode(root.release(), nullptr, ItemTree::Last);
+    if (!ReadChildren(ar, rootItem, 1))
+        return failReading("the node tree", ar);
+    if (!checkEnd("the node tree"))
+        return false;
+    tree.Expand(rootItem);
+    tree.Select(rootItem);
+    return true;
+}
+
+bool Document::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
+{
+    auto *reader = dynamic_cast<ArchiveReader *>(&archive);
+    if (!reader || !parentItem) {
+        archive.Fail("this archive cannot be read");
+        return false;
+    }
+    ArchiveReader &ar = *reader;
+    std::int32_t count = 0;
+    if (!ReadChildCount(ar, depth, count))
+        return false;
+    Node *parent = parentItem->GetNode();
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!ChargeNodes(ar, 1))
+            return false;
+        std::unique_ptr<Node> node = ReadChildNode(*this, ar, parent);
+        if (!node)
+            return false;
+        TreeItem *item = InsertNode(node.release(), parentItem, ItemTree::Last);
+        if (!ReadChildren(ar, item, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+bool Document::ChargeNodes(Archive &ar, std::uint64_t count)
+{
+    if (nodeBudget == 0)
+        return true; // not loading a file (clipboard data is bounded by its own checks)
+    nodesCharged += count;
+    if (nodesCharged * kNodeCost <= nodeBudget)
+        return true;
+    ar.Fail("the file holds more nodes than its size warrants (loading them would take more "
+            "than "
+            + std::to_string(nodeBudget >> 20) + " MB of memory)");
+    return false;
+}
+
+void Document::WriteChildren(Archive &ar, TreeItem *item)
+{
+    std::int32_t count = item->ChildCount();
+    ar.Int("count", count);
+    for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling()) {
+        Node *node = child->GetNode();
+        std::int32_t code = node->typeCode;
+        ar.Int("kind", code);
+        node->Serialize(ar);
+        WriteChildren(ar, child);
+    }
+}
+
+void Document::Save(ArchiveWriter &ar)
+{
+    ar.WriteString(kCurrentVersion);
+    ar.WriteString(kCurrentBuild);
+    ar.WriteString(htmlPath);
+    if (TreeItem *root = tree.RootItem()) {
+        root->GetNode()->Serialize(ar);
+        WriteChildren(ar, root);
+    }
+}
+
+std::vector<std::uint8_t> Document::SaveToBytes()
+{
+    ArchiveWriter ar;
+    Save(ar);
+    return ar.TakeBytes();
+}
+
+bool Document::SaveToFile(const std::string &path, std::string &error)
+{
+    // The file is written as it is laid out, a piece at a time, so saving a large project needs
+    // no second copy of it in memory.
+    FileReplacer file(path);
+    if (file.Open()) {
+        ArchiveWriter ar(
+            [&file](const std::uint8_t *data, std::size_t size) { return file.Write(data, size); });
+        Save(ar);
+        if (ar.Finish() && file.Commit())
+            return true;
+    }
+    error = file.Error();
+    return false;
+}
+
+bool Document::OnSaveDocument(const std::string &path, std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!app.CommitPages())
+        return fail(LoadString(kMsgSaveFailed)
+                    + " A property page holds a value it cannot accept.");
+    std::string reason;
+    if (!SaveToFile(path, reason))
+        return fail(LoadString(kMsgSaveFailed) + " " + ReasonSentence(reason));
+    pathName = path;
+    modified = false;
+    return true;
+}
+
+} // namespace tickora

@@ -1,0 +1,88 @@
+#pragma once
+// The base of every node of a project tree. A node knows its document and its parent; the order
+// and nesting of nodes is held by the document's item tree, whose items own the nodes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tickora {
+
+class Archive;
+class TreeItem;
+class Document;
+
+// Kind codes as stored in project files and on the clipboard.
+enum KindCode : std::int32_t {
+    KindEvent = 1,
+    KindAudio = 2,
+    KindCursor = 3,
+    KindOutput = 4,
+    KindInternet = 5,
+    KindPause = 6,
+    KindRead = 7,
+    KindEventList = 8,
+    KindTimer = 9,
+    KindScript = 10,
+    KindAssign = 11,
+    KindProject = 501,
+    KindHeadline = 502,
+    KindProjectEvents = 503,
+};
+
+// What the tree commands allow on a node of a kind (its row in the node-kind registry).
+struct NodeCapabilities {
+    std::int32_t canDelete = 1;
+    std::int32_t canDuplicate = 1;
+    std::int32_t canNew = 1;
+    std::int32_t canMove = 1;
+    std::int32_t canDeleteLast = 0;
+    std::int32_t newMakesChild = 0;
+    std::int32_t groupedByType = 0;
+    std::int32_t newMakesSibling = 0;
+};
+
+class Node
+{
+public:
+    Node(Document *document, Node *parent, std::string name, std::int32_t bitmapId);
+    virtual ~Node();
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+
+    // The node's layout in the project file (and on the clipboard). The base transfers nothing.
+    virtual void Serialize(Archive &ar);
+
+    // Node operations, in slot order.
+    virtual std::int32_t GetChildBitmap(const Node *child, std::int32_t defaultId) const;
+    virtual void CreateBitmap();
+    virtual void FreeBitmap();
+    // Inserts this node into the document's tree; the tree adopts the node. With `withDefaults`
+    // a kind also creates its default children. Returns the new item (nullptr in the base).
+    virtual TreeItem *InsertIntoTree(Document *document, bool withDefaults, TreeItem *parentItem,
+                                     TreeItem *afterItem);
+    virtual std::unique_ptr<Node> CreateChild();
+    virtual std::string GetChildScript(const Node *child, bool tokenize);
+    virtual std::string GetScript(const std::string &childrenText, const std::string &inherited,
+                                  bool tokenize);
+    virtual int GetHelpId() const;
+
+    Document *GetDocument() const { return document; }
+    Node *ParentNode() const { return parent; }
+    void SetParentNode(Node *p) { parent = p; }
+    bool HasBitmap() const { return bitmapLoaded; }
+    // The capabilities of the node's kind; a kind not registered has the defaults.
+    const NodeCapabilities &Capabilities() const;
+
+    std::string name;
+    std::string secondText;
+    std::int32_t bitmapId = -1;
+    std::int32_t typeCode = 0;
+
+private:
+    Document *document;
+    Node *parent;
+    bool bitmapLoaded = false;
+};
+
+} // namespace tickora

@@ -1,0 +1,164 @@
+#pragma once
+// The designer's main window: the outline in the middle, the Info/Preview pane at the right,
+// the two toolbars, the status line, the menus and accelerators. It wires these to the command
+// router (which command goes where, and whether it is enabled) and to the document flows (the
+// File commands). The frame also keeps the window placement and the toolbar layout, context
+// help, dropped files, and implements the help output.
+
+#include "workspace/help/helpoutput.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QLabel;
+
+namespace tickora {
+
+class ActiveViewTracker;
+class ToolbarManager;
+struct ToolbarLayout;
+class App;
+class CommandRouter;
+class DocumentFlows;
+class HelpSystem;
+class LivePreview;
+class Platform;
+class Document;
+class OutlineView;
+class InfoPane;
+class PropertiesPane;
+
+struct FrameOptions {
+    // False: behave as on a system without the embedded web-browser component.
+    bool browser = true;
+    // The program's start: the browser is made only when InfoPane::StartBrowser() is called,
+    // and the selected node's properties wait for DesignerWindow::ShowSelectedNode(), so that
+    // neither delays the first sight of the window.
+    bool holdBrowser = false;
+    // The folder holding the help pages ("<program folder>/Help").
+    std::string helpFolder;
+};
+
+class MainWindow : public QMainWindow, public HelpOutput
+{
+    Q_OBJECT
+public:
+    MainWindow(App &app, Document &doc, Platform &platform, const FrameOptions &options,
+               int pictureNumber = -1);
+    ~MainWindow() override;
+
+    // --- commands ---
+    QAction *Action(int id) const;
+    bool IsCommandEnabled(int id, bool *checked = nullptr);
+    void OnCommand(int id);
+    void UpdateCommandUI();
+
+    // --- document flows (the application's File commands) ---
+    DocumentFlows &Flows() const { return *flows; }
+    // A project file dropped on the window (the first of the dropped files) opens.
+    bool OpenDroppedFiles(const QList<QUrl> &urls);
+    // The New/Open Project dialog of a start without a project file, and what it asks for.
+    void OfferStartupProjects();
+    // An address in the configured external browser, or the system's default one.
+    void OpenInBrowser(const std::string &address);
+
+    // --- first display, with the placement saved under "Settings"/"WindowPos" ---
+    void ShowFirstTime(Qt::WindowState requested = Qt::WindowNoState);
+    void SavePlacementAndLayout();
+    void RestoreLayout();
+    void ResetToolbars();
+    void SetLargeButtons(bool large);
+    bool LargeButtons() const;
+    void SetShowTooltips(bool show);
+    bool ShowTooltips() const;
+    ToolbarManager &Toolbars() const { return *toolbars; }
+    // Makes the toolbars what the toolbar dialog or the Options sheet chose.
+    void ApplyToolbars(const ToolbarLayout &layout);
+
+    // --- dialogs of the View menu ---
+    void RunToolbarDialog();
+    // The Options sheet, starting on tab `page`.
+    void RunOptions(int page = 0);
+
+    // --- panes ---
+    InfoPane *Info() const { return info; }
+    virtual PropertiesPane *Properties() const { return nullptr; }
+    OutlineView *Outline() const { return outline; }
+    HelpSystem &Help() const { return *help; }
+    ActiveViewTracker &Tracker() const { return *tracker; }
+    QToolBar *EditBar() const { return editBar; }
+    QToolBar *ProjectBar() const { return projectBar; }
+    void UpdateTitle();
+
+    // --- HelpOutput ---
+    void SetStatusText(const std::string &text) override;
+    std::string StatusText() const;
+    bool BrowserAvailable() const override;
+    bool InfoVisible() const override;
+    void ShowInfo() override;
+    void Navigate(const std::string &address) override;
+    void OpenExternal(const std::string &address) override;
+
+    // --- preview and publishing ---
+    // Preview Internally, External Browser Preview, Publish and Stop Preview.
+    void PreviewInternally();
+    void PreviewExternally();
+    void Publish();
+    void StopPreview();
+    // Whether the Info/Preview window shows the preview; the live reload of it (may be null).
+    bool PreviewShown() const;
+    LivePreview *Live() const { return live; }
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The last steps of creation, once every pane exists: keep the default layout for Reset,
+    // restore the saved one, and hide the Info/Preview pane when it has no browser.
+    void FinishCreation();
+    void EnterContextHelp();
+    bool HandleContextHelpClick(QObject *watched);
+
+    void CreateActions();
+    void RegisterCommands();
+    void CreateMenus();
+    void CreateToolbars();
+    void RebuildRecentMenu();
+
+    App &app;
+    Document &doc;
+    Platform &platform;
+    FrameOptions options;
+    std::unique_ptr<HelpSystem> help;
+    ActiveViewTracker *tracker = nullptr;
+    std::unique_ptr<DocumentFlows> flows;
+    std::unique_ptr<CommandRouter> router;
+    LivePreview *live = nullptr;
+    OutlineView *outline = nullptr;
+    InfoPane *info = nullptr;
+    ToolbarManager *toolbars = nullptr;
+    QToolBar *editBar = nullptr;
+    QToolBar *projectBar = nullptr;
+    QMenu *fileMenu = nullptr;
+    QAction *recentAnchor = nullptr;
+    std::vector<QAction *> recentActions;
+    std::map<int, QAction *> actions;
+    QByteArray defaultLayout;
+    bool closing = false;
+    bool contextHelpMode = false;
+    bool swallowRelease = false;
+};
+
+} // namespace tickora

@@ -1,0 +1,181 @@
+#include "workspace/pages/headline/headlinepage.h"
+
+#include "content/objectheadline.h"
+#include "core/pathutils.h"
+#include "core/platform.h"
+#include "resources/ids/headlinepageids.h"
+#include "workspace/pages/headline/dynamicmenu.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tickora {
+
+namespace {
+constexpr long long kAlignCenter = 1, kAlignJustify = 3;
+} // namespace
+
+HeadlinePage::HeadlinePage(const PageContext &context, QWidget *parent)
+    : PropertyPage(context, kHeadlinePage, parent)
+{
+    Add(PageControl{kHeadlineType, ControlKind::DropList}
+            .Items({"Text", "Image", "Line"})
+            .Bind(Field(&ObjectHeadline::type))
+            .OnChange([this] { OnTypeChanged(); }));
+    Add(PageControl{kHeadlineBlock, ControlKind::Check, "&Block"}.Bind(
+        Field(&ObjectHeadline::block)));
+    Add({kHeadlineColorLabel, ControlKind::Label, "&Color:"});
+    Add(PageControl{kHeadlineColor, ControlKind::Color}.Bind(Field(&ObjectHeadline::color)));
+    Add({kHeadlineAlignLabel, ControlKind::Label, "Alignment:"});
+    Add(PageControl{kHeadlineAlignLeft, ControlKind::Radio}
+            .Radios(
+                {kHeadlineAlignLeft, kHeadlineAlignCenter, kHeadlineAlignRight, kHeadlineJustify},
+                {"Left", "Center", "Right", "Justify"})
+            .PushLike()
+            .Bind(Field(&ObjectHeadline::alignment)));
+    Add({kHeadlineTextLabel, ControlKind::Label, "&Text:"});
+    Add(PageControl{kHeadlineText, ControlKind::MultiLineEdit}.Bind(Field(&ObjectHeadline::text)));
+    Add({kHeadlineDynamic, ControlKind::MenuButton, "&Dynamic"});
+    Add({kHeadlineImageLabel, ControlKind::Label, "&Image:"});
+    Add(PageControl{kHeadlineImage, ControlKind::Edit}.Bind(Field(&ObjectHeadline::image)));
+    Add(PageControl{kHeadlineSelectImage, ControlKind::Button, "..."}.OnClick(
+        [this] { OnSelectImage(); }));
+    Build();
+
+    // A compact arrangement: the pane is low, and the text box should get what height there is.
+    const auto place = [this](QWidget *w, int row, int column, int rowSpan, int columnSpan) {
+        grid->removeWidget(w);
+        grid->addWidget(w, row, column, rowSpan, columnSpan);
+    };
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, 0);
+    // The type box is as wide as its widest type whatever type it shows, so Block beside it
+    // stays where it is when the type changes.
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    for (int id : {kHeadlineType, kHeadlineBlock}) {
+        grid->removeWidget(Control(id));
+        top->addWidget(Control(id));
+    }
+    top->addStretch(1);
+    Control(kHeadlineType)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addLayout(top, 0, 0, 1, 5);
+    place(Control(kHeadlineColorLabel), 1, 0, 1, 1);
+    place(Control(kHeadlineColor), 1, 1, 1, 1);
+    place(Control(kHeadlineAlignLabel), 1, 2, 1, 1);
+    place(RadioBox(kHeadlineAlignLeft), 1, 3, 1, 1);
+    place(Control(kHeadlineTextLabel), 2, 0, 1, 1);
+    grid->setAlignment(Control(kHeadlineTextLabel), Qt::AlignLeft | Qt::AlignTop);
+    place(Control(kHeadlineText), 2, 1, 2, 4);
+    place(Control(kHeadlineDynamic), 3, 0, 1, 1);
+    // The image controls take the text's place by having a row of their own: only one of the
+    // two rows is ever shown, and a hidden row takes no room. Hidden controls sharing the text's
+    // cells would instead take away the gap above the text box.
+    place(Control(kHeadlineImageLabel), 4, 0, 1, 1);
+    place(Control(kHeadlineImage), 4, 1, 1, 3);
+    place(Control(kHeadlineSelectImage), 4, 4, 1, 1);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 0);
+    grid->setColumnStretch(3, 1);
+    Control(kHeadlineDynamic)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The colour keeps its place while an image hides it, and the first column is as wide as
+    // its widest control of any type: the alignment buttons and the fields never move sideways.
+    for (int id : {kHeadlineColorLabel, kHeadlineColor}) {
+        QSizePolicy policy = Control(id)->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        Control(id)->setSizePolicy(policy);
+    }
+    int labelsWidth = 0;
+    for (int id :
+         {kHeadlineColorLabel, kHeadlineTextLabel, kHeadlineImageLabel, kHeadlineDynamic}) {
+        Control(id)->ensurePolished();
+        labelsWidth = std::max(labelsWidth, Control(id)->sizeHint().width());
+    }
+    grid->setColumnMinimumWidth(0, labelsWidth);
+    Control(kHeadlineText)->setMinimumHeight(40);
+
+    const char *icons[] = {":/icons/alignleft.svg", ":/icons/aligncenter.svg",
+                           ":/icons/alignright.svg", ":/icons/alignjustify.svg"};
+    const int ids[] = {kHeadlineAlignLeft, kHeadlineAlignCenter, kHeadlineAlignRight,
+                       kHeadlineJustify};
+    for (int i = 0; i < 4; ++i) {
+        if (auto *b = qobject_cast<QToolButton *>(Control(ids[i]))) {
+            b->setIcon(QIcon(QString::fromLatin1(icons[i])));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    auto *text = static_cast<QPlainTextEdit *>(Control(kHeadlineText));
+    static_cast<QToolButton *>(Control(kHeadlineDynamic))->setMenu(CreateDynamicMenu(this, text));
+}
+
+std::vector<int> HeadlinePage::WriteOrder() const
+{
+    return {kHeadlineAlignLeft, kHeadlineColor, kHeadlineBlock,
+            kHeadlineImage,     kHeadlineType,  kHeadlineText};
+}
+
+void HeadlinePage::OnTypeChanged()
+{
+    UpdateData(true);
+    ApplyRules();
+}
+
+void HeadlinePage::ApplyRules()
+{
+    const long long type = Value<long long>(kHeadlineType);
+    const bool text = type == ObjectHeadline::TypeText;
+    const bool image = type == ObjectHeadline::TypeImage;
+    const bool line = type == ObjectHeadline::TypeLine;
+    for (int id : {kHeadlineTextLabel, kHeadlineText, kHeadlineDynamic})
+        SetShown(id, text);
+    for (int id : {kHeadlineImageLabel, kHeadlineImage, kHeadlineSelectImage})
+        SetShown(id, image);
+    for (int id :
+         {kHeadlineAlignLabel, kHeadlineAlignLeft, kHeadlineAlignCenter, kHeadlineAlignRight})
+        SetShown(id, !line);
+    SetShown(kHeadlineJustify, text);
+    for (int id : {kHeadlineColorLabel, kHeadlineColor})
+        SetShown(id, !image);
+    // The free height goes to the text box, or below the image row so it stays in place.
+    grid->setRowStretch(3, text ? 1 : 0);
+    grid->setRowStretch(5, text ? 0 : 1);
+    if (!text && Value<long long>(kHeadlineAlignLeft) == kAlignJustify) {
+        Member(kHeadlineAlignLeft) = kAlignCenter;
+        UpdateData(false);
+    }
+}
+
+void HeadlinePage::DeriveValues()
+{
+    auto &headline = static_cast<ObjectHeadline &>(*node);
+    switch (Value<long long>(kHeadlineType)) {
+    case ObjectHeadline::TypeText:
+        headline.name = ObjectHeadline::TextLabel(Value<std::string>(kHeadlineText));
+        break;
+    case ObjectHeadline::TypeImage:
+        headline.name = "Image: " + CompactPath(Value<std::string>(kHeadlineImage), 30);
+        break;
+    default:
+        headline.name = "Line";
+        break;
+    }
+}
+
+void HeadlinePage::OnSelectImage()
+{
+    UpdateData(true);
+    std::string path = ResolveInProgramFolder(Value<std::string>(kHeadlineImage));
+    FileDialogRequest request;
+    request.filter = "Image Files (*.jpg,*.gif)|*.jpg;*.jpeg;*.gif|All Files (*.*)|*.*||";
+    if (!ctx.platform.OpenFileDialog(path, request))
+        return;
+    Member(kHeadlineImage) = path;
+    UpdateData(false);
+}
+
+} // namespace tickora
