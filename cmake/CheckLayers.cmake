@@ -9,8 +9,9 @@ set(layers
     "publish:publish,core,resources"
     "content:content,publish,core,resources"
     "qtplatform:qtplatform,content,publish,core,resources"
-    "workspace:workspace,qtplatform,content,publish,core,resources"
-    "app/cli:app,qtplatform,content,publish,core,resources")
+    "feeds:feeds"
+    "workspace:workspace,feeds,qtplatform,content,publish,core,resources"
+    "app/cli:app,feeds,qtplatform,content,publish,core,resources")
 set(qt_free resources core publish content)
 
 set(faults "")
