@@ -86,6 +86,7 @@ FeedImportDialog::FeedImportDialog(Platform &platform, int feedHeadlines, QWidge
 
     auto *choices = new QGroupBox(QStringLiteral("Import"), this);
     auto *form = new QFormLayout(choices);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     maxItems = Named(new QSpinBox(choices), kFeedMaxItems);
     maxItems->setRange(0, FeedLimits().maxItems);
     maxItems->setSpecialValueText(QStringLiteral("All"));
@@ -123,7 +124,6 @@ FeedImportDialog::FeedImportDialog(Platform &platform, int feedHeadlines, QWidge
     }
 
     connect(source, &QLineEdit::returnPressed, this, &FeedImportDialog::Load);
-    connect(source, &QLineEdit::textEdited, this, &FeedImportDialog::UpdateState);
     connect(browse, &QPushButton::clicked, this, &FeedImportDialog::Browse);
     connect(load, &QPushButton::clicked, this, &FeedImportDialog::Load);
     connect(stop, &QPushButton::clicked, &fetcher, &FeedFetcher::Cancel);
@@ -255,7 +255,6 @@ void FeedImportDialog::UpdateState()
     load->setEnabled(!running);
     browse->setEnabled(!running);
     source->setReadOnly(running);
-    progress->setVisible(running);
     // Items past the limit are shown greyed: they are what the import leaves out.
     const int limit = maxItems->value();
     for (int i = 0; i < preview->topLevelItemCount(); ++i)

@@ -164,12 +164,12 @@ TEST_F(FeedImport, ADownloadShowsProgressAndStopEndsIt)
         auto *stop = Find<QPushButton>(dialog, kFeedStop);
         LoadFeed(dialog, server.Url("/slow").toString());
         EXPECT_TRUE(stop->isEnabled());
-        EXPECT_TRUE(Find<QProgressBar>(dialog, kFeedProgress)->isVisible());
         EXPECT_FALSE(Find<QPushButton>(dialog, kFeedLoad)->isEnabled());
         // Some bytes arrive (a trickle of one every 100 ms), then the user stops.
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return message->text().contains(QLatin1String("of")); }, 60000))
             << message->text().toStdString();
+        EXPECT_GT(Find<QProgressBar>(dialog, kFeedProgress)->value(), 0);
         stop->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !stop->isEnabled(); }, 60000));
         EXPECT_EQ(message->text(), QStringLiteral("The download was cancelled."));
