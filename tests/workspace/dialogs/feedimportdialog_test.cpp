@@ -130,10 +130,11 @@ TEST_F(FeedImport, AFeedFileBecomesHeadlinesInOneChangeAndALaterImportReplacesTh
     Click(Headline(2));
     page = OpenTab(0);
     ControlOf<QPlainTextEdit>(page, kHeadlineText)->setPlainText(QStringLiteral("b, mine"));
-    Click(Root());
+    Click(Headline(1));
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Enter headline here...", "*a", "b, mine"}));
 
-    // The next import offers to replace the earlier one's headline, in its place.
+    // The next import offers to replace the earlier one's headline, in its place, also while
+    // that headline's page is open.
     const std::string next = WriteFeed("next.xml", Rss({"x", "y"}));
     OnNextDialog([&](QDialog *dialog) {
         EXPECT_TRUE(Find<QCheckBox>(dialog, kFeedReplace)->isChecked());
@@ -144,6 +145,9 @@ TEST_F(FeedImport, AFeedFileBecomesHeadlinesInOneChangeAndALaterImportReplacesTh
     frame->OnCommand(ID_FILE_IMPORT_FEED);
     Settle();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Enter headline here...", "*x", "*y", "b, mine"}));
+    EXPECT_EQ(doc.Tree().Selected(), Headline(1));
+    page = OpenTab(0);
+    EXPECT_EQ(ControlOf<QPlainTextEdit>(page, kHeadlineText)->toPlainText(), QStringLiteral("x"));
 }
 
 TEST_F(FeedImport, ADownloadShowsProgressAndStopEndsIt)
