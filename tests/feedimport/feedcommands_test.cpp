@@ -26,9 +26,11 @@ std::string Rss(const std::vector<std::string> &titles)
     std::string rss = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
                       "<title>Harbour</title><link>https://harbour.example.org/</link>";
     for (const std::string &title : titles) {
-        rss += "<item><title>" + title + "</title><link>https://harbour.example.org/" + title
-            + "</link><description>&lt;p&gt;More on " + title
-            + "&lt;/p&gt;</description><pubDate>Mon, 14 Dec 2026 09:30:00 +0000</pubDate></item>";
+        rss.append("<item><title>").append(title);
+        rss.append("</title><link>https://harbour.example.org/").append(title);
+        rss.append("</link><description>&lt;p&gt;More on ").append(title);
+        rss.append("&lt;/p&gt;</description><pubDate>Mon, 14 Dec 2026 09:30:00 +0000</pubDate>");
+        rss.append("</item>");
     }
     return rss + "</channel></rss>";
 }

@@ -55,7 +55,7 @@ protected:
 
     std::string WriteFeed(const std::string &name, const QByteArray &bytes)
     {
-        const std::string path = folder.Path(name);
+        std::string path = folder.Path(name);
         std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
         return path;
     }
