@@ -92,7 +92,8 @@ TEST(FeedMapping, ShortenCutsAtAWordAndNeverInsideACharacter)
 
 TEST(FeedMapping, DateIsTheLocalDayOfPublicationElseOfTheUpdate)
 {
-    qputenv("TZ", "America/Los_Angeles");
+    // A POSIX rule needs no time-zone database; the runner sets the same for all its tests.
+    qputenv("TZ", "PST+8");
     FeedItem item = Item(QStringLiteral("T"), QString());
     // 02:00 UTC on the 15th is still the 14th on the Pacific coast.
     item.updated = QDateTime(QDate(2026, 12, 20), QTime(12, 0), QTimeZone::utc());
