@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -117,13 +118,11 @@ FeedImportDialog::FeedImportDialog(Platform &platform, int feedHeadlines, QWidge
     ok = Named(buttons->button(QDialogButtonBox::Ok), kButtonOk);
     Named(buttons->button(QDialogButtonBox::Cancel), kButtonCancel);
     layout->addWidget(buttons);
-    // Enter in the feed's box loads it; it must not also take the dialog's default button.
-    for (QPushButton *button : findChildren<QPushButton *>()) {
+    // Enter in the feed's box loads the feed (see eventFilter); no button takes Enter there.
+    for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
-        button->setDefault(false);
-    }
 
-    connect(source, &QLineEdit::returnPressed, this, &FeedImportDialog::Load);
+    source->installEventFilter(this);
     connect(browse, &QPushButton::clicked, this, &FeedImportDialog::Browse);
     connect(load, &QPushButton::clicked, this, &FeedImportDialog::Load);
     connect(stop, &QPushButton::clicked, &fetcher, &FeedFetcher::Cancel);
@@ -260,6 +259,21 @@ void FeedImportDialog::UpdateState()
     for (int i = 0; i < preview->topLevelItemCount(); ++i)
         preview->topLevelItem(i)->setDisabled(limit > 0 && i >= limit);
     ok->setEnabled(!running && !headlines.empty());
+}
+
+bool FeedImportDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the feed's box loads it and goes no further: the dialog would otherwise take it
+    // for its default button and import the feed just loaded at once.
+    if (watched == source && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!fetcher.IsRunning())
+                Load();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FeedImportDialog::reject()

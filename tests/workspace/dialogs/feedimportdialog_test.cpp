@@ -101,6 +101,7 @@ TEST_F(FeedImport, AFeedFileBecomesHeadlinesInOneChangeAndALaterImportReplacesTh
     OnNextDialog([&](QDialog *dialog) {
         EXPECT_FALSE(Find<QPushButton>(dialog, kButtonOk)->isEnabled()) << "nothing loaded yet";
         LoadFeed(dialog, QString::fromStdString(feed));
+        EXPECT_TRUE(dialog->isVisible()) << "Enter loads the feed and imports nothing yet";
         EXPECT_EQ(Preview(dialog), QStringList({"a", "b", "c"}));
         EXPECT_EQ(Find<QLabel>(dialog, kFeedMessage)->text(),
                   QStringLiteral("Harbour: 3 item(s)."));
