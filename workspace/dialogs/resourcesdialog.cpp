@@ -3,6 +3,7 @@
 #include "core/document.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
+#include "core/pathutils.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/resourcesdialogids.h"
 #include "resources/ids/windowids.h"
@@ -153,6 +154,7 @@ void ResourcesDialog::CopyLocally()
         files.push_back(FromQString(list->item(row)->text()));
     CopyDialogMonitor monitor(*this);
     LocalCopy copy(platform, monitor);
+    copy.SetProjectFolder(doc.PathName().empty() ? std::string() : FolderOf(doc.PathName()));
     copy.Run(files, doc.copyFolder);
     copying = false;
 }
