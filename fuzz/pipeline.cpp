@@ -6,7 +6,7 @@
 // element whatever texts the project holds.
 #include "app/cli/projectjson.h"
 #include "content/headlesssession.h"
-#include "core/zeldoc.h"
+#include "core/document.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +22,9 @@ namespace {
 
 using namespace tickora;
 
+struct Session;
+Session &TheSession();
+
 struct Session : HeadlessSession {
     Session()
     {
@@ -29,8 +32,14 @@ struct Session : HeadlessSession {
         char pattern[] = "/tmp/tickora-fuzz-XXXXXX";
         if (!::mkdtemp(pattern))
             std::abort();
-        savePath = std::string(pattern) + "/project.tkr";
+        folder = pattern;
+        savePath = folder + "/project.tkr";
+        std::atexit([] {
+            ::unlink(TheSession().savePath.c_str());
+            ::rmdir(TheSession().folder.c_str());
+        });
     }
+    std::string folder;
     std::string savePath;
 };
 

@@ -1,6 +1,6 @@
 #include "publish/mediafile.h"
 
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 #include <cerrno>
 #include <cstring>

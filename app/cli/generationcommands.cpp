@@ -6,7 +6,7 @@
 #include "core/paramemitter.h"
 #include "publish/filecopy.h"
 #include "publish/mediafile.h"
-#include "publish/pathutils.h"
+#include "core/pathutils.h"
 
 #include <cstdio>
 

@@ -128,7 +128,7 @@ TEST_F(LoadLimitsTest, TheHeaderRefusesOnlyWhatNoVersionTextCanBe)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
-        EXPECT_EQ(ZelDoc::CheckHeader(c.head, c.head.size() + 1000, &error), c.accepted) << error;
+        EXPECT_EQ(Document::CheckHeader(c.head, c.head.size() + 1000, &error), c.accepted) << error;
         if (!c.accepted) {
             EXPECT_NE(error.find("version text"), std::string::npos) << error;
         }
@@ -140,7 +140,7 @@ TEST_F(LoadLimitsTest, TheHeaderRefusesOnlyWhatNoVersionTextCanBe)
         Bytes head = prefix;
         head.resize(64, 'x');
         std::string error;
-        EXPECT_FALSE(ZelDoc::CheckHeader(head, 500u << 20, &error));
+        EXPECT_FALSE(Document::CheckHeader(head, 500u << 20, &error));
         EXPECT_NE(error.find("version text"), std::string::npos) << error;
     }
 }
