@@ -4,9 +4,9 @@
 
 #include "content/doc.h"
 #include "core/paramemitter.h"
+#include "core/pathutils.h"
 #include "publish/filecopy.h"
 #include "publish/mediafile.h"
-#include "core/pathutils.h"
 
 #include <cstdio>
 

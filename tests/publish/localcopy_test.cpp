@@ -2,10 +2,10 @@
 // folder, what the Copy dialog was told, and the folder remembered for the next run.
 #include "publish/localcopy.h"
 
+#include "core/pathutils.h"
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
 #include "publish/mediafile.h"
-#include "publish/pathutils.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "support/fakeplatform.h"

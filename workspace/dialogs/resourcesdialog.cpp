@@ -1,9 +1,9 @@
 #include "workspace/dialogs/resourcesdialog.h"
 
 #include "core/document.h"
+#include "core/pathutils.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
-#include "core/pathutils.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/resourcesdialogids.h"
 #include "resources/ids/windowids.h"
