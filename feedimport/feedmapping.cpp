@@ -10,23 +10,6 @@ namespace {
 
 constexpr QChar kEllipsis(0x2026);
 
-// A page carries a headline's link and status text between single quotes as they stand, so a
-// quote in them would end the value early. A link keeps its meaning with the quote
-// percent-encoded; a text shows the typographic apostrophe in its place.
-QString LinkForPage(const QString &link)
-{
-    QString safe = link;
-    safe.replace(QLatin1Char('\''), QLatin1String("%27"));
-    return safe;
-}
-
-QString TextForPage(const QString &text)
-{
-    QString safe = text;
-    safe.replace(QLatin1Char('\''), QChar(0x2019));
-    return safe;
-}
-
 } // namespace
 
 QString FeedMapping::Shorten(const QString &text, int length)
@@ -57,10 +40,10 @@ bool FeedMapping::Map(const FeedItem &item, FeedHeadline &out)
     if (text.isEmpty())
         return false;
     out.text = FromQString(text);
-    out.url = FromQString(LinkForPage(item.link));
+    out.url = FromQString(item.link);
     // A summary that only repeats the title says nothing more on the status strip.
     if (!item.title.isEmpty() && item.summary != item.title)
-        out.status = FromQString(TextForPage(Shorten(item.summary, kStatusLength)));
+        out.status = FromQString(Shorten(item.summary, kStatusLength));
     else
         out.status.clear();
     const QDateTime when = item.published.isValid() ? item.published : item.updated;

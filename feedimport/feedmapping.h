@@ -1,7 +1,7 @@
 #pragma once
 // Turns a feed's items into the headlines an import adds: the title as the text (the summary
-// when an item has no title), the link with the characters a page's script cannot carry
-// escaped, the summary shortened for the ticker's status strip, and the date of publication.
+// when an item has no title), the link, the summary shortened for the ticker's status strip,
+// and the date of publication.
 // Text crosses into the project's byte strings through the program's codec.
 
 #include "content/feedheadlines.h"

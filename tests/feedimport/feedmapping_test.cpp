@@ -43,11 +43,11 @@ TEST(FeedMapping, TextLinkAndStatusOfAnItem)
          "A note without a title.", "", ""},
         {"neither title nor summary", Item(QString(), QString(), QStringLiteral("https://x/")),
          false, "", "", ""},
-        // A page carries links and status texts between single quotes as they stand.
+        // Quotes stay as the feed wrote them: the page escapes them.
         {"quotes in link and status",
          Item(QStringLiteral("It's here"), QStringLiteral("Say 'hi'; then go"),
               QStringLiteral("https://example.com/it's")),
-         true, "It's here", "https://example.com/it%27s", "Say \u2019hi\u2019; then go"},
+         true, "It's here", "https://example.com/it's", "Say 'hi'; then go"},
         {"text in UTF-8", Item(QStringLiteral("Caf\u00e9 \u2013 \u6771\u4eac"), QString()), true,
          "Caf\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1\xe4\xba\xac", "", ""},
     };
@@ -120,8 +120,7 @@ TEST(FeedMapping, ALatin1FeedReachesTheProjectAsUtf8)
     const std::vector<FeedHeadline> headlines = FeedMapping::Headlines(read.feed);
     ASSERT_EQ(headlines.size(), 1u);
     EXPECT_EQ(headlines[0].text, "Cr\xc3\xaapes \xc3\xa0 2 \xc2\xa3 \xc2\xbd prix");
-    EXPECT_EQ(headlines[0].status,
-              "Jusqu\xe2\x80\x99\xc3\xa0 dimanche \xe2\x80\x93 venez t\xc3\xb4t.");
+    EXPECT_EQ(headlines[0].status, "Jusqu'\xc3\xa0 dimanche \xe2\x80\x93 venez t\xc3\xb4t.");
 }
 
 } // namespace
