@@ -1,6 +1,7 @@
-// The commands on project files themselves: --dump, --convert and --new.
+// The commands on project files themselves: dump, convert and new.
 #include "app/cli/cli.h"
 
+#include "app/cli/outputstream.h"
 #include "app/cli/projectjson.h"
 #include "content/doc.h"
 
@@ -14,51 +15,76 @@ namespace {
 
 // The JSON is written as the file is read, node by node, so that a dump takes no more memory
 // than the file itself. The file is checked whole first: a damaged one prints nothing.
-int RunDump(Cli &cli, const std::vector<std::string> &operands)
+int RunDump(Cli &cli, const Cli::Invocation &invocation)
 {
-    const std::string &path = operands[0];
-    if (!cli.CheckProjectPath(path))
-        return Cli::ExitFailure;
+    const std::string name = Cli::ProjectName(invocation.project);
     std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!Document::ReadProjectFile(path, bytes, &error))
-        return cli.Fail(path, error);
+    if (!cli.ReadProject(invocation.project, bytes))
+        return Cli::ExitFailure;
     Doc &doc = cli.GetDocument();
-    ProjectJson json(cli.Out());
+    std::string error;
     bool oldLayout = false;
-    if (doc.VisitFile(bytes, nullptr, &error, oldLayout)) {
+    const bool current = doc.VisitFile(bytes, nullptr, &error, oldLayout);
+    if (!current && !oldLayout)
+        return cli.Fail(name, error);
+
+    const std::string &target = invocation.output;
+    const std::string shownTarget = target == "-" ? std::string("standard output") : target;
+    OutputStream output(cli.Out(), target);
+    if (!output.Open(error))
+        return cli.Fail(shownTarget, error);
+    ProjectJson json(output.Stream());
+    if (current) {
         doc.VisitFile(bytes, &json, &error, oldLayout);
     } else {
         // A file of the earlier layout becomes a tree through the importer first.
-        if (!oldLayout || !doc.LoadFromBytes(bytes, &error))
-            return cli.Fail(path, error);
+        if (!doc.LoadFromBytes(bytes, &error))
+            return cli.Fail(name, error);
         std::vector<std::uint8_t>().swap(bytes);
         json.WriteTree(doc);
     }
-    return json.Finish() ? Cli::ExitOk : cli.Fail("standard output", "write failed");
+    if (!json.Finish())
+        return cli.Fail(shownTarget, "write failed");
+    return output.Commit(error) ? Cli::ExitOk : cli.Fail(shownTarget, error);
 }
 
-int RunConvert(Cli &cli, const std::vector<std::string> &operands)
+int RunConvert(Cli &cli, const Cli::Invocation &invocation)
 {
-    if (!cli.OpenProject(operands[1]))
+    if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
-    return cli.WriteProject(operands[0]) ? Cli::ExitOk : Cli::ExitFailure;
+    return cli.WriteProject(invocation.output) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
-int RunNew(Cli &cli, const std::vector<std::string> &operands)
+int RunNew(Cli &cli, const Cli::Invocation &invocation)
 {
     if (!cli.GetDocument().OnNewDocument())
-        return cli.Fail(operands[0], "cannot create a blank project");
-    return cli.WriteProject(operands[0]) ? Cli::ExitOk : Cli::ExitFailure;
+        return cli.Fail(invocation.output, "cannot create a blank project");
+    return cli.WriteProject(invocation.output) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
-const Cli::Registrar dumpCommand({"--dump", "PROJECT", 1,
-                                  "print the project as JSON on standard output", &RunDump});
-const Cli::Registrar convertCommand({"--convert", "OUT PROJECT", 2,
-                                     "read any supported project file and write it in the "
-                                     "current layout",
-                                     &RunConvert});
-const Cli::Registrar newCommand({"--new", "OUT", 1, "write a blank project", &RunNew});
+const Cli::Registrar dumpCommand({"dump",
+                                  {"PROJECT"},
+                                  Cli::Output::Text,
+                                  "print the project as JSON",
+                                  &RunDump,
+                                  {},
+                                  Cli::EarlierForm::Operands});
+const Cli::Registrar convertCommand({"convert",
+                                     {"PROJECT"},
+                                     Cli::Output::Project,
+                                     "rewrite any supported project file in the current layout "
+                                     "(OUT may be PROJECT itself)",
+                                     &RunConvert,
+                                     {},
+                                     Cli::EarlierForm::OutputFirst,
+                                     true});
+const Cli::Registrar newCommand({"new",
+                                 {},
+                                 Cli::Output::Project,
+                                 "write a blank project",
+                                 &RunNew,
+                                 {},
+                                 Cli::EarlierForm::OutputFirst});
 
 } // namespace
 
