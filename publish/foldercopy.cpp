@@ -27,7 +27,7 @@ std::vector<NotCopied> CopyIntoFolder(const std::vector<std::string> &files,
             continue;
         }
         const std::string name = FileNameOf(source);
-        const std::string target = into + name;
+        std::string target = into + name;
         const auto [at, added] = published.emplace(name, source);
         if (!added) {
             if (!SameFile(at->second, source))
@@ -40,7 +40,7 @@ std::vector<NotCopied> CopyIntoFolder(const std::vector<std::string> &files,
             continue;
         std::string error;
         if (!CopyReplacing(source, target, error))
-            skip("cannot copy to " + target + ": " + error);
+            skip("cannot copy to " + target.append(": ").append(error));
     }
     return notCopied;
 }

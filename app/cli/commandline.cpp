@@ -124,8 +124,8 @@ std::string ParseError(const QCommandLineParser &parser,
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
         text[0] = static_cast<char>(text[0] - 'A' + 'a');
     for (const auto &[name, usage] : valueUsages) {
-        if (text.find("'" + name + "'") != std::string::npos)
-            return text + " (usage: " + usage + ")";
+        if (text.find('\'' + name + '\'') != std::string::npos)
+            return text.append(" (usage: ").append(usage).append(")");
     }
     return text + " (try --help)";
 }
