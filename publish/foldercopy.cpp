@@ -2,6 +2,7 @@
 
 #include "core/pathutils.h"
 #include "publish/filecopy.h"
+#include "publish/mediafile.h"
 
 #include <map>
 
@@ -11,6 +12,7 @@ std::vector<NotCopied> CopyIntoFolder(const std::vector<std::string> &files,
                                       const std::string &folder,
                                       const std::vector<std::string> &takenNames)
 {
+    const std::string programFolder = GetProgramFolder();
     const std::string into = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     // Name in the folder -> the file that went there, so that a second file of the same name
     // never silently stands in for the first (the page would show the wrong picture).
@@ -24,6 +26,10 @@ std::vector<NotCopied> CopyIntoFolder(const std::vector<std::string> &files,
         };
         if (!IsRegularFile(source)) {
             skip(PathExists(source) ? "not a regular file" : "no such file");
+            continue;
+        }
+        if (!IsProgramFile(source, programFolder) && !IsImageOrSoundFile(source)) {
+            skip("not an image or sound");
             continue;
         }
         const std::string name = FileNameOf(source);

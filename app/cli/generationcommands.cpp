@@ -4,7 +4,9 @@
 
 #include "content/doc.h"
 #include "core/paramemitter.h"
+#include "core/pathutils.h"
 #include "publish/filecopy.h"
+#include "publish/mediafile.h"
 
 #include <string>
 #include <vector>
@@ -53,15 +55,20 @@ int RunListResources(Cli &cli, const Cli::Invocation &invocation)
     doc.WritePage(0);
     std::vector<std::string> resources;
     doc.GetResourceList(resources);
+    const std::string programFolder = GetProgramFolder();
     std::string text;
     for (const std::string &path : resources) {
         text += path;
         text += '\n';
-        // The list is what the page needs; a file that is not there cannot be published.
+        // The list is what the page needs. A file that is not there is named, and so is one that
+        // publishing will not copy: besides the program's own files, only images and sounds go
+        // (not a private file a project names, say).
         if (!PathExists(path))
             cli.Warn(path, "no such file");
         else if (!IsRegularFile(path))
             cli.Warn(path, "not a regular file");
+        else if (!IsProgramFile(path, programFolder) && !IsImageOrSoundFile(path))
+            cli.Warn(path, "not an image or sound; not copied");
     }
     return cli.WriteOutput(invocation.output, text) ? Cli::ExitOk : Cli::ExitFailure;
 }

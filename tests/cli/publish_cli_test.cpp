@@ -101,13 +101,16 @@ TEST_F(PublishCliTest, PutsThePageAndItsFilesIntoTheFolder)
 TEST_F(PublishCliTest, NamesEveryFileNotCopiedAndFails)
 {
     fs::remove(Bell());
+    WriteFile(Ding(), "-----BEGIN PRIVATE KEY-----");
     const RunResult r = Run({"publish", Project(), Site().string()});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "tickora-cli: " + Bell().string() + ": no such file; not copied\n");
+    EXPECT_EQ(r.err,
+              "tickora-cli: " + Ding().string() + ": not an image or sound; not copied\n"
+                  + "tickora-cli: " + Bell().string() + ": no such file; not copied\n");
     // Everything else is in place.
     EXPECT_TRUE(fs::is_regular_file(Site() / "news.html"));
     EXPECT_TRUE(fs::is_regular_file(Site() / "Tickora.js"));
-    EXPECT_EQ(ReadFile(Site() / "ding.au"), ".snd ding");
+    EXPECT_FALSE(fs::exists(Site() / "ding.au"));
 
     // list-resources names the missing file too, and still lists it and succeeds.
     const RunResult listed = Run({"list-resources", Project()});

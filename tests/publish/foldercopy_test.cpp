@@ -56,15 +56,18 @@ TEST(FolderCopy, WhatIsCopiedAndWhatIsReported)
              EXPECT_EQ(TempFolder::Read(e.Target("b.au")), kSound);
              EXPECT_EQ(TempFolder::Read(e.Target("Tickora.js")), "// player");
          }},
-        {"missing, and a folder",
+        {"missing, a folder, and no image or sound",
          [](Env &e) {
              std::filesystem::create_directories(e.temp.Path("src/dir.gif"));
+             const std::string key = e.temp.Write("src/key.gif", "-----BEGIN PRIVATE KEY-----");
              return std::vector<std::string>{e.temp.Path("src/gone.gif"),
-                                             e.temp.Path("src/dir.gif"), e.image};
+                                             e.temp.Path("src/dir.gif"), key, e.image};
          },
          {},
-         {"gone.gif: no such file; not copied", "dir.gif: not a regular file; not copied"},
+         {"gone.gif: no such file; not copied", "dir.gif: not a regular file; not copied",
+          "key.gif: not an image or sound; not copied"},
          [](Env &e) {
+             EXPECT_FALSE(std::filesystem::exists(e.Target("key.gif")));
              EXPECT_FALSE(std::filesystem::exists(e.Target("dir.gif")));
              EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), kImage);
          }},
