@@ -20,19 +20,6 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-// The copy at `target` is the one to keep: the very same file, or made at or after the
-// source's last write.
-bool UpToDate(const std::string &source, const std::string &target)
-{
-    if (!IsRegularFile(target))
-        return false;
-    if (SameFile(source, target))
-        return true;
-    const auto made = CreationSeconds(target);
-    const auto written = LastWriteSeconds(source);
-    return made && written && *made >= *written;
-}
-
 } // namespace
 
 bool EnsurePreviewFolder(const std::string &folder, const std::string &programFolder)
@@ -71,7 +58,7 @@ bool CopyPreviewFiles(Platform &platform, const std::vector<std::string> &resour
             continue;
         }
         if (PathExists(target)) {
-            if (UpToDate(source, target))
+            if (IsUpToDateCopy(source, target))
                 continue;
             RemoveFile(target);
         }

@@ -1,9 +1,6 @@
 // The feed commands: a feed's items put into a project as headlines (import-feed), and the input
-// file of a project with a feed's items as its headlines (export-input --feed), which a
+// file of a project (export-input), with --feed of a feed's items as its headlines, which a
 // scheduled job on the server can write while the published page re-reads it.
-//
-// They take their options the way every command of the tool is to take them (the project first,
-// -o for the output, options in any order, --opt=value, --), through QCommandLineParser.
 #include "app/cli/cli.h"
 
 #include "content/doc.h"
@@ -16,7 +13,6 @@
 #include "feeds/feedreader.h"
 #include "qtplatform/textcodec.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 
 #include <cstdio>
@@ -27,74 +23,27 @@ namespace tickora {
 
 namespace {
 
-struct FeedArguments {
-    std::string project;
-    std::string feed; // empty: none given
-    std::string output;
-    FeedImportOptions options;
-};
-
 QString Local(const std::string &text)
 {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string LocalBytes(const QString &text)
+// The choices of an import from the command's options; a usage error is reported and ends the
+// command with its exit code, 0 otherwise.
+int ReadChoices(Cli &cli, const std::string &command, const Cli::Invocation &invocation,
+                FeedImportOptions &options)
 {
-    return text.toLocal8Bit().toStdString();
-}
-
-// Reads the arguments after the command's name; a usage error is reported and ends the command
-// with its exit code, 0 otherwise.
-int ParseArguments(Cli &cli, const std::string &command, const std::vector<std::string> &args,
-                   bool importFeed, FeedArguments &parsed)
-{
-    const std::string usage = importFeed
-        ? "usage: tickora-cli import-feed PROJECT FEED -o OUT [--max N] "
-          "[--replace] [--target T] [--status] [--dates]"
-        : "usage: tickora-cli export-input PROJECT [--feed FEED] -o OUT "
-          "[--max N] [--target T] [--status] [--dates]";
-    QCommandLineParser parser;
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                    QStringLiteral("OUT"));
-    const QCommandLineOption feed(QStringLiteral("feed"), QString(), QStringLiteral("FEED"));
-    const QCommandLineOption max(QStringLiteral("max"), QString(), QStringLiteral("N"));
-    const QCommandLineOption replace(QStringLiteral("replace"));
-    const QCommandLineOption target(QStringLiteral("target"), QString(), QStringLiteral("T"));
-    const QCommandLineOption status(QStringLiteral("status"));
-    const QCommandLineOption dates(QStringLiteral("dates"));
-    parser.addOptions({output, max, target, status, dates});
-    parser.addOption(importFeed ? replace : feed);
-
-    QStringList list{QStringLiteral("tickora-cli")};
-    for (const std::string &arg : args)
-        list << Local(arg);
-    if (!parser.parse(list))
-        return cli.UsageError(command + ": " + FromQString(parser.errorText()) + "\n" + usage);
-    const QStringList operands = parser.positionalArguments();
-    if (operands.size() != (importFeed ? 2 : 1) || !parser.isSet(output))
-        return cli.UsageError(usage);
-    for (const QString &operand : operands) {
-        if (operand.isEmpty())
-            return cli.UsageError(usage);
-    }
-    parsed.project = LocalBytes(operands[0]);
-    parsed.feed = importFeed ? LocalBytes(operands[1]) : LocalBytes(parser.value(feed));
-    parsed.output = LocalBytes(parser.value(output));
-    if (parsed.output.empty() || (!importFeed && parser.isSet(feed) && parsed.feed.empty()))
-        return cli.UsageError(usage);
-    if (parser.isSet(max)) {
+    if (invocation.Has("max")) {
+        const std::string &value = invocation.options.at("max");
         bool ok = false;
-        parsed.options.maxItems = parser.value(max).toInt(&ok);
-        if (!ok || parsed.options.maxItems < 1)
+        options.maxItems = Local(value).toInt(&ok);
+        if (!ok || options.maxItems < 1)
             return cli.UsageError(command + ": --max takes a whole number above 0");
     }
-    if (parser.isSet(target))
-        parsed.options.target = FromQString(parser.value(target));
-    parsed.options.status = parser.isSet(status);
-    parsed.options.dates = parser.isSet(dates);
-    // The input file always holds the feed's present items, never those of earlier runs.
-    parsed.options.replace = !importFeed || parser.isSet(replace);
+    if (invocation.Has("target"))
+        options.target = invocation.options.at("target");
+    options.status = invocation.Has("status");
+    options.dates = invocation.Has("dates");
     return Cli::ExitOk;
 }
 
@@ -135,55 +84,94 @@ bool ReadFeed(Cli &cli, const std::string &argument, std::vector<FeedHeadline> &
     return true;
 }
 
-int RunImportFeed(Cli &cli, const std::vector<std::string> &args)
+// Opens the project and imports the feed into it. Returns the exit code that ends the command,
+// or -1 to go on.
+int OpenAndImport(Cli &cli, const std::string &command, const Cli::Invocation &invocation,
+                  const std::string &feed, FeedImportOptions options)
 {
-    FeedArguments parsed;
-    if (const int usage = ParseArguments(cli, "import-feed", args, true, parsed))
+    if (const int usage = ReadChoices(cli, command, invocation, options))
         return usage;
+    if (invocation.project == "-" && feed == "-")
+        return cli.UsageError(command + ": the project and the feed cannot both be standard input");
     // The project is checked before a download is started for it.
-    if (!cli.OpenProject(parsed.project))
+    if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
     std::vector<FeedHeadline> headlines;
-    if (!ReadFeed(cli, parsed.feed, headlines))
+    if (!ReadFeed(cli, feed, headlines))
         return Cli::ExitFailure;
-    FeedHeadlines::Import(cli.GetDocument(), headlines, parsed.options);
-    return cli.WriteProject(parsed.output) ? Cli::ExitOk : Cli::ExitFailure;
+    FeedHeadlines::Import(cli.GetDocument(), headlines, options);
+    return -1;
 }
 
-int RunExportInput(Cli &cli, const std::vector<std::string> &args)
+int RunImportFeed(Cli &cli, const Cli::Invocation &invocation)
 {
-    FeedArguments parsed;
-    if (const int usage = ParseArguments(cli, "export-input", args, false, parsed))
-        return usage;
-    if (!cli.OpenProject(parsed.project))
-        return Cli::ExitFailure;
-    if (!parsed.feed.empty()) {
-        std::vector<FeedHeadline> headlines;
-        if (!ReadFeed(cli, parsed.feed, headlines))
+    FeedImportOptions options;
+    options.replace = invocation.Has("replace");
+    const int ended = OpenAndImport(cli, "import-feed", invocation, invocation.operands.at(0),
+                                    options);
+    if (ended >= 0)
+        return ended;
+    return cli.WriteProject(invocation.output) ? Cli::ExitOk : Cli::ExitFailure;
+}
+
+int RunExportInput(Cli &cli, const Cli::Invocation &invocation)
+{
+    if (invocation.Has("feed")) {
+        const std::string &feed = invocation.options.at("feed");
+        if (feed.empty())
+            return cli.UsageError("export-input: --feed takes a feed (a file, '-' or an address)");
+        // The input file always holds the feed's present items, never those of earlier runs.
+        FeedImportOptions options;
+        options.replace = true;
+        const int ended = OpenAndImport(cli, "export-input", invocation, feed, options);
+        if (ended >= 0)
+            return ended;
+    } else {
+        for (const char *choice : {"max", "target", "status", "dates"}) {
+            if (invocation.Has(choice))
+                return cli.UsageError("export-input: --" + std::string(choice)
+                                      + " is a choice of --feed, which is not given");
+        }
+        if (!cli.OpenProject(invocation.project))
             return Cli::ExitFailure;
-        FeedHeadlines::Import(cli.GetDocument(), headlines, parsed.options);
     }
     const std::string text = cli.GetDocument().BuildParameters(InputFileMode, std::string());
-    return cli.WriteOutput(parsed.output, text) ? Cli::ExitOk : Cli::ExitFailure;
+    return cli.WriteOutput(invocation.output, text) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
-const Cli::SubcommandRegistrar importFeedCommand(
-    {"import-feed", "PROJECT FEED -o OUT", "put a feed's items into the project as headlines",
+const Cli::Option maxOption{{"max"}, "N", "only the feed's first N items"};
+const Cli::Option targetOption{{"target"}, "T", "the frame the links open in (default _self)"};
+const Cli::Option statusOption{{"status"}, "", "the item's summary as the headline's status text"};
+const Cli::Option datesOption{{"dates"}, "", "the item's date as the headline's commence date"};
+
+const Cli::Registrar importFeedCommand(
+    {"import-feed",
+     {"PROJECT", "FEED"},
+     Cli::Output::Project,
+     "put a feed's items into the project as headlines; FEED is a feed file (RSS, Atom or JSON "
+     "Feed), '-' for standard input, or an http or https address",
      &RunImportFeed,
-     "Options of import-feed and export-input:\n"
-     "  -o, --output OUT     the file to write ('-' for standard output)\n"
-     "  --feed FEED          export-input: the feed whose items are the headlines\n"
-     "  --max N              only the feed's first N items\n"
-     "  --replace            import-feed: replace the headlines of earlier imports\n"
-     "                       (export-input always does)\n"
-     "  --target T           the frame the links open in (default _self)\n"
-     "  --status             the item's summary as the headline's status text\n"
-     "  --dates              the item's date as the headline's commence date\n"
-     "FEED is a feed file (RSS, Atom or JSON Feed), '-' for standard input, or an\n"
-     "http or https address.\n"});
-const Cli::SubcommandRegistrar exportInputCommand({"export-input", "PROJECT -o OUT",
-                                                   "write the input file (--feed: of a feed)",
-                                                   &RunExportInput, std::string()});
+     {maxOption,
+      {{"replace"}, "", "replace the headlines of earlier imports, not add to them"},
+      targetOption,
+      statusOption,
+      datesOption},
+     Cli::EarlierForm::None,
+     // The project is brought up to date where it is, as a scheduled job does.
+     true});
+const Cli::Registrar exportInputCommand(
+    {"export-input",
+     {"PROJECT"},
+     Cli::Output::Text,
+     "write the project's input file; with --feed, with the feed's items in place of those of "
+     "earlier imports",
+     &RunExportInput,
+     {{{"feed"}, "FEED", "the feed whose items are the headlines (a file, '-' or an address)"},
+      maxOption,
+      targetOption,
+      statusOption,
+      datesOption},
+     Cli::EarlierForm::OutputFirst});
 
 } // namespace
 

@@ -78,7 +78,8 @@ protected:
         const fs::path errPath = dir / "stderr";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
+        const std::string input = stdinFile.empty() ? std::string("/dev/null") : stdinFile.string();
+        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -128,7 +129,7 @@ protected:
 
     fs::path dir;
     std::vector<std::string> launcher; // a program that runs the tool, with its options
-    fs::path stdinPath = "/dev/null";  // the tool's standard input
+    fs::path stdinFile;                // the tool's standard input; /dev/null when empty
     // Called again and again while the tool runs, when set: a test's own server answers it.
     std::function<void()> whileWaiting;
 };

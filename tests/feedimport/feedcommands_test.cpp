@@ -128,11 +128,17 @@ TEST_F(FeedCommands, ReplaceSwapsTheEarlierImportAndKeepsTheUsersHeadlines)
 
 TEST_F(FeedCommands, ReadsStandardInput)
 {
-    stdinPath = feed;
+    stdinFile = feed;
     const std::string out = (dir / "out.tkr").string();
     const RunResult r = Run({"import-feed", project, "-", "-o", out});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Headlines(out), (std::vector<std::string>{"Ours", "*a", "*b", "*c"}));
+
+    // The input file of a feed on standard input, written to standard output without -o.
+    const RunResult input = Run({"export-input", project, "--feed", "-", "--max", "1"});
+    ASSERT_EQ(input.exitCode, 0) << input.err;
+    EXPECT_NE(input.out.find("'a'"), std::string::npos) << input.out;
+    EXPECT_EQ(input.out.find("'b'"), std::string::npos) << input.out;
 }
 
 TEST_F(FeedCommands, DownloadsAnAddressAndKeepsAnInputFileCurrent)
@@ -226,6 +232,15 @@ TEST_F(FeedCommands, FailuresSayWhyAndChangeNoFile)
          {"export-input", project, "--feed", feed, "-o", out, "--replace"},
          2,
          "replace"},
+        {"project and feed both standard input",
+         {"import-feed", "-", "-", "-o", out},
+         2,
+         "standard input"},
+        {"a choice of --feed without it",
+         {"export-input", project, "-o", out, "--max", "2"},
+         2,
+         "--feed"},
+        {"an empty --feed", {"export-input", project, "--feed=", "-o", out}, 2, "--feed"},
     };
     for (const Case &c : cases) {
         const RunResult r = RunServing(c.args);
