@@ -335,8 +335,12 @@ TEST(LocalCopy, OnlyImagesAndSoundsAreCopiedAndOutsideFilesAreShownFirst)
         EXPECT_EQ(e.copy.Run({e.c, e.a, secret, sneaky, script, photo}, folder),
                   LocalCopy::Outcome::NotAllCopied);
         ASSERT_EQ(e.platform.prompts.size(), 3u);
-        EXPECT_EQ(e.platform.prompts[0].text,
-                  FormatString(kMsgNotImageOrSound, "\n" + secret + "\n" + sneaky + "\n" + script));
+        EXPECT_EQ(
+            e.platform.prompts[0].text,
+            FormatString(
+                kMsgNotImageOrSound,
+                std::string("\n").append(secret).append("\n").append(sneaky).append("\n").append(
+                    script)));
         EXPECT_EQ(e.platform.prompts[0].icon, MsgIcon::Warning);
         EXPECT_EQ(e.platform.prompts[1].text, FormatString(kMsgAskCopyOutside, "\n" + photo));
         EXPECT_EQ(e.platform.prompts[1].buttons, MsgButtons::YesNo);
@@ -356,7 +360,7 @@ TEST(MediaFile, FirstBytesTellImagesAndSoundsFromEverythingElse)
         std::string head;
         bool media;
     } cases[] = {
-        {"GIF", "GIF89a\x01\x00", true},
+        {"GIF", "GIF89a\x01", true},
         {"old GIF", "GIF87a", true},
         {"JPEG", "\xFF\xD8\xFF\xE0", true},
         {"PNG", "\x89PNG\r\n\x1A\n", true},
@@ -376,7 +380,7 @@ TEST(MediaFile, FirstBytesTellImagesAndSoundsFromEverythingElse)
         {"Sun audio", std::string(".snd\0\0\0\x18", 8), true},
         {"MP3 with a tag", "ID3\x04", true},
         {"MP3 frame", "\xFF\xFB\x90", true},
-        {"Ogg", "OggS\x00", true},
+        {"Ogg", std::string("OggS\0", 5), true},
         {"SVG", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
          true},
         {"an empty file", "", false},
