@@ -7,6 +7,8 @@
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
+#include <algorithm>
+
 namespace tickora {
 
 namespace {
@@ -30,6 +32,8 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     if (running)
         return Outcome::Busy;
     RunGuard guard(running);
+    bool failed = false;
+    const std::vector<std::string> toCopy = WithoutMissingAppletFiles(files, failed);
 
     const std::optional<std::string> chosen = platform.BrowseForFolder(LoadString(kMsgPublishTo),
                                                                        copyFolder);
@@ -50,11 +54,10 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
         }
     }
 
-    const int count = static_cast<int>(files.size());
+    const int count = static_cast<int>(toCopy.size());
     monitor.Open(count);
-    bool failed = false;
     for (int i = 0; i < count; ++i) {
-        const std::string &source = files[static_cast<std::size_t>(i)];
+        const std::string &source = toCopy[static_cast<std::size_t>(i)];
         monitor.SetStatus(FormatString(kMsgCopyingFile, FileNameOf(source)));
         platform.PumpMessages();
         monitor.SetPosition(i);
@@ -71,6 +74,25 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     copyFolder = folder;
     monitor.Close();
     return failed ? Outcome::NotAllCopied : Outcome::AllCopied;
+}
+
+std::vector<std::string> LocalCopy::WithoutMissingAppletFiles(const std::vector<std::string> &files,
+                                                              bool &failed)
+{
+    std::vector<std::string> kept;
+    std::string missing;
+    for (const std::string &file : files) {
+        if (std::find(missingApplet.begin(), missingApplet.end(), file) != missingApplet.end())
+            missing += "\n" + file;
+        else
+            kept.push_back(file);
+    }
+    if (!missing.empty()) {
+        platform.MessageBox(FormatString(kMsgAppletFilesMissing, missing), MsgButtons::Ok,
+                            MsgIcon::Warning);
+        failed = true;
+    }
+    return kept;
 }
 
 bool LocalCopy::CopyOne(const std::string &source, const std::string &folder, bool &failed)

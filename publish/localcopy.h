@@ -5,6 +5,7 @@
 // Copy dialog's Cancel works; a run never starts while another is in progress.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tickora {
@@ -26,6 +27,10 @@ public:
 
     LocalCopy(Platform &platform, CopyMonitor &monitor);
 
+    // Program files the page names that are not installed (the Java applet's, while pages are
+    // made without the script player): said once by name before the copy and left out of it.
+    void SetMissingAppletFiles(std::vector<std::string> files) { missingApplet = std::move(files); }
+
     // Copies `files` (full paths, in this order). The folder picker starts at `copyFolder`,
     // which takes the chosen folder once the folder checks are passed.
     Outcome Run(const std::vector<std::string> &files, std::string &copyFolder);
@@ -34,9 +39,14 @@ public:
 private:
     // Copies one file; false when the run is to stop. `failed` is set when it was not copied.
     bool CopyOne(const std::string &source, const std::string &folder, bool &failed);
+    // `files` without the missing applet files, which are named in one message; `failed` is
+    // set when there were any.
+    std::vector<std::string> WithoutMissingAppletFiles(const std::vector<std::string> &files,
+                                                       bool &failed);
 
     Platform &platform;
     CopyMonitor &monitor;
+    std::vector<std::string> missingApplet;
     bool running = false;
 };
 

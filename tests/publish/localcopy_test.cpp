@@ -228,6 +228,21 @@ TEST(LocalCopy, ScriptedAnswers)
          [](Env &e) { e.b = e.temp.Write("out/b.au", "in place"); },
          [](Env &) { return std::vector<std::string>{kAllCopied}; }, O::AllCopied,
          [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), "in place"); }},
+        {"applet files not installed: named once, the rest copied",
+         [](Env &e) {
+             std::filesystem::remove(e.c);
+             e.copy.SetMissingAppletFiles({e.c, e.temp.Path("src/not-selected.class")});
+         },
+         [](Env &e) {
+             return std::vector<std::string>{FormatString(kMsgAppletFilesMissing, "\n" + e.c),
+                                             kNotAll};
+         },
+         O::NotAllCopied,
+         [](Env &e) {
+             EXPECT_EQ(e.monitor.opened, 2);
+             EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "A");
+             EXPECT_EQ(TempFolder::Read(e.Target("b.au")), "B");
+         }},
         {"a run cannot start while one is running",
          [](Env &e) {
              e.platform.onPump = [&e] {

@@ -37,9 +37,14 @@ public:
     {
         dialog = new CopyDialog(count, &owner);
         dialog->setModal(false);
-        dialog->show();
         owner.setEnabled(false);
         dialog->setEnabled(true);
+        dialog->show();
+        // Shown while the folder chooser hands the focus back to this dialog, the Copy window
+        // would otherwise stay behind it (window managers keep a window that did not take the
+        // focus below the one that has it) with its Cancel out of reach.
+        dialog->raise();
+        dialog->activateWindow();
     }
     void SetStatus(const std::string &text) override
     {
@@ -153,6 +158,7 @@ void ResourcesDialog::CopyLocally()
         files.push_back(FromQString(list->item(row)->text()));
     CopyDialogMonitor monitor(*this);
     LocalCopy copy(platform, monitor);
+    copy.SetMissingAppletFiles(doc.MissingAppletFiles());
     copy.Run(files, doc.copyFolder);
     copying = false;
 }
