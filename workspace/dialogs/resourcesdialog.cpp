@@ -36,13 +36,14 @@ public:
     void Open(int count) override
     {
         dialog = new CopyDialog(count, &owner);
-        dialog->setModal(false);
+        // Modal to the Resources dialog, which is disabled meanwhile anyway: window managers
+        // keep such a window above the one it belongs to. Shown as a plain window while the
+        // folder chooser hands the focus back to the Resources dialog, it stayed behind it, its
+        // Cancel out of reach.
+        dialog->setWindowModality(Qt::WindowModal);
         owner.setEnabled(false);
         dialog->setEnabled(true);
         dialog->show();
-        // Shown while the folder chooser hands the focus back to this dialog, the Copy window
-        // would otherwise stay behind it (window managers keep a window that did not take the
-        // focus below the one that has it) with its Cancel out of reach.
         dialog->raise();
         dialog->activateWindow();
     }
