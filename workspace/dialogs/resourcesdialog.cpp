@@ -1,6 +1,7 @@
 #include "workspace/dialogs/resourcesdialog.h"
 
 #include "core/document.h"
+#include "core/pathutils.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
 #include "qtplatform/textcodec.h"
@@ -160,6 +161,7 @@ void ResourcesDialog::CopyLocally()
     CopyDialogMonitor monitor(*this);
     LocalCopy copy(platform, monitor);
     copy.SetMissingAppletFiles(doc.MissingAppletFiles());
+    copy.SetProjectFolder(doc.PathName().empty() ? std::string() : FolderOf(doc.PathName()));
     copy.Run(files, doc.copyFolder);
     copying = false;
 }
