@@ -103,6 +103,8 @@ public:
     virtual bool ImportOldVersion(Archive &ar, const std::string &version,
                                   const std::string &build);
     virtual void GetResourceList(std::vector<std::string> &list);
+    // Files of the program itself that the resource list names and that are not installed.
+    virtual std::vector<std::string> MissingAppletFiles();
     virtual std::string WriteStringParam(int mode, const std::string &name,
                                          const std::string &value, const std::string &defaultValue,
                                          bool escape);

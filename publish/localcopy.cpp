@@ -41,12 +41,14 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     if (running)
         return Outcome::Busy;
     RunGuard guard(running);
+    bool failed = false;
+    const std::vector<std::string> toCopy = WithoutMissingAppletFiles(files, failed);
 
     // The program's own files (the script player, the applet) go as they are; every other file
     // must be an image or a sound, and those from outside the project's folder are shown first.
     const std::string programFolder = GetProgramFolder();
     std::vector<std::string> accepted, refused, outside;
-    for (const std::string &file : files) {
+    for (const std::string &file : toCopy) {
         if (IsProgramFile(file, programFolder)) {
             accepted.push_back(file);
         } else if (IsRegularFile(file) && !IsImageOrSoundFile(file)) {
@@ -57,7 +59,7 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
             accepted.push_back(file);
         }
     }
-    bool failed = !refused.empty();
+    failed = failed || !refused.empty();
     if (!refused.empty())
         platform.MessageBox(FormatString(kMsgNotImageOrSound, Lines(refused)), MsgButtons::Ok,
                             MsgIcon::Warning);
@@ -113,6 +115,25 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     copyFolder = folder;
     monitor.Close();
     return failed ? Outcome::NotAllCopied : Outcome::AllCopied;
+}
+
+std::vector<std::string> LocalCopy::WithoutMissingAppletFiles(const std::vector<std::string> &files,
+                                                              bool &failed)
+{
+    std::vector<std::string> kept;
+    std::string missing;
+    for (const std::string &file : files) {
+        if (std::find(missingApplet.begin(), missingApplet.end(), file) != missingApplet.end())
+            missing += "\n" + file;
+        else
+            kept.push_back(file);
+    }
+    if (!missing.empty()) {
+        platform.MessageBox(FormatString(kMsgAppletFilesMissing, missing), MsgButtons::Ok,
+                            MsgIcon::Warning);
+        failed = true;
+    }
+    return kept;
 }
 
 bool LocalCopy::CopyOne(const std::string &source, const std::string &folder, bool &failed)

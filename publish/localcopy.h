@@ -8,6 +8,7 @@
 // never starts while another is in progress.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tickora {
@@ -29,6 +30,10 @@ public:
 
     LocalCopy(Platform &platform, CopyMonitor &monitor);
 
+    // Program files the page names that are not installed (the Java applet's, while pages are
+    // made without the script player): said once by name before the copy and left out of it.
+    void SetMissingAppletFiles(std::vector<std::string> files) { missingApplet = std::move(files); }
+
     // The project file's folder (empty for a project never saved): files from elsewhere are
     // shown to the user before anything is copied.
     void SetProjectFolder(const std::string &folder) { projectFolder = folder; }
@@ -41,12 +46,17 @@ public:
 private:
     // Copies one file; false when the run is to stop. `failed` is set when it was not copied.
     bool CopyOne(const std::string &source, const std::string &folder, bool &failed);
+    // `files` without the missing applet files, which are named in one message; `failed` is
+    // set when there were any.
+    std::vector<std::string> WithoutMissingAppletFiles(const std::vector<std::string> &files,
+                                                       bool &failed);
 
     // Whether the user agrees to copy these files from outside the project's folder.
     bool ConfirmOutsideFiles(const std::vector<std::string> &files);
 
     Platform &platform;
     CopyMonitor &monitor;
+    std::vector<std::string> missingApplet;
     std::string projectFolder;
     bool running = false;
 };

@@ -245,6 +245,21 @@ TEST(LocalCopy, ScriptedAnswers)
          },
          [](Env &) { return std::vector<std::string>{kAllCopied}; }, O::AllCopied,
          [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), ".snd in place"); }},
+        {"applet files not installed: named once, the rest copied",
+         [](Env &e) {
+             std::filesystem::remove(e.c);
+             e.copy.SetMissingAppletFiles({e.c, e.temp.Path("program/not-selected.class")});
+         },
+         [](Env &e) {
+             return std::vector<std::string>{FormatString(kMsgAppletFilesMissing, "\n" + e.c),
+                                             kNotAll};
+         },
+         O::NotAllCopied,
+         [](Env &e) {
+             EXPECT_EQ(e.monitor.opened, 2);
+             EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), kA);
+             EXPECT_EQ(TempFolder::Read(e.Target("b.au")), kB);
+         }},
         {"a run cannot start while one is running",
          [](Env &e) {
              e.platform.onPump = [&e] {

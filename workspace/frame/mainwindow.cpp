@@ -12,6 +12,7 @@
 #include "resources/stringtable.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/dialogs/aboutdialog.h"
+#include "workspace/dialogs/options/commandspage.h"
 #include "workspace/dialogs/options/optionssheet.h"
 #include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/startupdialog.h"
@@ -360,11 +361,18 @@ void MainWindow::RunToolbarDialog()
 void MainWindow::RunOptions(int page)
 {
     PageContext context{app, doc, platform, *help, nullptr};
+    const ToolbarLayout before = toolbars->Layout();
     OptionsSheet sheet(
-        context, toolbars->Layout(), [this](int id) { return Action(id); }, this);
+        context, before, [this](int id) { return Action(id); }, this);
     sheet.Tabs()->setCurrentIndex(page);
+    // A button dropped on a toolbar shows there at once; Cancel takes it off again.
+    sheet.Commands()->barChanged = [this](const ToolbarSpec &bar) {
+        toolbars->ShowButtons(bar.name, bar.buttons);
+    };
     if (sheet.exec() == QDialog::Accepted)
         ApplyToolbars(sheet.toolbars);
+    else
+        toolbars->Apply(before);
 }
 
 QAction *MainWindow::Action(int id) const
@@ -520,7 +528,7 @@ void MainWindow::OfferStartupProjects()
     if (dialog.MoreFiles())
         OnCommand(ID_FILE_OPEN);
     else if (!dialog.selected.empty())
-        flows->OpenDocumentFile(dialog.selected);
+        flows->OpenRecentFile(dialog.selected);
 }
 
 // --- context help (Shift+F1): the next click names the item to explain --------------------------
