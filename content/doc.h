@@ -10,6 +10,7 @@
 namespace tickora {
 
 class App;
+class TextSink;
 
 class Doc : public Document
 {
@@ -27,8 +28,9 @@ public:
     // Generation (content/doc_generation.cpp).
     // The applet's code files from the program folder, then the nodes' images and audio.
     void GetResourceList(std::vector<std::string> &list) override;
-    std::string BuildParameters(int mode, const std::string &initialScript) override;
-    std::string WritePage(int form) override;
+    void WriteParameters(int mode, const std::string &initialScript, TextSink &out) override;
+    void WritePage(int form, TextSink &out) override;
+    using Document::WritePage;
     bool SaveHtml(std::string &path, bool ask, bool forPreview) override;
     bool SaveInputFile(std::string &path, bool ask) override;
     void CopySegmentToClipboard() override;
@@ -45,6 +47,7 @@ public:
 private:
     tickora::App &ProductApp() const;
     bool WriteTextFile(const std::string &path, const std::string &text);
+    void ReportWriteError(const std::string &path, const std::string &error);
 };
 
 } // namespace tickora

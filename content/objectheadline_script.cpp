@@ -115,6 +115,13 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     return out;
 }
 
+void ObjectHeadline::NumberImages()
+{
+    // As GetScript: an image headline without a file writes nothing.
+    if (type == TypeImage && !image.empty())
+        GetDocument()->AddImage(image);
+}
+
 std::string ObjectHeadline::GetChildScript(const Node *child, bool tokenize)
 {
     std::string out;

@@ -12,6 +12,7 @@
 namespace tickora {
 
 class KeywordTable;
+class TextSink;
 
 // Output form of a parameter: page form writes PARAM elements, anything else name=value lines.
 enum ParamMode : int { PageMode = 0, InputFileMode = 1 };
@@ -43,6 +44,31 @@ void AppendSplitParam(std::string &out, const std::string &baseName, const std::
 // escaped sequence can span the "+" marks and the parameter syntax holds no "&" or backslash.
 void AppendSplitParamEscaped(std::string &out, const std::string &baseName,
                              const std::string &value, int mode);
+
+// AppendSplitParamEscaped for a value that arrives in pieces: each parameter goes to `out` as
+// soon as its bytes are in, so neither the value nor the block is ever held whole. The result is
+// the same however the value is cut into pieces.
+class SplitParamWriter
+{
+public:
+    SplitParamWriter(TextSink &out, std::string baseName, int mode);
+    void Append(const char *data, std::size_t size);
+    void Append(const std::string &text) { Append(text.data(), text.size()); }
+    // Writes what is left as the last parameter.
+    void Finish();
+
+private:
+    void WritePieces(bool last);
+    void WriteParam(const char *data, std::size_t size);
+
+    TextSink &out;
+    std::string baseName;
+    int mode;
+    int counter = 0;
+    std::string pending; // value bytes not yet written
+    std::string param;   // the parameter being framed
+    std::string name;
+};
 
 // Script tokens: "name<sep>value " or empty when value == default. The separator is "=" when
 // `useEquals` is set and the name does not begin with a digit, else a space.

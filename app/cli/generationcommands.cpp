@@ -4,6 +4,7 @@
 
 #include "content/doc.h"
 #include "core/paramemitter.h"
+#include "core/textsink.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ int ExportPage(Cli &cli, const std::vector<std::string> &operands, int form)
 {
     if (!cli.OpenProject(operands[1]))
         return Cli::ExitFailure;
-    return cli.WriteOutput(operands[0], cli.GetDocument().WritePage(form)) ? Cli::ExitOk
-                                                                           : Cli::ExitFailure;
+    Doc &doc = cli.GetDocument();
+    const auto write = [&doc, form](TextSink &out) { doc.WritePage(form, out); };
+    return cli.WriteText(operands[0], write) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
 int RunExportPage(Cli &cli, const std::vector<std::string> &operands)
@@ -39,8 +41,11 @@ int RunExportInput(Cli &cli, const std::vector<std::string> &operands)
 {
     if (!cli.OpenProject(operands[1]))
         return Cli::ExitFailure;
-    const std::string text = cli.GetDocument().BuildParameters(InputFileMode, std::string());
-    return cli.WriteOutput(operands[0], text) ? Cli::ExitOk : Cli::ExitFailure;
+    Doc &doc = cli.GetDocument();
+    const auto write = [&doc](TextSink &out) {
+        doc.WriteParameters(InputFileMode, std::string(), out);
+    };
+    return cli.WriteText(operands[0], write) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
 int RunListResources(Cli &cli, const std::vector<std::string> &operands)
@@ -49,7 +54,8 @@ int RunListResources(Cli &cli, const std::vector<std::string> &operands)
         return Cli::ExitFailure;
     Doc &doc = cli.GetDocument();
     // The lists are those of the last generation, as in the designer: generate the page first.
-    doc.WritePage(0);
+    NullSink none;
+    doc.WritePage(0, none);
     std::vector<std::string> resources;
     doc.GetResourceList(resources);
     std::string text;
