@@ -36,17 +36,19 @@ char *MapBlock(std::size_t size)
     void *p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t aligned = RoundUp(start, kHugePage);
-    if (aligned > start)
-        ::munmap(p, aligned - start);
-    const std::size_t tail = start + mapped - (aligned + size);
+    char *const start = static_cast<char *>(p);
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    const std::size_t head = RoundUp(address, kHugePage) - address;
+    char *const block = start + head;
+    if (head > 0)
+        ::munmap(start, head);
+    const std::size_t tail = mapped - head - size;
     if (tail > 0)
-        ::munmap(reinterpret_cast<void *>(aligned + size), tail);
+        ::munmap(block + size, tail);
 #ifdef MADV_HUGEPAGE
-    ::madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
+    ::madvise(block, size, MADV_HUGEPAGE);
 #endif
-    return reinterpret_cast<char *>(aligned);
+    return block;
 }
 
 } // namespace

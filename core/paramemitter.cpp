@@ -110,6 +110,20 @@ void AppendHexColor(std::string &out, Color value)
     AppendHexByte(out, BlueOf(value));
 }
 
+std::size_t EscapedScriptTextSize(const std::string &text)
+{
+    std::size_t size = text.size();
+    for (char c : text) {
+        if (c == '"')
+            size += 3;
+        else if (c == '\n' || c == '\'')
+            size += 1;
+        else if (c == '\r')
+            size -= 1;
+    }
+    return size;
+}
+
 std::string EscapeScriptText(const std::string &text)
 {
     std::string out;
@@ -404,15 +418,23 @@ std::string StringToken(KeywordTable &keywords, const std::string &name, bool to
     return out;
 }
 
-std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue, bool useEquals)
+void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool useEquals)
 {
     if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
+        return;
+    out += TokenHead(keywords, name, tokenizeName, useEquals);
     out += '\'';
     AppendEscaped(out, value);
     out += "' ";
+}
+
+std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                        const std::string &value, const std::string &defaultValue, bool useEquals)
+{
+    std::string out;
+    AppendQuotedToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals);
     return out;
 }
 

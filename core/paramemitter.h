@@ -19,6 +19,8 @@ enum ParamMode : int { PageMode = 0, InputFileMode = 1 };
 
 // Line feed -> "\n", carriage return dropped, double quote -> "\x22", single quote -> "\'".
 std::string EscapeScriptText(const std::string &text);
+// How long EscapeScriptText(text) is, to make room before appending a long text.
+std::size_t EscapedScriptTextSize(const std::string &text);
 // "&#<digit>" -> "&amp#<digit>" (page form), so the browser hands the applet the characters.
 std::string EscapeCharRefs(const std::string &text);
 // Every backslash doubled (input-file form).
@@ -80,6 +82,11 @@ std::string StringToken(KeywordTable &keywords, const std::string &name, bool to
                         const std::string &value, const std::string &defaultValue, bool useEquals);
 std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                         const std::string &value, const std::string &defaultValue, bool useEquals);
+// QuotedToken appended to `out`, for a value that may be most of a page: no copy of the token is
+// built apart.
+void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool useEquals);
 std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                        Color value, Color defaultValue, bool useEquals);
 

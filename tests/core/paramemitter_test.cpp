@@ -185,6 +185,8 @@ TEST(EscapeScriptText, QuotesAndLineBreaks)
     EXPECT_EQ(EscapeScriptText("it's \"x\""), "it\\'s \\x22x\\x22");
     EXPECT_EQ(EscapeScriptText("back\\slash\t"), "back\\slash\t");
     EXPECT_EQ(EscapeScriptText("\r"), "");
+    for (const char *text : {"a\r\nb", "it's \"x\"", "back\\slash\t", "\r", ""})
+        EXPECT_EQ(EscapedScriptTextSize(text), EscapeScriptText(text).size()) << text;
 }
 
 TEST_F(EmitterTest, TokenBuilders)
