@@ -84,7 +84,7 @@ std::string JoinPublishedNames(const std::vector<std::string> &names)
 std::string ReadInputFileScript(tickora::App &app, const PageSettings &s)
 {
     const bool t = s.tokenize;
-    const std::string quotedFile = "'" + s.inputFile + "'";
+    const std::string quotedFile = QuotedText(s.inputFile);
     std::string script = app.Tokenize("Read", t) + " " + quotedFile + " " + app.Tokenize("True", t)
         + "; ";
     if (s.reloadInterval > 0) {

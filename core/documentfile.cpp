@@ -210,7 +210,10 @@ bool Document::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fi
         return true;
     ArchiveReader ar(head);
     const std::string version = ar.ReadString();
-    if (!ar.Ok() && head.size() < fileSize)
+    // The longest version text there can be, in the wide form with its two prefixes, takes 36
+    // bytes: a head that long which holds none is refused without reading the rest.
+    constexpr std::size_t kLongestVersionBytes = 1 + 2 + 1 + 2 * kMaxVersionTextBytes;
+    if (!ar.Ok() && head.size() < fileSize && head.size() < kLongestVersionBytes)
         return true;
     if (ar.Ok() && IsVersionText(version))
         return true;

@@ -4,12 +4,23 @@
 #include "core/platform.h"
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
+#include "publish/mediafile.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
+
+#include <algorithm>
 
 namespace tickora {
 
 namespace {
+
+std::string Lines(const std::vector<std::string> &files)
+{
+    std::string text;
+    for (const std::string &file : files)
+        text += "\n" + file;
+    return text;
+}
 
 // Clears a flag when the run ends, however it ends.
 struct RunGuard {
@@ -31,6 +42,38 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
         return Outcome::Busy;
     RunGuard guard(running);
 
+    // The program's own files (the script player, the applet) go as they are; every other file
+    // must be an image or a sound, and those from outside the project's folder are shown first.
+    const std::string programFolder = GetProgramFolder();
+    std::vector<std::string> accepted, refused, outside;
+    for (const std::string &file : files) {
+        if (IsProgramFile(file, programFolder)) {
+            accepted.push_back(file);
+        } else if (IsRegularFile(file) && !IsImageOrSoundFile(file)) {
+            refused.push_back(file);
+        } else {
+            if (!IsInsideFolder(file, projectFolder))
+                outside.push_back(file);
+            accepted.push_back(file);
+        }
+    }
+    bool failed = !refused.empty();
+    if (!refused.empty())
+        platform.MessageBox(FormatString(kMsgNotImageOrSound, Lines(refused)), MsgButtons::Ok,
+                            MsgIcon::Warning);
+    if (!outside.empty()
+        && platform.MessageBox(FormatString(kMsgAskCopyOutside, Lines(outside)), MsgButtons::YesNo,
+                               MsgIcon::Question)
+            != MsgResult::Yes) {
+        failed = true;
+        std::vector<std::string> kept;
+        for (const std::string &file : accepted) {
+            if (std::find(outside.begin(), outside.end(), file) == outside.end())
+                kept.push_back(file);
+        }
+        accepted.swap(kept);
+    }
+
     const std::optional<std::string> chosen = platform.BrowseForFolder(LoadString(kMsgPublishTo),
                                                                        copyFolder);
     if (!chosen || chosen->empty())
@@ -50,11 +93,10 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
         }
     }
 
-    const int count = static_cast<int>(files.size());
+    const int count = static_cast<int>(accepted.size());
     monitor.Open(count);
-    bool failed = false;
     for (int i = 0; i < count; ++i) {
-        const std::string &source = files[static_cast<std::size_t>(i)];
+        const std::string &source = accepted[static_cast<std::size_t>(i)];
         monitor.SetStatus(FormatString(kMsgCopyingFile, FileNameOf(source)));
         platform.PumpMessages();
         monitor.SetPosition(i);

@@ -4,7 +4,12 @@
 
 #include "content/doc.h"
 #include "core/paramemitter.h"
+#include "core/pathutils.h"
 #include "core/textsink.h"
+#include "publish/filecopy.h"
+#include "publish/mediafile.h"
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -58,10 +63,16 @@ int RunListResources(Cli &cli, const std::vector<std::string> &operands)
     doc.WritePage(0, none);
     std::vector<std::string> resources;
     doc.GetResourceList(resources);
+    // Publishing copies only images and sounds besides the program's own files: anything else
+    // a project names (a private file, say) is marked here as well.
+    const std::string programFolder = GetProgramFolder();
     std::string text;
     for (const std::string &path : resources) {
         text += path;
         text += '\n';
+        if (!IsProgramFile(path, programFolder) && IsRegularFile(path) && !IsImageOrSoundFile(path))
+            std::fprintf(stderr, "tickora-cli: %s: not an image or sound; not copied\n",
+                         path.c_str());
     }
     return cli.WriteOutput("-", text) ? Cli::ExitOk : Cli::ExitFailure;
 }

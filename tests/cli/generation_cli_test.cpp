@@ -129,6 +129,17 @@ TEST_F(GenerationCliTest, ListsResourcesRelativeToTheProjectFile)
     EXPECT_EQ(relative.exitCode, 0) << relative.err;
     EXPECT_EQ(relative.out, run.out);
 
+    // A file that is no image (a private one, say) is still listed, and marked on standard error.
+    fs::create_directories(site / "images");
+    std::ofstream(site / "images" / "photo.gif") << "-----BEGIN PRIVATE KEY-----";
+    const RunResult marked = Run({"--list-resources", (site / "project.tkr").string()});
+    EXPECT_EQ(marked.out, run.out);
+    EXPECT_EQ(marked.err,
+              "tickora-cli: " + (site / "images" / "photo.gif").string()
+                  + ": not an image or sound; not copied\n");
+    std::ofstream(site / "images" / "photo.gif") << "GIF89a";
+    EXPECT_EQ(Run({"--list-resources", (site / "project.tkr").string()}).err, "");
+
     const RunResult events = Run({"--list-resources", (golden / "events.tkr").string()});
     EXPECT_NE(events.out.find((golden / "sounds" / "ding.au").string() + "\n"), std::string::npos);
     EXPECT_NE(events.out.find((golden / "sounds" / "bell.au").string() + "\n"), std::string::npos);

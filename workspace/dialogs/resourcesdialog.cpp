@@ -1,6 +1,7 @@
 #include "workspace/dialogs/resourcesdialog.h"
 
 #include "core/document.h"
+#include "core/pathutils.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
 #include "qtplatform/textcodec.h"
@@ -153,6 +154,7 @@ void ResourcesDialog::CopyLocally()
         files.push_back(FromQString(list->item(row)->text()));
     CopyDialogMonitor monitor(*this);
     LocalCopy copy(platform, monitor);
+    copy.SetProjectFolder(doc.PathName().empty() ? std::string() : FolderOf(doc.PathName()));
     copy.Run(files, doc.copyFolder);
     copying = false;
 }

@@ -99,7 +99,7 @@ TEST_F(PublishDialogs, ResourcesListsEveryFileAllSelected)
 
 TEST_F(PublishDialogs, CopyLocallyCopiesTheSelectedFilesWithTheCopyDialogShowing)
 {
-    Project().bgImage = temp.Write("site/back.gif", "GIF");
+    Project().bgImage = temp.Write("site/back.gif", "GIF89a");
     ResourcesDialog dialog(doc, platform, nullptr, doc.WritePage(2), frame.get());
     dialog.show();
     QListWidget *list = dialog.List();
@@ -109,7 +109,9 @@ TEST_F(PublishDialogs, CopyLocallyCopiesTheSelectedFilesWithTheCopyDialogShowing
     list->item(0)->setSelected(true);
     const std::string out = temp.Path("upload");
     platform.folderAnswers = {out};
-    platform.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
+    // The project was never saved, so its image is from outside its folder: the user is shown
+    // it first, then asked about the new folder.
+    platform.messageAnswers = {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok};
     bool disabledWhileCopying = true;
     QStringList statuses;
     platform.onPump = [&] {
@@ -122,7 +124,9 @@ TEST_F(PublishDialogs, CopyLocallyCopiesTheSelectedFilesWithTheCopyDialogShowing
     doc.copyFolder = "/start";
     dialog.findChild<QPushButton *>(QString::number(kResourcesCopyLocally))->click();
 
-    EXPECT_EQ(TempFolder::Read(out + "/back.gif"), "GIF");
+    EXPECT_EQ(platform.prompts.front().text,
+              FormatString(kMsgAskCopyOutside, "\n" + temp.Path("site/back.gif")));
+    EXPECT_EQ(TempFolder::Read(out + "/back.gif"), "GIF89a");
     EXPECT_EQ(TempFolder::Read(out + "/Tickora.js"), "Tickora.js");
     EXPECT_FALSE(PathExists(out + "/Tickora.class"));
     EXPECT_TRUE(disabledWhileCopying);
