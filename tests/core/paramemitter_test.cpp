@@ -179,97 +179,97 @@ TEST(BlockSink, GathersPiecesAndKeepsAFailure)
     EXPECT_FALSE(sink.Put("more"));
     EXPECT_FALSE(sink.Finish());
     EXPECT_EQ(blocks.size(), 1u) << "nothing is handed on after a refusal";
+}
 
-    // Every text a statement carries between quotes reads back exactly as typed: a backslash the
-    // reader would take for the start of an escape, or one before the closing quote, is "\x5c".
-    TEST(QuotedText, EscapesEveryCharacterThatCouldEndOrBendTheText)
-    {
-        const struct {
-            std::string text;
-            std::string quoted;
-        } cases[] = {
-            {"plain text", "'plain text'"},
-            {"Say \"hi\" to us", "'Say \\x22hi\\x22 to us'"},
-            {"it's", "'it\\'s'"},
-            {"C:\\temp\\", "'C:\\temp\\x5c'"},
-            {"C:\\new\\x41", "'C:\\x5cnew\\x5cx41'"},
-            {"a\\\r\nb", "'a\\\\nb'"},
-            {"a\\\rn", "'a\\x5cn'"},
-            {"\\'", "'\\\\''"},
-            {"\\\"", "'\\\\x22'"},
-            {"back\\slash; {braces}", "'back\\slash; {braces}'"},
-            {"line\r\nbreak", "'line\\nbreak'"},
-            {"", "''"},
-        };
-        for (const auto &c : cases)
-            EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text;
-    }
+// Every text a statement carries between quotes reads back exactly as typed: a backslash the
+// reader would take for the start of an escape, or one before the closing quote, is "\x5c".
+TEST(QuotedText, EscapesEveryCharacterThatCouldEndOrBendTheText)
+{
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"plain text", "'plain text'"},
+        {"Say \"hi\" to us", "'Say \\x22hi\\x22 to us'"},
+        {"it's", "'it\\'s'"},
+        {"C:\\temp\\", "'C:\\temp\\x5c'"},
+        {"C:\\new\\x41", "'C:\\x5cnew\\x5cx41'"},
+        {"a\\\r\nb", "'a\\\\nb'"},
+        {"a\\\rn", "'a\\x5cn'"},
+        {"\\'", "'\\\\''"},
+        {"\\\"", "'\\\\x22'"},
+        {"back\\slash; {braces}", "'back\\slash; {braces}'"},
+        {"line\r\nbreak", "'line\\nbreak'"},
+        {"", "''"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text;
+}
 
-    TEST(EscapeScriptText, QuotesAndLineBreaks)
-    {
-        EXPECT_EQ(EscapeScriptText("a\r\nb"), "a\\nb");
-        EXPECT_EQ(EscapeScriptText("it's \"x\""), "it\\'s \\x22x\\x22");
-        EXPECT_EQ(EscapeScriptText("back\\slash\t"), "back\\slash\t");
-        EXPECT_EQ(EscapeScriptText("\r"), "");
-        for (const char *text : {"a\r\nb", "it's \"x\"", "back\\slash\t", "\r", ""})
-            EXPECT_EQ(EscapedScriptTextSize(text), EscapeScriptText(text).size()) << text;
-    }
+TEST(EscapeScriptText, QuotesAndLineBreaks)
+{
+    EXPECT_EQ(EscapeScriptText("a\r\nb"), "a\\nb");
+    EXPECT_EQ(EscapeScriptText("it's \"x\""), "it\\'s \\x22x\\x22");
+    EXPECT_EQ(EscapeScriptText("back\\slash\t"), "back\\slash\t");
+    EXPECT_EQ(EscapeScriptText("\r"), "");
+    for (const char *text : {"a\r\nb", "it's \"x\"", "back\\slash\t", "\r", ""})
+        EXPECT_EQ(EscapedScriptTextSize(text), EscapeScriptText(text).size()) << text;
+}
 
-    TEST_F(EmitterTest, TokenBuilders)
-    {
-        const struct {
-            std::string actual;
-            std::string expected;
-        } cases[] = {
-            {BoolToken(keywords, "Block", false, 5, 0, false, false), "Block True "},
-            {BoolToken(keywords, "Block", true, 0, 1, false, true), "11 0 "},
-            {BoolToken(keywords, "Block", false, 1, 1, false, false), ""},
-            {LongToken(keywords, "hMargin", false, 10, 5, true), "hMargin=10 "},
-            {LongToken(keywords, "3d", false, 10, 5, true), "3d 10 "},
-            {LongToken(keywords, "FontSize", true, 12, 11, false), "5 12 "},
-            {StringToken(keywords, "mode", false, "it's", "", true), "mode=it\\'s "},
-            {QuotedToken(keywords, "Text", false, "a\"b", "", false), "Text 'a\\x22b' "},
-            {QuotedToken(keywords, "Text", true, "", "", false), ""},
-            {ColorToken(keywords, "Color", false, MakeColor(255, 128, 0), 0, false),
-             "Color 0xFF8000 "},
-            {ColorToken(keywords, "Color", true, MakeColor(1, 2, 3), 0, false), "7 0x010203 "},
-        };
-        for (const auto &c : cases)
-            EXPECT_EQ(c.actual, c.expected);
-    }
+TEST_F(EmitterTest, TokenBuilders)
+{
+    const struct {
+        std::string actual;
+        std::string expected;
+    } cases[] = {
+        {BoolToken(keywords, "Block", false, 5, 0, false, false), "Block True "},
+        {BoolToken(keywords, "Block", true, 0, 1, false, true), "11 0 "},
+        {BoolToken(keywords, "Block", false, 1, 1, false, false), ""},
+        {LongToken(keywords, "hMargin", false, 10, 5, true), "hMargin=10 "},
+        {LongToken(keywords, "3d", false, 10, 5, true), "3d 10 "},
+        {LongToken(keywords, "FontSize", true, 12, 11, false), "5 12 "},
+        {StringToken(keywords, "mode", false, "it's", "", true), "mode=it\\'s "},
+        {QuotedToken(keywords, "Text", false, "a\"b", "", false), "Text 'a\\x22b' "},
+        {QuotedToken(keywords, "Text", true, "", "", false), ""},
+        {ColorToken(keywords, "Color", false, MakeColor(255, 128, 0), 0, false), "Color 0xFF8000 "},
+        {ColorToken(keywords, "Color", true, MakeColor(1, 2, 3), 0, false), "7 0x010203 "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
 
-    TEST_F(EmitterTest, SetStatementsInBothModes)
-    {
-        const struct {
-            std::string actual;
-            std::string expected;
-        } cases[] = {
-            {SetLongStatement(keywords, "hMargin", false, 10, 5), "Set hMargin=10 ;"},
-            {SetLongStatement(keywords, "hMargin", true, 10, 5), "7 hMargin 10 ;"},
-            {SetLongStatement(keywords, "hMargin", true, 5, 5), ""},
-            {SetBoolStatement(keywords, "highlight", false, 0, 1), "Set highlight=False ;"},
-            {SetBoolStatement(keywords, "highlight", true, 0, 1), "7 highlight 0 ;"},
-            {SetStringStatement(keywords, "mode", false, "FadePage", ""), "Set mode=FadePage ;"},
-            {SetStringStatement(keywords, "mode", true, "2", ""), "7 mode 2 ;"},
-            {SetQuotedStatement(keywords, "title", false, "x'y", ""), "Set title='x\\'y' ;"},
-            {SetColorStatement(keywords, "bgColor", false, MakeColor(0, 0, 255), 0x88BD88),
-             "Set bgColor=0x0000FF ;"},
-            {SetColorStatement(keywords, "bgColor", true, 0x88BD88, 0x88BD88), ""},
-        };
-        for (const auto &c : cases)
-            EXPECT_EQ(c.actual, c.expected);
-    }
+TEST_F(EmitterTest, SetStatementsInBothModes)
+{
+    const struct {
+        std::string actual;
+        std::string expected;
+    } cases[] = {
+        {SetLongStatement(keywords, "hMargin", false, 10, 5), "Set hMargin=10 ;"},
+        {SetLongStatement(keywords, "hMargin", true, 10, 5), "7 hMargin 10 ;"},
+        {SetLongStatement(keywords, "hMargin", true, 5, 5), ""},
+        {SetBoolStatement(keywords, "highlight", false, 0, 1), "Set highlight=False ;"},
+        {SetBoolStatement(keywords, "highlight", true, 0, 1), "7 highlight 0 ;"},
+        {SetStringStatement(keywords, "mode", false, "FadePage", ""), "Set mode=FadePage ;"},
+        {SetStringStatement(keywords, "mode", true, "2", ""), "7 mode 2 ;"},
+        {SetQuotedStatement(keywords, "title", false, "x'y", ""), "Set title='x\\'y' ;"},
+        {SetColorStatement(keywords, "bgColor", false, MakeColor(0, 0, 255), 0x88BD88),
+         "Set bgColor=0x0000FF ;"},
+        {SetColorStatement(keywords, "bgColor", true, 0x88BD88, 0x88BD88), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
 
-    TEST_F(EmitterTest, OnlyUntokenizedKeywordsAreRecorded)
-    {
-        SetBoolStatement(keywords, "highlight", true, 0, 1);
-        SetLongStatement(keywords, "Text", true, 1, 0); // a parameter name that is a keyword
-        EXPECT_EQ(keywords.GetTokenList(false), "text,2");
+TEST_F(EmitterTest, OnlyUntokenizedKeywordsAreRecorded)
+{
+    SetBoolStatement(keywords, "highlight", true, 0, 1);
+    SetLongStatement(keywords, "Text", true, 1, 0); // a parameter name that is a keyword
+    EXPECT_EQ(keywords.GetTokenList(false), "text,2");
 
-        keywords.ClearUsedTokens();
-        SetBoolStatement(keywords, "highlight", false, 0, 1);
-        EXPECT_EQ(keywords.GetTokenList(false), "false,0,set,7");
-    }
+    keywords.ClearUsedTokens();
+    SetBoolStatement(keywords, "highlight", false, 0, 1);
+    EXPECT_EQ(keywords.GetTokenList(false), "false,0,set,7");
+}
 
 } // namespace
 } // namespace tickora
