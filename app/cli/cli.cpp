@@ -27,6 +27,12 @@ std::vector<Cli::Command> &Table()
     return table;
 }
 
+std::vector<Cli::Subcommand> &Subcommands()
+{
+    static std::vector<Cli::Subcommand> table;
+    return table;
+}
+
 // The JSON is written as the file is read, node by node, so that a dump takes no more memory
 // than the file itself. The file is checked whole first: a damaged one prints nothing.
 int RunDump(Cli &cli, const std::vector<std::string> &operands)
@@ -85,6 +91,11 @@ void Cli::Register(Command command)
 const std::vector<Cli::Command> &Cli::Commands()
 {
     return Table();
+}
+
+void Cli::Register(Subcommand subcommand)
+{
+    Subcommands().push_back(std::move(subcommand));
 }
 
 Cli::Cli(std::ostream &out, std::ostream &err) : out(out), err(err) {}
@@ -166,8 +177,22 @@ int Cli::Run(const std::vector<std::string> &givenArgs)
     const auto &table = Table();
     const auto command = std::find_if(table.begin(), table.end(),
                                       [&](const Command &c) { return c.option == option; });
-    if (command == table.end())
-        return UsageError("unknown command '" + option + "' (try --help)");
+    if (command == table.end()) {
+        const auto &subcommands = Subcommands();
+        const auto subcommand = std::find_if(subcommands.begin(), subcommands.end(),
+                                             [&](const Subcommand &c) { return c.name == option; });
+        if (subcommand == subcommands.end())
+            return UsageError("unknown command '" + option + "' (try --help)");
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        try {
+            return subcommand->run(*this, rest);
+        } catch (const std::bad_alloc &) {
+            if (app)
+                app->document = nullptr;
+            doc.reset();
+            return Fail(option, "not enough memory to finish the command");
+        }
+    }
     const std::vector<std::string> operands(args.begin() + 1, args.end());
     if (operands.size() != command->operandCount)
         return UsageError("usage: tickora-cli " + command->option + " " + command->operands);
@@ -205,10 +230,16 @@ void Cli::PrintHelp()
     };
     for (const Command *c : sorted)
         line(c->option + " " + c->operands, c->summary);
+    for (const Subcommand &c : Subcommands())
+        line(c.name + " " + c.operands, c.summary);
     line("--script-player yes|no", "with any command: pages load Tickora.js (default: the");
     line("", "designer's Options/ScriptPlayer setting, 1 unless changed)");
     line("--help", "show this text");
     line("--version", "show the program's version and build");
+    for (const Subcommand &c : Subcommands()) {
+        if (!c.optionsHelp.empty())
+            out << '\n' << c.optionsHelp;
+    }
     out << "\nOUT may be '-' for standard output. Exit status: 0 success, 1 failure (one line on\n"
            "standard error names the file and the reason), 2 usage error. The designer's\n"
            "settings are read, never written.\n";

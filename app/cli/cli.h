@@ -1,8 +1,9 @@
 #pragma once
-// The command-line tool: a table of commands, each an option with a fixed number of operands,
-// and the services they share (the headless application and document, opening a project,
-// writing output, the one-line failure report). A command in another source file joins the
-// table with a static Cli::Registrar, so adding one never touches this file.
+// The command-line tool: a table of commands, each an option with a fixed number of operands
+// (or a subcommand that reads its own options), and the services they share (the headless
+// application and document, opening a project, writing output, the one-line failure report). A
+// command in another source file joins the table with a static Cli::Registrar, so adding one never
+// touches this file.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,21 @@ public:
         explicit Registrar(Command command) { Register(std::move(command)); }
     };
     static const std::vector<Command> &Commands();
+
+    // A subcommand takes the project first and options in any order (-o OUT, --opt=value, --):
+    // `run` gets every argument after its name and reads them itself.
+    struct Subcommand {
+        std::string name;     // "import-feed"
+        std::string operands; // "PROJECT FEED -o OUT", as the help shows them
+        std::string summary;  // one line for --help
+        int (*run)(Cli &cli, const std::vector<std::string> &args) = nullptr;
+        // Lines that --help shows after the commands, for the subcommand's options; may be empty.
+        std::string optionsHelp;
+    };
+    static void Register(Subcommand subcommand);
+    struct SubcommandRegistrar {
+        explicit SubcommandRegistrar(Subcommand subcommand) { Register(std::move(subcommand)); }
+    };
 
     Cli(std::ostream &out, std::ostream &err);
     ~Cli();

@@ -45,14 +45,15 @@ source /usr/share/bash-completion/bash_completion || fail "bash-completion is no
 # shellcheck source=/dev/null
 source "$completion"
 for name in "${in_help[@]}"; do
-    [[ -v "_tickora_cli_operands[$name]" || -v "_tickora_cli_option_values[$name]" ]] \
+    [[ -v "_tickora_cli_operands[$name]" || -v "_tickora_cli_option_values[$name]" \
+        || -v "_tickora_cli_option_takes[$name]" ]] \
         || fail "the bash completion does not know $name"
 done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/folder"
-touch "$work/news.tkr" "$work/notes.txt"
+touch "$work/news.tkr" "$work/notes.txt" "$work/feed.xml"
 cd "$work"
 # Completes the last word of a command line; prints the candidates sorted, on one line.
 complete_line() {
@@ -72,11 +73,22 @@ cases=(
     "tickora-cli --script-player |no yes"
     "tickora-cli --script-player yes --du|--dump"
     "tickora-cli --dump |folder news.tkr"
-    "tickora-cli --export-page |folder news.tkr notes.txt"
+    "tickora-cli --export-page |feed.xml folder news.tkr notes.txt"
     "tickora-cli --export-page out.html |folder news.tkr"
     "tickora-cli --export-page out.html news.tkr |--script-player"
     "tickora-cli --script-player no --list-resources news.tkr |"
     "tickora-cli --version --|--script-player"
+    "tickora-cli imp|import-feed"
+    "tickora-cli import-feed |folder news.tkr"
+    "tickora-cli import-feed news.tkr |feed.xml folder news.tkr notes.txt"
+    "tickora-cli import-feed --max 3 news.tkr |feed.xml folder news.tkr notes.txt"
+    "tickora-cli import-feed news.tkr feed.xml --t|--target"
+    "tickora-cli import-feed news.tkr feed.xml --target |_blank _parent _self _top"
+    "tickora-cli import-feed news.tkr feed.xml -o |feed.xml folder news.tkr notes.txt"
+    "tickora-cli import-feed news.tkr feed.xml --status --s|--script-player"
+    "tickora-cli export-input news.tkr --f|--feed"
+    "tickora-cli export-input news.tkr --r|"
+    "tickora-cli --dump news.tkr --ma|"
 )
 for entry in "${cases[@]}"; do
     line=${entry%%|*}

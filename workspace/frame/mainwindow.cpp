@@ -19,6 +19,7 @@
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/commandrouter.h"
 #include "workspace/frame/documentflows.h"
+#include "workspace/frame/feedimportflow.h"
 #include "workspace/frame/livepreview.h"
 #include "workspace/frame/toolbarmanager.h"
 #include "workspace/help/helpsystem.h"
@@ -66,6 +67,7 @@ const std::vector<CommandDef> &Commands()
         {ID_FILE_OPEN, "&Open...\tCtrl+O", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_SAVE, "&Save\tCtrl+S", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {ID_FILE_SAVE_AS, "Save &As...", nullptr, {}},
+        {ID_FILE_IMPORT_FEED, "&Import Headlines from Feed...", nullptr, {}},
         {ID_APP_EXIT, "E&xit", nullptr, {}},
         {ID_EDIT_NEW, "&New", "new", {}},
         {ID_EDIT_DELETE, "&Delete", "delete", {}},
@@ -246,6 +248,8 @@ void MainWindow::CreateMenus()
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
         fileMenu->addAction(actions[id]);
     fileMenu->addSeparator();
+    fileMenu->addAction(actions[ID_FILE_IMPORT_FEED]);
+    fileMenu->addSeparator();
     recentAnchor = fileMenu->addAction(QStringLiteral("Recent File"));
     recentAnchor->setObjectName(QString::number(ID_FILE_MRU_FIRST));
     recentAnchor->setEnabled(false);
@@ -400,6 +404,11 @@ void MainWindow::RegisterCommands()
     r.Add(ID_FILE_OPEN, [this] { flows->FileOpen(); });
     r.Add(ID_FILE_SAVE, [this] { flows->FileSave(); });
     r.Add(ID_FILE_SAVE_AS, [this] { flows->FileSaveAs(); });
+    r.Add(ID_FILE_IMPORT_FEED, [this] {
+        if (auto *product = dynamic_cast<Doc *>(&doc))
+            ImportHeadlinesFromFeed(app, *product, platform, this);
+        UpdateCommandUI();
+    });
     r.AddRange(
         ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](int index) { flows->OpenRecent(index); },
         [this](int index) { return index < static_cast<int>(flows->RecentFiles().size()); });

@@ -1,5 +1,6 @@
 #include "workspace/pages/headline/headlinepage.h"
 
+#include "content/feedheadlines.h"
 #include "content/objectheadline.h"
 #include "core/pathutils.h"
 #include "core/platform.h"
@@ -154,9 +155,14 @@ void HeadlinePage::DeriveValues()
 {
     auto &headline = static_cast<ObjectHeadline &>(*node);
     switch (Value<long long>(kHeadlineType)) {
-    case ObjectHeadline::TypeText:
-        headline.name = ObjectHeadline::TextLabel(Value<std::string>(kHeadlineText));
+    case ObjectHeadline::TypeText: {
+        // A headline from a feed keeps its label, which marks it for the next import to replace,
+        // until its text is edited: then it is the user's own.
+        const std::string text = Value<std::string>(kHeadlineText);
+        if (!FeedHeadlines::IsFromFeed(headline) || text != headline.text)
+            headline.name = ObjectHeadline::TextLabel(text);
         break;
+    }
     case ObjectHeadline::TypeImage:
         headline.name = "Image: " + CompactPath(Value<std::string>(kHeadlineImage), 30);
         break;
