@@ -6,6 +6,7 @@
 #include "core/infowindow.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
+#include "core/textsink.h"
 #include "publish/previewfiles.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
@@ -91,9 +92,9 @@ bool Doc::RefreshPreviewFiles()
     const std::string folder = app.PreviewFolder();
     if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
         return false;
-    const std::string text = WritePage(kPreviewForm);
     std::string error;
-    if (!ReplaceFile(app.PreviewPagePath(), text.data(), text.size(), error))
+    if (!ReplaceFileWith(
+            app.PreviewPagePath(), [this](TextSink &out) { WritePage(kPreviewForm, out); }, error))
         return false;
     std::vector<std::string> resources;
     GetResourceList(resources);
