@@ -1,5 +1,11 @@
 #include "core/nodearena.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker scans only the heap and the stacks: blocks mapped here are made known to it,
+// or every text a node in them points to would look lost.
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdint>
 #include <new>
 
@@ -48,6 +54,9 @@ char *MapBlock(std::size_t size)
 #ifdef MADV_HUGEPAGE
     ::madvise(block, size, MADV_HUGEPAGE);
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_register_root_region(block, size);
+#endif
     return block;
 }
 
@@ -64,8 +73,12 @@ NodeArena::~NodeArena()
 
 void NodeArena::FreeBlocks()
 {
-    for (const Block &block : blocks)
+    for (const Block &block : blocks) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_unregister_root_region(block.start, block.size);
+#endif
         ::munmap(block.start, block.size);
+    }
     blocks.clear();
     next = end = nullptr;
 }
