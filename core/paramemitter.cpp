@@ -53,25 +53,31 @@ void AppendParamTail(std::string &out, int mode)
     out += lineEnd;
 }
 
+// The script-text escape of one character: line feed "\n", carriage return dropped, double quote
+// "\x22", single quote "\'".
+void AppendEscapedChar(std::string &out, char c)
+{
+    switch (c) {
+    case '\n':
+        out += "\\n";
+        break;
+    case '\r':
+        break;
+    case '"':
+        out += "\\x22";
+        break;
+    case '\'':
+        out += "\\'";
+        break;
+    default:
+        out += c;
+    }
+}
+
 void AppendEscaped(std::string &out, const std::string &text)
 {
-    for (char c : text) {
-        switch (c) {
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            break;
-        case '"':
-            out += "\\x22";
-            break;
-        case '\'':
-            out += "\\'";
-            break;
-        default:
-            out += c;
-        }
-    }
+    for (char c : text)
+        AppendEscapedChar(out, c);
 }
 
 // The escapes above, and a backslash written "\x5c" where the reader would otherwise take it for
@@ -84,21 +90,7 @@ void AppendQuotedEscaped(std::string &out, const std::string &text)
     for (std::size_t i = 0; i < n; ++i) {
         const char c = text[i];
         if (c != '\\') {
-            switch (c) {
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                break;
-            case '"':
-                out += "\\x22";
-                break;
-            case '\'':
-                out += "\\'";
-                break;
-            default:
-                out += c;
-            }
+            AppendEscapedChar(out, c);
             continue;
         }
         // What the reader sees next: carriage returns are dropped.
