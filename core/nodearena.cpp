@@ -1,6 +1,15 @@
 #include "core/nodearena.h"
 
+// GCC says it builds with AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define TICKORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TICKORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(TICKORA_ADDRESS_SANITIZER)
 // The leak checker scans only the heap and the stacks: blocks mapped here are made known to it,
 // or every text a node in them points to would look lost.
 #include <sanitizer/lsan_interface.h>
@@ -54,7 +63,7 @@ char *MapBlock(std::size_t size)
 #ifdef MADV_HUGEPAGE
     ::madvise(block, size, MADV_HUGEPAGE);
 #endif
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TICKORA_ADDRESS_SANITIZER)
     __lsan_register_root_region(block, size);
 #endif
     return block;
@@ -74,7 +83,7 @@ NodeArena::~NodeArena()
 void NodeArena::FreeBlocks()
 {
     for (const Block &block : blocks) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TICKORA_ADDRESS_SANITIZER)
         __lsan_unregister_root_region(block.start, block.size);
 #endif
         ::munmap(block.start, block.size);
