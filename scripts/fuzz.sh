@@ -31,7 +31,7 @@ run() {
     "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 \
         -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus" "$@" \
         2>"$findings/$target.log" || { tail -n 40 "$findings/$target.log" >&2; rm -rf "$corpus"; return 1; }
-    grep -E "^#[0-9]+ +DONE" "$findings/$target.log" | sed "s/^/$target: /"
+    grep -E "^#[0-9]+[[:space:]]+DONE" "$findings/$target.log" | sed "s/^/$target: /"
     rm -rf "$corpus"
 }
 run fuzz_load_project tests/data/project tests/data/golden
