@@ -58,18 +58,20 @@ void Doc::ExternalPreview()
     app.OpenInBrowser(page);
 }
 
-bool Doc::RefreshPreviewFiles()
+bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
 {
     tickora::App &app = ProductApp();
     const std::string folder = app.PreviewFolder();
+    const std::string text = WritePage(kPreviewForm);
+    std::vector<std::string> resources;
+    GetResourceList(resources);
+    if (built)
+        built();
     if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
         return false;
-    const std::string text = WritePage(kPreviewForm);
     std::string error;
     if (!ReplaceFile(app.PreviewPagePath(), text.data(), text.size(), error))
         return false;
-    std::vector<std::string> resources;
-    GetResourceList(resources);
     // A file that went missing is left out rather than asked about while the user edits: the
     // page reloads with what there is, and the next explicit preview asks.
     tickora::CopyPreviewFiles(GetPlatform(), resources, folder, PreviewCopyMode::Quiet);

@@ -37,7 +37,8 @@ public:
     // Puts a project at the head of the recent-file list (also the one named at start-up).
     void AddRecentFile(const std::string &path);
 
-    // "<file title> - <product>", the file title "TickoraProject" while the project has no file.
+    // "<file title>[*] - <product>", the file title "TickoraProject" while the project has no
+    // file; the window shows "*" in place of "[*]" while the project has unsaved changes.
     std::string Title() const;
 
     // Called after the document's file or the recent-file list changed.

@@ -121,8 +121,25 @@ std::vector<int> HeadlinePage::WriteOrder() const
 
 void HeadlinePage::OnTypeChanged()
 {
-    UpdateData(true);
+    if (!UpdateData(true))
+        TakeChoice(kHeadlineType);
     ApplyRules();
+    // The outline names the headline by its type at once; the node takes the name (and the
+    // type) when the page writes back.
+    if (TreeItem *item = ctx.doc.ItemOf(node))
+        ctx.doc.Tree().SetLabel(item, Label());
+}
+
+std::string HeadlinePage::Label() const
+{
+    switch (Value<long long>(kHeadlineType)) {
+    case ObjectHeadline::TypeText:
+        return ObjectHeadline::TextLabel(Value<std::string>(kHeadlineText));
+    case ObjectHeadline::TypeImage:
+        return "Image: " + CompactPath(Value<std::string>(kHeadlineImage), 30);
+    default:
+        return "Line";
+    }
 }
 
 void HeadlinePage::ApplyRules()
@@ -152,18 +169,7 @@ void HeadlinePage::ApplyRules()
 
 void HeadlinePage::DeriveValues()
 {
-    auto &headline = static_cast<ObjectHeadline &>(*node);
-    switch (Value<long long>(kHeadlineType)) {
-    case ObjectHeadline::TypeText:
-        headline.name = ObjectHeadline::TextLabel(Value<std::string>(kHeadlineText));
-        break;
-    case ObjectHeadline::TypeImage:
-        headline.name = "Image: " + CompactPath(Value<std::string>(kHeadlineImage), 30);
-        break;
-    default:
-        headline.name = "Line";
-        break;
-    }
+    node->name = Label();
 }
 
 void HeadlinePage::OnSelectImage()
