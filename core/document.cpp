@@ -555,9 +555,9 @@ void Document::OnEditDuplicate()
     if (!PasteOnto(item, copied, std::string()))
         return;
     if (Recording())
-        Record(InsertionEdit("Duplicate " + KindName(*item->GetNode()), item,
-                             NodeBytes(item, true)),
-               before);
+        Record(
+            InsertionEdit("Duplicate " + KindName(*item->GetNode()), item, NodeBytes(item, true)),
+            before);
 }
 
 } // namespace tickora

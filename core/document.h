@@ -148,6 +148,9 @@ public:
     void SetEditRecorder(EditRecorder *r) { recorder = r; }
     // Whether a step would be kept: something records, and no step is being replayed.
     bool Recording() const { return recorder && replaying == 0; }
+    // A step is being taken back or made again: the pages show what the nodes held before it,
+    // and must not write that back (they are reloaded once the step is done).
+    bool Replaying() const { return replaying != 0; }
     // Hands a step to the recorder with the selection before it and the present one after it.
     void Record(std::unique_ptr<DocumentEdit> edit, const ItemPath &selectionBefore);
     // A step's name for a node's kind: "Headline", "Cursor Action".

@@ -100,10 +100,9 @@ TreeItem *Document::InsertNodeBytes(const ItemPath &path, std::int32_t code,
     const int row = path.back();
     TreeItem *after = ItemTree::First;
     if (row > 0) {
-        after = parentItem ? (row - 1 < parentItem->ChildCount() ? parentItem->Child(row - 1)
-                                                                 : nullptr)
-                           : (row - 1 < tree.TopLevelCount() ? tree.TopLevelItem(row - 1)
-                                                             : nullptr);
+        after = parentItem
+            ? (row - 1 < parentItem->ChildCount() ? parentItem->Child(row - 1) : nullptr)
+            : (row - 1 < tree.TopLevelCount() ? tree.TopLevelItem(row - 1) : nullptr);
         if (!after)
             return nullptr;
     }

@@ -79,7 +79,9 @@ class RowMoveEdit : public DocumentEdit
 {
 public:
     RowMoveEdit(std::string text, const TreeItem *item, int fromRow)
-        : DocumentEdit(std::move(text)), parent(PathOf(item->Parent())), from(fromRow),
+        : DocumentEdit(std::move(text)),
+          parent(PathOf(item->Parent())),
+          from(fromRow),
           to(item->Row())
     {
     }

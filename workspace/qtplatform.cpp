@@ -171,8 +171,7 @@ bool QtPlatform::SetClipboardText(const std::string &text)
     return true;
 }
 
-void QtPlatform::PutNode(QMimeData &data, const std::vector<std::uint8_t> &bytes,
-                         std::int32_t kind)
+void QtPlatform::PutNode(QMimeData &data, const std::vector<std::uint8_t> &bytes, std::int32_t kind)
 {
     data.setData(QString::fromLatin1(kNodeMimeType),
                  QByteArray(reinterpret_cast<const char *>(bytes.data()),

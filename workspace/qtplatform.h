@@ -22,8 +22,7 @@ public:
     static const char *const kNodeMimeType;
     static const char *const kNodeKindMimeType;
     // A node as the clipboard and a drag carry it: its bytes, and its kind code in decimal.
-    static void PutNode(QMimeData &data, const std::vector<std::uint8_t> &bytes,
-                        std::int32_t kind);
+    static void PutNode(QMimeData &data, const std::vector<std::uint8_t> &bytes, std::int32_t kind);
     static std::optional<std::int32_t> NodeKindOf(const QMimeData &data);
     static std::vector<std::uint8_t> NodeBytesOf(const QMimeData &data);
 

@@ -79,8 +79,7 @@ bool FakePlatform::SetClipboardText(const std::string &text)
     return true;
 }
 
-bool FakePlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes,
-                                         std::int32_t kind)
+bool FakePlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes, std::int32_t kind)
 {
     if (clipboardFails)
         return false;

@@ -70,8 +70,8 @@ void MainWindow::ShowFirstTime(Qt::WindowState requested)
         // enough for it.
         if (QScreen *screen = this->screen()) {
             const QRect area = screen->availableGeometry();
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, area.size() * 4 / 5,
-                                            area));
+            setGeometry(
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, area.size() * 4 / 5, area));
         }
         firstStart = true;
         setWindowState(requested);

@@ -131,9 +131,8 @@ OutlineView::OutlineView(Application &app, Document &doc, HelpSystem &help, QWid
     model->onExpanded = [this](TreeItem *item) { expand(model->IndexOf(item)); };
     model->dragData = [this](TreeItem *item) { return DragData(item); };
     model->dropData = [this](const QMimeData *data, Qt::DropAction action, int row,
-                             TreeItem *parent, bool drop) {
-        return Drop(data, action, row, parent, drop);
-    };
+                             TreeItem *parent,
+                             bool drop) { return Drop(data, action, row, parent, drop); };
     model->onAboutToClear = [this] {
         previous = nullptr;
         if (properties)

@@ -124,9 +124,8 @@ void OutlineView::startDrag(Qt::DropActions supportedActions)
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(DragData(item));
-    drag->setPixmap(model->data(model->IndexOf(item), Qt::DecorationRole)
-                        .value<QIcon>()
-                        .pixmap(16, 16));
+    drag->setPixmap(
+        model->data(model->IndexOf(item), Qt::DecorationRole).value<QIcon>().pixmap(16, 16));
     // Nothing is removed here when the drag ends as a move: the drop moved the item itself.
     drag->exec(supportedActions, Qt::MoveAction);
 }

@@ -21,8 +21,8 @@ namespace {
 // a letter is refused as it is typed.
 QValidator *NumberValidator(QObject *parent)
 {
-    return new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\s*[-+]?\\d*\\s*")), parent);
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*[-+]?\\d*\\s*")),
+                                           parent);
 }
 
 long long NumberOf(const PageValue &v)

@@ -1,10 +1,10 @@
 #include "workspace/pages/pageengine.h"
 
 #include "core/platform.h"
-#include "workspace/pages/colorwell.h"
 #include "qtplatform/textcodec.h"
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"
+#include "workspace/pages/colorwell.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -84,7 +84,6 @@ Q_SIGNALS:
     void Edited(int id);
 
 public:
-
     void SetShown(int id, bool shown);
     void SetEnabled(int id, bool enabled);
     // Shows a refusal and puts the focus on the control for correction.

@@ -66,7 +66,7 @@ std::vector<int> PropertyPage::WriteOrder() const
 
 bool PropertyPage::SaveToNode()
 {
-    if (!node)
+    if (!node || ctx.doc.Replaying())
         return true;
     const bool ok = UpdateData(true);
     if (!ok)
@@ -127,7 +127,8 @@ std::string PropertyPage::PendingChange() const
     for (int id : WriteOrder()) {
         const PageControl *c = Descriptor(id);
         auto it = shown.find(id);
-        if (!c || !c->get || it == shown.end() || std::holds_alternative<std::monostate>(it->second))
+        if (!c || !c->get || it == shown.end()
+            || std::holds_alternative<std::monostate>(it->second))
             continue;
         if (it->second != c->get(*node))
             return StepName(id);

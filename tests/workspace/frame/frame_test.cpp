@@ -132,13 +132,13 @@ TEST_F(Frame, SavedProjectIsTitledRememberedAndReopened)
     const std::string path = TempPath("tickora_ws_recent.tkr");
     platform.fileAnswers = {path};
     ASSERT_TRUE(frame->Flows().FileSaveAs());
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("tickora_ws_recent.tkr - Tickora"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("tickora_ws_recent.tkr[*] - Tickora"));
     ASSERT_EQ(frame->Flows().RecentFiles().size(), 1u);
     EXPECT_EQ(frame->Flows().RecentFiles()[0], path);
     EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), path);
 
     frame->OnCommand(ID_FILE_NEW);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TickoraProject - Tickora"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TickoraProject[*] - Tickora"));
     frame->UpdateCommandUI();
     frame->OnCommand(ID_FILE_MRU_FIRST);
     EXPECT_EQ(doc.PathName(), path);

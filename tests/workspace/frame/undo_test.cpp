@@ -15,15 +15,15 @@
 #include <QAction>
 #include <QCheckBox>
 
-#include <cstdio>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <cstdio>
 
 namespace tickora {
 namespace {
@@ -35,9 +35,11 @@ protected:
     {
         FrameFixture::SetUp();
         BuildSampleProject(doc);
-        doc.SetModifiedFlag(false);
-        frame->History().ContentsReplaced(); // the sample stands for an opened project
         Select(Root());
+        // The sample stands for an opened project: its project node named as its page names it.
+        app.CommitPages();
+        doc.SetModifiedFlag(false);
+        frame->History().ContentsReplaced();
     }
 
     TreeItem *At(const ItemPath &path) { return ItemAt(doc.Tree(), path); }
@@ -156,7 +158,8 @@ TEST_F(Undo, EachValueAPageWritesBackIsOneStepAndTypingIsUndoneInTheBoxFirst)
     QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
     Settle();
     EXPECT_EQ(doc.SaveToBytes(), before);
-    EXPECT_EQ(width->text(), QString::number(static_cast<ObjectProject *>(Root()->GetNode())->width));
+    EXPECT_EQ(width->text(),
+              QString::number(static_cast<ObjectProject *>(Root()->GetNode())->width));
     EXPECT_FALSE(doc.IsModified());
     frame->UpdateCommandUI();
     EXPECT_FALSE(frame->isWindowModified());
@@ -173,7 +176,7 @@ TEST_F(Undo, ValuesWrittenTogetherAreOneStepEach)
     PropertyPage *page = OpenTab(0);
     const std::vector<std::uint8_t> before = doc.SaveToBytes();
     ControlOf<QCheckBox>(page, kHeadlineBlock)->click();
-    Choose(page, kHeadlineType, 2); // a line, whose justified alignment becomes centred
+    Choose(page, kHeadlineType, 2);        // a line, whose justified alignment becomes centred
     EXPECT_EQ(At(kText)->Label(), "Line"); // the outline follows the choice at once
     app.CommitPages();
     const QUndoStack *stack = frame->History().Stack();
@@ -226,14 +229,21 @@ protected:
         OutlineView *outline = frame->Outline();
         std::unique_ptr<QMimeData> owned(
             data ? data : outline->Model()->mimeData({outline->Model()->IndexOf(At(from))}));
+        outline->scrollTo(outline->Model()->IndexOf(At(to)));
         const QRect rect = outline->visualRect(outline->Model()->IndexOf(At(to)));
-        const QPoint point = std::string(where) == "above" ? QPoint(rect.center().x(), rect.top() + 1)
-            : std::string(where) == "below"                ? QPoint(rect.center().x(), rect.bottom())
-                                                           : rect.center();
+        const QPoint point = std::string(where) == "above"
+            ? QPoint(rect.center().x(), rect.top() + 1)
+            : std::string(where) == "below" ? QPoint(rect.center().x(), rect.bottom())
+                                            : rect.center();
         const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        // As a drag started by the outline proposes: a move, a copy with Ctrl held.
+        const Qt::DropAction proposed = modifiers & Qt::ControlModifier ? Qt::CopyAction
+                                                                        : Qt::MoveAction;
         QDragEnterEvent enter(point, actions, owned.get(), Qt::LeftButton, modifiers);
+        enter.setDropAction(proposed);
         QApplication::sendEvent(outline->viewport(), &enter);
         QDragMoveEvent move(point, actions, owned.get(), Qt::LeftButton, modifiers);
+        move.setDropAction(proposed);
         QApplication::sendEvent(outline->viewport(), &move);
         if (!move.isAccepted()) {
             QDragLeaveEvent leave;
@@ -241,6 +251,7 @@ protected:
             return false;
         }
         QDropEvent drop(point, actions, owned.get(), Qt::LeftButton, modifiers);
+        drop.setDropAction(proposed);
         QApplication::sendEvent(outline->viewport(), &drop);
         Settle();
         return drop.isAccepted();

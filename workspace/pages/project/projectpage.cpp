@@ -91,9 +91,8 @@ void ProjectPage::ApplyRules()
 void ProjectPage::AdjustShownValues(std::map<int, PageValue> &values) const
 {
     // An empty identifier is refused at write-back.
-    if (auto it = values.find(kProjectIdentifier);
-        it != values.end() && std::get_if<std::string>(&it->second)
-        && std::get<std::string>(it->second).empty())
+    if (auto it = values.find(kProjectIdentifier); it != values.end()
+        && std::get_if<std::string>(&it->second) && std::get<std::string>(it->second).empty())
         values.erase(it);
 }
 
