@@ -72,8 +72,8 @@ report "--dump e8m" "$f" - --dump "$f"
 # Per-headline time of a whole --convert and --export-page at 10,000 and 100,000 headlines.
 per() { awk "BEGIN{printf \"%.2f\", $2 / $1 * 1e6}"; }
 for cmd in convert export-page; do
-    read -r w10 _ _ _ < <(run --$cmd "$work/x.out" "$work/h10k.tkr")
-    read -r w100 _ _ _ < <(run --$cmd "$work/x.out" "$work/h100k.tkr")
+    read -r w10 _ _ _ < <(run --$cmd "$work/x-$cmd.out" "$work/h10k.tkr")
+    read -r w100 _ _ _ < <(run --$cmd "$work/x-$cmd.out" "$work/h100k.tkr")
     echo "--$cmd: $(per 10000 "$w10") us/headline at 10,000, $(per 100000 "$w100") us/headline" \
         "at 100,000, ratio $(awk "BEGIN{printf \"%.2f\", ($w100 / 100000) / ($w10 / 10000)}")"
 done

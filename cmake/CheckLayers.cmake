@@ -10,8 +10,9 @@ set(layers
     "content:content,publish,core,resources"
     "qtplatform:qtplatform,content,publish,core,resources"
     "feeds:feeds"
-    "workspace:workspace,feeds,qtplatform,content,publish,core,resources"
-    "app/cli:app,feeds,qtplatform,content,publish,core,resources")
+    "feedimport:feedimport,feeds,qtplatform,content,publish,core,resources"
+    "workspace:workspace,feedimport,feeds,qtplatform,content,publish,core,resources"
+    "app/cli:app,feedimport,feeds,qtplatform,content,publish,core,resources")
 set(qt_free resources core publish content)
 
 set(faults "")

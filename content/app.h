@@ -49,7 +49,7 @@ public:
     const std::string productName = "Tickora";
     const std::string appletName = "Tickora";
     const std::string programVersion = kProgramVersion;
-    const std::string programBuild = "68";
+    const std::string programBuild = kProgramBuild;
     // The About box's texts.
     const std::string makerName = "Zelta";
     const std::string productDescription = "Designer for scrolling news-headline tickers";

@@ -2,6 +2,7 @@
 
 #include "core/archive.h"
 #include "core/document.h"
+#include "core/paramemitter.h"
 #include "core/pathutils.h"
 
 namespace tickora {
@@ -25,7 +26,7 @@ std::string AudioAction::GetScript(const std::string &, const std::string &, boo
         return {};
     const std::string head = Word("Audio", tokenize) + ' ' + Word(modeWords[mode], tokenize) + ' ';
     if (ClassifyPath(file) == 2)
-        return head + '\'' + file + "'; ";
+        return head + QuotedText(file) + "; ";
     return head + Number(GetDocument()->AddAudio(file)) + "; ";
 }
 

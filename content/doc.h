@@ -27,6 +27,9 @@ public:
     // Generation (content/doc_generation.cpp).
     // The applet's code files from the program folder, then the nodes' images and audio.
     void GetResourceList(std::vector<std::string> &list) override;
+    // Without the script player, the Java applet's files that are not in the program folder:
+    // Tickora does not ship them, so such pages can neither be previewed nor fully published.
+    std::vector<std::string> MissingAppletFiles() override;
     std::string BuildParameters(int mode, const std::string &initialScript) override;
     std::string WritePage(int form) override;
     bool SaveHtml(std::string &path, bool ask, bool forPreview) override;
@@ -46,6 +49,12 @@ public:
 
 private:
     tickora::App &ProductApp() const;
+    // The applet's code files in the program folder, in the resource list's order.
+    std::vector<std::string> AppletCodeFiles() const;
+    // Says once, naming the setting, when previews need applet files that are not there.
+    bool AppletFilesInstalled();
+    // Makes sure the Preview folder can be written, saying why not when it cannot.
+    bool PreviewFolderReady(const std::string &folder);
     bool WriteTextFile(const std::string &path, const std::string &text);
 };
 

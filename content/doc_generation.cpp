@@ -74,7 +74,7 @@ std::string JoinPublishedNames(const std::vector<std::string> &names)
 std::string ReadInputFileScript(tickora::App &app, const PageSettings &s)
 {
     const bool t = s.tokenize;
-    const std::string quotedFile = "'" + s.inputFile + "'";
+    const std::string quotedFile = QuotedText(s.inputFile);
     std::string script = app.Tokenize("Read", t) + " " + quotedFile + " " + app.Tokenize("True", t)
         + "; ";
     if (s.reloadInterval > 0) {
@@ -104,14 +104,33 @@ tickora::App &Doc::ProductApp() const
     return static_cast<tickora::App &>(App());
 }
 
+std::vector<std::string> Doc::AppletCodeFiles() const
+{
+    const std::string programFolder = GetProgramFolder();
+    const std::string &applet = ProductApp().appletName;
+    return {programFolder + applet + ".class", programFolder + applet + ".jar",
+            programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
+}
+
+std::vector<std::string> Doc::MissingAppletFiles()
+{
+    std::vector<std::string> missing;
+    if (ProductApp().scriptPlayer == 1)
+        return missing; // only those that are installed are listed then
+    for (const std::string &file : AppletCodeFiles()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            missing.push_back(file);
+    }
+    return missing;
+}
+
 void Doc::GetResourceList(std::vector<std::string> &list)
 {
     const std::string programFolder = GetProgramFolder();
     const tickora::App &product = ProductApp();
     const std::string &applet = product.appletName;
-    const std::string codeFiles[] = {
-        programFolder + applet + ".class", programFolder + applet + ".jar",
-        programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
+    const std::vector<std::string> codeFiles = AppletCodeFiles();
     if (product.scriptPlayer == 1) {
         // The page loads the script player; the Java files go along only where they are
         // installed, so a page published today does not ask for files nobody has.

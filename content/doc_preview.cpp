@@ -16,13 +16,40 @@ namespace {
 constexpr int kPreviewForm = 1;
 } // namespace
 
+bool Doc::PreviewFolderReady(const std::string &folder)
+{
+    std::string reason;
+    if (EnsurePreviewFolder(folder, GetPlatform().ProgramFolder(), &reason))
+        return true;
+    // Nothing would show otherwise: the folder now lives in the user's cache, where a full disk
+    // or a folder left by another user is the user's to mend.
+    GetPlatform().MessageBox(FormatString(kMsgPreviewFolderFailed, folder, ReasonSentence(reason)),
+                             MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}
+
+bool Doc::AppletFilesInstalled()
+{
+    const std::vector<std::string> missing = MissingAppletFiles();
+    if (missing.empty())
+        return true;
+    std::string names;
+    for (const std::string &file : missing)
+        names += "\n" + file;
+    GetPlatform().MessageBox(FormatString(kMsgAppletFilesMissing, names), MsgButtons::Ok,
+                             MsgIcon::Warning);
+    return false;
+}
+
 void Doc::PreviewPage()
 {
     tickora::App &app = ProductApp();
     const std::string folder = app.PreviewFolder();
-    if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
+    if (!PreviewFolderReady(folder))
         return;
     app.CommitPages();
+    if (!AppletFilesInstalled())
+        return;
     std::string page = app.PreviewPagePath();
     if (!SaveHtml(page, false, true))
         return;
@@ -46,7 +73,7 @@ void Doc::ExternalPreview()
     tickora::App &app = ProductApp();
     app.CommitPages();
     const std::string folder = app.PreviewFolder();
-    if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
+    if (!PreviewFolderReady(folder) || !AppletFilesInstalled())
         return;
     std::string page = app.PreviewPagePath();
     if (!SaveHtml(page, false, true))

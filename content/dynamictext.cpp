@@ -2,6 +2,7 @@
 #include "content/dynamictext.h"
 
 #include "content/app.h"
+#include "core/paramemitter.h"
 #include "resources/ids/dynamictextids.h"
 
 namespace tickora {
@@ -21,9 +22,9 @@ void AppendNameStatement(std::string &out, const std::string &set, const std::st
     out += set;
     out += ' ';
     out += name;
-    out += "='";
-    out += value;
-    out += "'; ";
+    out += '=';
+    AppendQuotedText(out, value);
+    out += "; ";
 }
 
 } // namespace

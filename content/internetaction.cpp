@@ -1,6 +1,7 @@
 #include "content/internetaction.h"
 
 #include "core/archive.h"
+#include "core/paramemitter.h"
 
 namespace tickora {
 
@@ -20,8 +21,8 @@ std::string InternetAction::GetScript(const std::string &, const std::string &, 
 {
     if (url.empty())
         return {};
-    return Word("Internet", tokenize) + " '" + url + "' '"
-        + (target.empty() ? std::string("_self") : target) + "'; ";
+    return Word("Internet", tokenize) + ' ' + QuotedText(url) + ' '
+        + QuotedText(target.empty() ? std::string("_self") : target) + "; ";
 }
 
 } // namespace tickora

@@ -37,19 +37,19 @@ void AppendClick(std::string &out, KeywordTable &words, bool tokenize, const std
                  const std::string &target)
 {
     out += words.Tokenize("Internet", tokenize);
-    out += " '";
-    out += url;
-    out += "' '";
-    out += target.empty() ? std::string("_self") : target;
-    out += "'; ";
+    out += ' ';
+    AppendQuotedText(out, url);
+    out += ' ';
+    AppendQuotedText(out, target.empty() ? std::string("_self") : target);
+    out += "; ";
 }
 
 void AppendOver(std::string &out, KeywordTable &words, bool tokenize, const std::string &status)
 {
     out += words.Tokenize("Output", tokenize);
-    out += " 0 '";
-    out += status;
-    out += "'; ";
+    out += " 0 ";
+    AppendQuotedText(out, status);
+    out += "; ";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/outputaction.h"
 
 #include "core/archive.h"
+#include "core/paramemitter.h"
 
 namespace tickora {
 
@@ -18,7 +19,7 @@ void OutputAction::Serialize(Archive &ar)
 
 std::string OutputAction::GetScript(const std::string &, const std::string &, bool tokenize)
 {
-    return Word("Output", tokenize) + ' ' + Number(destination) + " '" + text + "'; ";
+    return Word("Output", tokenize) + ' ' + Number(destination) + ' ' + QuotedText(text) + "; ";
 }
 
 } // namespace tickora

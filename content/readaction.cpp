@@ -1,6 +1,7 @@
 #include "content/readaction.h"
 
 #include "core/archive.h"
+#include "core/paramemitter.h"
 
 namespace tickora {
 
@@ -17,8 +18,8 @@ std::string ReadAction::GetScript(const std::string &, const std::string &, bool
 {
     if (file.empty())
         return {};
-    return Word("Read", tokenize) + " '" + file + "' " + Word(reset ? "True" : "False", tokenize)
-        + "; ";
+    return Word("Read", tokenize) + ' ' + QuotedText(file) + ' '
+        + Word(reset ? "True" : "False", tokenize) + "; ";
 }
 
 } // namespace tickora

@@ -1,6 +1,7 @@
 #include "content/scriptaction.h"
 
 #include "core/archive.h"
+#include "core/paramemitter.h"
 #include "core/pathutils.h"
 
 namespace tickora {
@@ -28,8 +29,8 @@ std::string ScriptAction::GetScript(const std::string &, const std::string &, bo
     case 0:
         if (projectIdentifier.empty())
             return {};
-        return Word("Script", tokenize) + ' ' + Word("ZeltaScript", tokenize) + " '"
-            + projectIdentifier + "' {" + text + "}; ";
+        return Word("Script", tokenize) + ' ' + Word("ZeltaScript", tokenize) + ' '
+            + QuotedText(projectIdentifier) + " {" + text + "}; ";
     case 1:
         return Word("Script", tokenize) + ' ' + Word("JavaScript", tokenize) + " {" + text + "}; ";
     case 2:

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -66,6 +67,14 @@ public:
     // begin a project file, so that such a file need not be read whole.
     static bool CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fileSize,
                             std::string *error);
+    // Reads a whole project from a stream (standard input) with the checks of ReadProjectFile:
+    // the first bytes are judged before more is read, and a stream longer than any project
+    // file is refused once it passes that size.
+    static bool ReadProjectStream(std::istream &in, std::vector<std::uint8_t> &bytes,
+                                  std::string *error);
+    // Whether `path` names a plain file that begins as a project file does (its version and
+    // build texts).
+    static bool HoldsProject(const std::string &path);
     std::vector<std::uint8_t> SaveToBytes();
     // Writes the project file as SaveToBytes lays it out, through a temporary file beside it (see
     // FileReplacer); on failure the old file is untouched and `error` says why.
@@ -95,6 +104,8 @@ public:
     virtual bool ImportOldVersion(Archive &ar, const std::string &version,
                                   const std::string &build);
     virtual void GetResourceList(std::vector<std::string> &list);
+    // Files of the program itself that the resource list names and that are not installed.
+    virtual std::vector<std::string> MissingAppletFiles();
     virtual std::string WriteStringParam(int mode, const std::string &name,
                                          const std::string &value, const std::string &defaultValue,
                                          bool escape);

@@ -64,6 +64,11 @@ void Document::GetResourceList(std::vector<std::string> &list)
     AppendResolved(list, audioList, folder);
 }
 
+std::vector<std::string> Document::MissingAppletFiles()
+{
+    return {};
+}
+
 std::string Document::WriteStringParam(int mode, const std::string &name, const std::string &value,
                                        const std::string &defaultValue, bool escape)
 {

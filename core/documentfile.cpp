@@ -47,6 +47,12 @@ const char kNotAProject[] = "The file is damaged or is not a Tickora project. De
 
 enum class Header { Read, Unreadable, NotAProject };
 
+// A million headlines take about 200 MB; anything far larger is no project file, and reading it
+// whole would only exhaust memory.
+constexpr std::size_t kMaxFileBytes = std::size_t(512) * 1024 * 1024;
+// How much of a file is judged before the rest is read.
+constexpr std::size_t kHeadBytes = 64;
+
 // Reads the version and build texts that open a project file.
 Header ReadHeader(ArchiveReader &ar, std::string &version, std::string &build)
 {
@@ -168,20 +174,17 @@ bool Document::ReadProjectFile(const std::string &path, std::vector<std::uint8_t
                         + " The symbolic links in this path form a loop.");
         return fail(LoadString(kMsgOpenFailed) + " " + std::strerror(errno));
     }
-    // A million headlines take about 200 MB; anything far larger is no project file, and
-    // reading it whole would only exhaust memory.
-    const std::streamoff kMaxFileBytes = std::streamoff(512) * 1024 * 1024;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size < 0 || !in)
         return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
-    if (size > kMaxFileBytes)
+    if (size > std::streamoff(kMaxFileBytes))
         return fail(LoadString(kMsgUnexpectedFormat)
                     + " The file is too large to be a project file.");
     // The header first: a file that is no project (zeros, junk) is refused before the rest of
     // it is read.
-    bytes.assign(static_cast<std::size_t>(std::min<std::streamoff>(size, 64)), 0);
+    bytes.assign(static_cast<std::size_t>(std::min<std::streamoff>(size, kHeadBytes)), 0);
     in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string reason;
     if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
@@ -201,6 +204,67 @@ bool Document::ReadProjectFile(const std::string &path, std::vector<std::uint8_t
     return true;
 }
 
+bool Document::ReadProjectStream(std::istream &in, std::vector<std::uint8_t> &bytes,
+                                 std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        std::vector<std::uint8_t>().swap(bytes);
+        return false;
+    };
+    const std::string unreadable = LoadString(kMsgOpenFailed) + " The file could not be read.";
+    const std::string tooLarge = LoadString(kMsgUnexpectedFormat)
+        + " The file is too large to be a project file.";
+    auto readInto = [&in, &bytes](std::size_t count) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + count);
+        in.read(reinterpret_cast<char *>(bytes.data() + had), static_cast<std::streamsize>(count));
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+        return bytes.size() == had + count;
+    };
+    try {
+        // A stream has no size to check first: the header is judged as soon as it is in (as
+        // part of a longer file while more may follow), and the rest is read only up to the
+        // largest size a project file may have.
+        bytes.clear();
+        const bool more = readInto(kHeadBytes);
+        std::string reason;
+        if (in.bad())
+            return fail(unreadable);
+        if (!CheckHeader(bytes, bytes.size() + (more ? 1 : 0), &reason))
+            return fail(reason);
+        while (more && in) {
+            if (bytes.size() > kMaxFileBytes)
+                return fail(tooLarge);
+            readInto(std::min<std::size_t>(std::size_t(1) << 20, kMaxFileBytes + 1 - bytes.size()));
+        }
+        if (in.bad())
+            return fail(unreadable);
+        if (bytes.size() > kMaxFileBytes)
+            return fail(tooLarge);
+    } catch (const std::bad_alloc &) {
+        return fail(LoadString(kMsgOpenFailed)
+                    + " There is not enough memory to open this project.");
+    }
+    return true;
+}
+
+bool Document::HoldsProject(const std::string &path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> head(kHeadBytes);
+    in.read(reinterpret_cast<char *>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    ArchiveReader ar(head);
+    std::string version;
+    std::string build;
+    return ReadHeader(ar, version, build) == Header::Read;
+}
+
 bool Document::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fileSize,
                            std::string *error)
 {
@@ -209,7 +273,10 @@ bool Document::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fi
         return true;
     ArchiveReader ar(head);
     const std::string version = ar.ReadString();
-    if (!ar.Ok() && head.size() < fileSize)
+    // The longest version text there can be, in the wide form with its two prefixes, takes 36
+    // bytes: a head that long which holds none is refused without reading the rest.
+    constexpr std::size_t kLongestVersionBytes = 1 + 2 + 1 + 2 * kMaxVersionTextBytes;
+    if (!ar.Ok() && head.size() < fileSize && head.size() < kLongestVersionBytes)
         return true;
     if (ar.Ok() && IsVersionText(version))
         return true;

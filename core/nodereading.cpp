@@ -42,14 +42,15 @@ std::uint64_t NodeBudgetFor(std::size_t fileBytes)
     return std::uint64_t(fileBytes) / 2 * 3 + kNodeBudgetFloor;
 }
 
-// A version text as the product writes them: digits and dots, beginning with a digit ("1.10",
-// "1.00"). Zeros, junk and text are no project file's header.
+// A version text as some version of the product wrote it: a digit first, then printable ASCII
+// ("1.10", "1.00", beta builds' "1.0b" and "1.09b"). Empty, long, control or non-ASCII text
+// (zeros, junk, another program's file) is no project file's header.
 bool IsVersionText(const std::string &text)
 {
-    if (text.empty() || text.size() > 16 || text[0] < '0' || text[0] > '9')
+    if (text.empty() || text.size() > kMaxVersionTextBytes || text[0] < '0' || text[0] > '9')
         return false;
     for (char c : text) {
-        if ((c < '0' || c > '9') && c != '.')
+        if (c < 0x20 || c > 0x7E)
             return false;
     }
     return true;

@@ -24,7 +24,8 @@ inline constexpr std::uint64_t kNodeCost = 320;
 // How many bytes of node memory a file of this size may cost.
 std::uint64_t NodeBudgetFor(std::size_t fileBytes);
 
-// A version text as the product writes them: digits and dots, beginning with a digit.
+// A version text as some version of the product wrote it: a digit, then printable ASCII.
+constexpr std::size_t kMaxVersionTextBytes = 16;
 bool IsVersionText(const std::string &text);
 
 // Reads a children block's count, refusing nesting too deep and counts the bytes left cannot hold.

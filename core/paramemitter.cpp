@@ -73,6 +73,62 @@ void AppendEscaped(std::string &out, const std::string &text)
     }
 }
 
+// The escapes above, and a backslash written "\x5c" where the reader would otherwise take it for
+// the start of an escape ("\n", "\x..") or for one before the closing quote: a path such as
+// 'C:\temp\' or a text holding "\new" then reads back as typed. Texts without a backslash come out
+// exactly as AppendEscaped writes them.
+void AppendQuotedEscaped(std::string &out, const std::string &text)
+{
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c != '\\') {
+            switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                break;
+            case '"':
+                out += "\\x22";
+                break;
+            case '\'':
+                out += "\\'";
+                break;
+            default:
+                out += c;
+            }
+            continue;
+        }
+        // What the reader sees next: carriage returns are dropped.
+        std::size_t next = i + 1;
+        while (next < n && text[next] == '\r')
+            ++next;
+        const char after = next < n ? text[next] : '\0';
+        if (next == n || after == 'n' || after == 'x' || after == 'X')
+            out += "\\x5c";
+        else
+            out += c;
+    }
+}
+
+// Writes every double quote in out[from, end) as "&quot;": in a page, one would end the PARAM
+// attribute and turn the rest of the value into markup.
+void QuotesToEntities(std::string &out, std::size_t from)
+{
+    std::size_t quote = out.find('"', from);
+    if (quote == std::string::npos)
+        return;
+    std::string tail = out.substr(quote);
+    out.resize(quote);
+    for (char c : tail) {
+        if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+}
+
 // "name<sep>" with the name passed through the tokenizer.
 std::string TokenHead(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                       bool useEquals)
@@ -94,6 +150,21 @@ std::string Statement(KeywordTable &keywords, bool tokenize, const std::string &
 }
 
 } // namespace
+
+void AppendQuotedText(std::string &out, const std::string &text)
+{
+    out += '\'';
+    AppendQuotedEscaped(out, text);
+    out += '\'';
+}
+
+std::string QuotedText(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    AppendQuotedText(out, text);
+    return out;
+}
 
 void AppendLong(std::string &out, long value)
 {
@@ -177,7 +248,9 @@ void AppendStringParam(std::string &out, int mode, const std::string &name,
     AppendParamHead(out, mode, name);
     if (mode == PageMode) {
         out += '"';
+        const std::size_t start = out.size();
         out += value;
+        QuotesToEntities(out, start);
         out += '"';
     } else {
         out += value;
@@ -271,7 +344,10 @@ void AppendPieces(std::string &out, const std::string &baseName, const std::stri
         if (mode == PageMode)
             out += '"';
         out += '+';
+        const std::size_t start = out.size();
         appendValue(out, value.data() + pos, length);
+        if (mode == PageMode)
+            QuotesToEntities(out, start);
         out += '+';
         if (mode == PageMode)
             out += '"';
@@ -345,9 +421,8 @@ std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool to
     if (value == defaultValue)
         return {};
     std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    out += '\'';
-    AppendEscaped(out, value);
-    out += "' ";
+    AppendQuotedText(out, value);
+    out += ' ';
     return out;
 }
 

@@ -70,6 +70,12 @@ std::string SetQuotedStatement(KeywordTable &keywords, const std::string &name, 
 std::string SetColorStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
                               Color value, Color defaultValue);
 
+// A text between single quotes as every statement carries one, escaped so that it reads back
+// exactly as typed: the escapes of EscapeScriptText, and a backslash that the reader would take
+// for the start of an escape, or that stands last, written "\x5c".
+void AppendQuotedText(std::string &out, const std::string &text);
+std::string QuotedText(const std::string &text);
+
 // Small formatting pieces shared by the node writers.
 void AppendLong(std::string &out, long value);
 void AppendHexColor(std::string &out, Color value); // six upper-case digits, red first

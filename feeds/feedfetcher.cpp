@@ -195,7 +195,10 @@ void FeedFetcher::DropReply()
     reply = nullptr;
     // Its own signals (finished, from abort) must not reach a fetcher that has moved on.
     old->disconnect(this);
-    old->abort();
+    // Aborted once control is back in the event loop: called from within the reply's own
+    // signal (the error status seen in metaDataChanged), abort would report a second error for
+    // the reply, which Qt answers with a warning on standard error.
+    QMetaObject::invokeMethod(old, &QNetworkReply::abort, Qt::QueuedConnection);
     old->deleteLater();
 }
 

@@ -124,6 +124,17 @@ std::optional<std::int64_t> CreationSeconds(const std::string &path)
     return LastWriteSeconds(path);
 }
 
+bool IsUpToDateCopy(const std::string &source, const std::string &target)
+{
+    if (!IsRegularFile(target))
+        return false;
+    if (SameFile(source, target))
+        return true;
+    const auto made = CreationSeconds(target);
+    const auto written = LastWriteSeconds(source);
+    return made && written && *made >= *written;
+}
+
 bool CreateFolder(const std::string &path)
 {
     std::string folder = path;

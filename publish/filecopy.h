@@ -24,6 +24,10 @@ std::optional<std::int64_t> LastWriteSeconds(const std::string &path);
 // time (for a copy made by CopyToNewFile, the moment of copying).
 std::optional<std::int64_t> CreationSeconds(const std::string &path);
 
+// Whether the copy at `target` is the one to keep: the very same file as `source`, or made at or
+// after the source's last write.
+bool IsUpToDateCopy(const std::string &source, const std::string &target);
+
 // Creates one folder level (the parent must exist). True when it was made.
 bool CreateFolder(const std::string &path);
 // Removes a file or a link (never a folder's contents). True when nothing is left at `path`.

@@ -4,12 +4,23 @@
 #include "core/platform.h"
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
+#include "publish/mediafile.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
+
+#include <algorithm>
 
 namespace tickora {
 
 namespace {
+
+std::string Lines(const std::vector<std::string> &files)
+{
+    std::string text;
+    for (const std::string &file : files)
+        text += "\n" + file;
+    return text;
+}
 
 // Clears a flag when the run ends, however it ends.
 struct RunGuard {
@@ -30,6 +41,40 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     if (running)
         return Outcome::Busy;
     RunGuard guard(running);
+    bool failed = false;
+    const std::vector<std::string> toCopy = WithoutMissingAppletFiles(files, failed);
+
+    // The program's own files (the script player, the applet) go as they are; every other file
+    // must be an image or a sound, and those from outside the project's folder are shown first.
+    const std::string programFolder = GetProgramFolder();
+    std::vector<std::string> accepted, refused, outside;
+    for (const std::string &file : toCopy) {
+        if (IsProgramFile(file, programFolder)) {
+            accepted.push_back(file);
+        } else if (IsRegularFile(file) && !IsImageOrSoundFile(file)) {
+            refused.push_back(file);
+        } else {
+            if (!IsInsideFolder(file, projectFolder))
+                outside.push_back(file);
+            accepted.push_back(file);
+        }
+    }
+    failed = failed || !refused.empty();
+    if (!refused.empty())
+        platform.MessageBox(FormatString(kMsgNotImageOrSound, Lines(refused)), MsgButtons::Ok,
+                            MsgIcon::Warning);
+    if (!outside.empty()
+        && platform.MessageBox(FormatString(kMsgAskCopyOutside, Lines(outside)), MsgButtons::YesNo,
+                               MsgIcon::Question)
+            != MsgResult::Yes) {
+        failed = true;
+        std::vector<std::string> kept;
+        for (const std::string &file : accepted) {
+            if (std::find(outside.begin(), outside.end(), file) == outside.end())
+                kept.push_back(file);
+        }
+        accepted.swap(kept);
+    }
 
     const std::optional<std::string> chosen = platform.BrowseForFolder(LoadString(kMsgPublishTo),
                                                                        copyFolder);
@@ -50,11 +95,10 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
         }
     }
 
-    const int count = static_cast<int>(files.size());
+    const int count = static_cast<int>(accepted.size());
     monitor.Open(count);
-    bool failed = false;
     for (int i = 0; i < count; ++i) {
-        const std::string &source = files[static_cast<std::size_t>(i)];
+        const std::string &source = accepted[static_cast<std::size_t>(i)];
         monitor.SetStatus(FormatString(kMsgCopyingFile, FileNameOf(source)));
         platform.PumpMessages();
         monitor.SetPosition(i);
@@ -71,6 +115,25 @@ LocalCopy::Outcome LocalCopy::Run(const std::vector<std::string> &files, std::st
     copyFolder = folder;
     monitor.Close();
     return failed ? Outcome::NotAllCopied : Outcome::AllCopied;
+}
+
+std::vector<std::string> LocalCopy::WithoutMissingAppletFiles(const std::vector<std::string> &files,
+                                                              bool &failed)
+{
+    std::vector<std::string> kept;
+    std::string missing;
+    for (const std::string &file : files) {
+        if (std::find(missingApplet.begin(), missingApplet.end(), file) != missingApplet.end())
+            missing += "\n" + file;
+        else
+            kept.push_back(file);
+    }
+    if (!missing.empty()) {
+        platform.MessageBox(FormatString(kMsgAppletFilesMissing, missing), MsgButtons::Ok,
+                            MsgIcon::Warning);
+        failed = true;
+    }
+    return kept;
 }
 
 bool LocalCopy::CopyOne(const std::string &source, const std::string &folder, bool &failed)

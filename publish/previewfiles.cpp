@@ -6,8 +6,12 @@
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace tickora {
 
@@ -20,30 +24,37 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-// The copy at `target` is the one to keep: the very same file, or made at or after the
-// source's last write.
-bool UpToDate(const std::string &source, const std::string &target)
-{
-    if (!IsRegularFile(target))
-        return false;
-    if (SameFile(source, target))
-        return true;
-    const auto made = CreationSeconds(target);
-    const auto written = LastWriteSeconds(source);
-    return made && written && *made >= *written;
-}
-
 } // namespace
 
-bool EnsurePreviewFolder(const std::string &folder, const std::string &programFolder)
+bool EnsurePreviewFolder(const std::string &folder, const std::string &programFolder,
+                         std::string *reason)
 {
-    if (IsFolder(folder))
-        return true;
-    if (folder == WithSeparator(programFolder) + "Preview/")
-        return CreateFolder(folder);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return IsFolder(folder);
+    const auto fail = [reason](std::string why) {
+        if (reason)
+            *reason = std::move(why);
+        return false;
+    };
+    if (!IsFolder(folder)) {
+        std::string bare = folder; // "file/" names nothing, "file" the file in the way
+        while (bare.size() > 1 && bare.back() == '/')
+            bare.pop_back();
+        if (PathExists(bare))
+            return fail("it is not a folder");
+        if (folder == WithSeparator(programFolder) + "Preview/") {
+            if (!CreateFolder(folder))
+                return fail(std::strerror(errno));
+        } else {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            if (!IsFolder(folder))
+                return fail(ec ? ec.message() : "it could not be created");
+        }
+    }
+    // A folder that is there but not ours to write (another user's, a read-only file system)
+    // would otherwise only show as a failure to write the page.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return fail(std::strerror(errno));
+    return true;
 }
 
 bool CopyPreviewFiles(Platform &platform, const std::vector<std::string> &resources,
@@ -71,7 +82,7 @@ bool CopyPreviewFiles(Platform &platform, const std::vector<std::string> &resour
             continue;
         }
         if (PathExists(target)) {
-            if (UpToDate(source, target))
+            if (IsUpToDateCopy(source, target))
                 continue;
             RemoveFile(target);
         }

@@ -10,10 +10,11 @@ namespace tickora {
 
 class Platform;
 
-// Makes sure the Preview folder `folder` (PreviewFolderFor) exists. In the installation folder
-// only the last level is made, as there; in the user's cache folder the missing levels above
-// it are made too.
-bool EnsurePreviewFolder(const std::string &folder, const std::string &programFolder);
+// Makes sure the Preview folder `folder` (PreviewFolderFor) exists and can be written. In the
+// installation folder only the last level is made, as there; in the user's cache folder the
+// missing levels above it are made too. When it cannot be had, `reason` says why.
+bool EnsurePreviewFolder(const std::string &folder, const std::string &programFolder,
+                         std::string *reason = nullptr);
 
 // How CopyPreviewFiles meets a missing or uncopyable file: Ask offers Retry and Cancel; Quiet
 // (the live reload, which must not interrupt typing with questions) passes over the file and

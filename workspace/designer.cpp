@@ -7,6 +7,7 @@
 #include "qtplatform/textcodec.h"
 #include "resources/stringtable.h"
 #include "workspace/browser/infopane.h"
+#include "workspace/commandline.h"
 #include "workspace/frame/designerwindow.h"
 #include "workspace/frame/documentflows.h"
 #include "workspace/frame/splashwindow.h"
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 #include <unistd.h>
@@ -59,30 +61,11 @@ void RunAfterFirstPaint(QWidget &window, std::function<void()> job)
 {
     new AfterFirstPaint(window, std::move(job));
 }
-// The command line: an optional project file; "-nosplash" skips the splash window and
-// "-nobrowser" runs as without the web-browser component.
-struct DesignerArguments {
-    QString projectFile;
-    bool splash = true;
-    bool browser = true;
-};
 
-DesignerArguments ReadArguments()
+int PrintAndEnd(const QString &text, FILE *stream, int status)
 {
-    DesignerArguments arguments;
-    const QStringList args = QApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("-nosplash") || a == QLatin1String("/nosplash"))
-            arguments.splash = false;
-        else if (a == QLatin1String("-nobrowser"))
-            arguments.browser = false;
-        else if (arguments.projectFile.isEmpty())
-            arguments.projectFile = a;
-    }
-    if (!qEnvironmentVariableIsEmpty("TICKORA_STARTUP_T0"))
-        arguments.splash = false;
-    return arguments;
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
 }
 
 // A new project, or the one named on the command line; false (after saying why) when it
@@ -98,7 +81,8 @@ bool OpenStartupDocument(Doc &doc, Platform &platform, const QString &projectFil
         opened = doc.OnOpenDocument(path, &error);
     }
     if (!opened) {
-        platform.MessageBox(error, MsgButtons::Ok, MsgIcon::Warning);
+        platform.MessageBox(DocumentFlows::OpenFailureText(FromQString(projectFile), error),
+                            MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     return true;
@@ -107,18 +91,43 @@ bool OpenStartupDocument(Doc &doc, Platform &platform, const QString &projectFil
 
 int RunDesigner(int argc, char **argv)
 {
+    // Help and version need no window, so they are answered before anything needs a display.
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    switch (ReadCommandLine(given, false).outcome) {
+    case DesignerCommandLine::Outcome::Help:
+        return PrintAndEnd(HelpText(), stdout, 0);
+    case DesignerCommandLine::Outcome::Version:
+        return PrintAndEnd(VersionText(), stdout, 0);
+    default:
+        break;
+    }
+    if (!DisplayNamed(given))
+        return PrintAndEnd(QStringLiteral("tickora: no display to open a window on (DISPLAY is not "
+                                          "set); tickora-cli works without one\n"),
+                           stderr, 1);
+
     // The embedded browser's helper processes cannot use their sandbox when run by root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The embedded browser, loaded later as a module, shares its GL contexts with the windows;
+    // that can only be asked for before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tickora"));
     // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
     QGuiApplication::setDesktopFileName(QStringLiteral("tickora"));
-    InitWorkspaceResources();
 
-    const DesignerArguments arguments = ReadArguments();
+    // What is left once Qt has taken its own options ("-platform", "-style", ...).
+    const DesignerCommandLine arguments = ReadCommandLine(QApplication::arguments(), true);
+    if (arguments.outcome == DesignerCommandLine::Outcome::Error)
+        return PrintAndEnd(
+            QStringLiteral("tickora: %1 (try tickora --help)\n").arg(arguments.error), stderr, 2);
+    InitWorkspaceResources();
     const QString &projectFile = arguments.projectFile;
-    const bool splash = arguments.splash, browser = arguments.browser;
+    const bool splash = arguments.splash && qEnvironmentVariableIsEmpty("TICKORA_STARTUP_T0");
+    const bool browser = arguments.browser;
 
     std::unique_ptr<SplashWindow> splashWindow;
     if (splash) {

@@ -4,6 +4,7 @@
 #include "core/pathutils.h"
 #include "qtplatform/textcodec.h"
 #include "workspace/dialogs/actionsdialog.h"
+#include "workspace/dialogs/folderdialog.h"
 #include "workspace/dialogs/resourcesdialog.h"
 
 #include <QApplication>
@@ -155,8 +156,13 @@ bool QtPlatform::OpenFileDialog(std::string &path, const FileDialogRequest &requ
 std::optional<std::string> QtPlatform::BrowseForFolder(const std::string &title,
                                                        const std::string &initial)
 {
-    const QString folder = QFileDialog::getExistingDirectory(window, ToQString(title),
-                                                             ToQString(initial));
+    // Over the dialog that asked for it (Resources), else over the main window.
+    QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                        : window;
+    FolderDialog dialog(parent, ToQString(title), ToQString(initial));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString folder = dialog.Chosen();
     if (folder.isEmpty())
         return std::nullopt;
     return FromQString(QDir::toNativeSeparators(folder));

@@ -1,13 +1,14 @@
-// The command table and the commands every build has: --dump, --convert and --new.
+// The command table, one run of a command, and the services commands share.
 #include "app/cli/cli.h"
 
-#include "app/cli/projectjson.h"
 #include "content/app.h"
 #include "content/doc.h"
 #include "core/replacefile.h"
+#include "publish/filecopy.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
 #include "app/cli/cliplatform.h"
+#include "app/cli/commandline.h"
 #include "qtplatform/qsettingsstore.h"
 
 #include <algorithm>
@@ -24,54 +25,6 @@ std::vector<Cli::Command> &Table()
     static std::vector<Cli::Command> table;
     return table;
 }
-
-// The JSON is written as the file is read, node by node, so that a dump takes no more memory
-// than the file itself. The file is checked whole first: a damaged one prints nothing.
-int RunDump(Cli &cli, const std::vector<std::string> &operands)
-{
-    const std::string &path = operands[0];
-    if (!cli.CheckProjectPath(path))
-        return Cli::ExitFailure;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!Document::ReadProjectFile(path, bytes, &error))
-        return cli.Fail(path, error);
-    Doc &doc = cli.GetDocument();
-    ProjectJson json(cli.Out());
-    bool oldLayout = false;
-    if (doc.VisitFile(bytes, nullptr, &error, oldLayout)) {
-        doc.VisitFile(bytes, &json, &error, oldLayout);
-    } else {
-        // A file of the earlier layout becomes a tree through the importer first.
-        if (!oldLayout || !doc.LoadFromBytes(bytes, &error))
-            return cli.Fail(path, error);
-        std::vector<std::uint8_t>().swap(bytes);
-        json.WriteTree(doc);
-    }
-    return json.Finish() ? Cli::ExitOk : cli.Fail("standard output", "write failed");
-}
-
-int RunConvert(Cli &cli, const std::vector<std::string> &operands)
-{
-    if (!cli.OpenProject(operands[1]))
-        return Cli::ExitFailure;
-    return cli.WriteProject(operands[0]) ? Cli::ExitOk : Cli::ExitFailure;
-}
-
-int RunNew(Cli &cli, const std::vector<std::string> &operands)
-{
-    if (!cli.GetDocument().OnNewDocument())
-        return cli.Fail(operands[0], "cannot create a blank project");
-    return cli.WriteProject(operands[0]) ? Cli::ExitOk : Cli::ExitFailure;
-}
-
-const Cli::Registrar dumpCommand({"--dump", "PROJECT", 1,
-                                  "print the project as JSON on standard output", &RunDump});
-const Cli::Registrar convertCommand({"--convert", "OUT PROJECT", 2,
-                                     "read any supported project file and write it in the "
-                                     "current layout",
-                                     &RunConvert});
-const Cli::Registrar newCommand({"--new", "OUT", 1, "write a blank project", &RunNew});
 
 } // namespace
 
@@ -130,98 +83,93 @@ CliPlatform &Cli::GetPlatform()
     return *platform;
 }
 
-int Cli::Run(const std::vector<std::string> &givenArgs)
+int Cli::Run(const std::vector<std::string> &args)
 {
-    // "--script-player yes|no" may stand anywhere; it overrides the setting for this run.
-    std::vector<std::string> args;
-    for (std::size_t i = 0; i < givenArgs.size(); ++i) {
-        if (givenArgs[i] != "--script-player") {
-            args.push_back(givenArgs[i]);
-            continue;
-        }
-        const std::string value = i + 1 < givenArgs.size() ? givenArgs[i + 1] : std::string();
-        if (value != "yes" && value != "no")
-            return UsageError("usage: --script-player yes|no");
-        scriptPlayerOverride = value == "yes" ? 1 : 0;
-        ++i;
-    }
-    if (args.empty())
-        return UsageError("no command given (try --help)");
-    const std::string &option = args[0];
-    if (option == "--help" || option == "-h") {
-        if (args.size() != 1)
-            return UsageError("--help takes no operands");
-        PrintHelp();
+    CommandLine line;
+    std::string error;
+    if (!ReadCommandLine(args, Table(), line, error))
+        return UsageError(error);
+    scriptPlayerOverride = line.scriptPlayer;
+    if (line.action == CommandLine::Action::Help) {
+        if (line.command)
+            WriteCommandHelp(out, *line.command);
+        else
+            WriteHelp(out, Table());
         return ExitOk;
     }
-    if (option == "--version") {
-        if (args.size() != 1)
-            return UsageError("--version takes no operands");
+    if (line.action == CommandLine::Action::Version) {
         StartApplication();
         out << "tickora-cli " << app->programVersion << " (build " << app->programBuild << ")\n";
         return ExitOk;
     }
-    const auto &table = Table();
-    const auto command = std::find_if(table.begin(), table.end(),
-                                      [&](const Command &c) { return c.option == option; });
-    if (command == table.end())
-        return UsageError("unknown command '" + option + "' (try --help)");
-    const std::vector<std::string> operands(args.begin() + 1, args.end());
-    if (operands.size() != command->operandCount)
-        return UsageError("usage: tickora-cli " + command->option + " " + command->operands);
-    for (const std::string &operand : operands) {
-        if (operand.empty())
-            return UsageError("usage: tickora-cli " + command->option + " " + command->operands);
-    }
+    const Command &command = *line.command;
+    const Invocation &invocation = line.invocation;
+    if (!invocation.output.empty() && invocation.output != "-"
+        && !CheckTarget(invocation.output, invocation.project, command.outputMayBeInput,
+                        command.output == Output::Project))
+        return ExitFailure;
+    return RunCommand(command, invocation);
+}
+
+int Cli::RunCommand(const Command &command, const Invocation &invocation)
+{
     try {
-        return command->run(*this, operands);
+        return command.run(*this, invocation);
     } catch (const std::bad_alloc &) {
-        // The project the command names (its last operand) needed more memory than there is.
-        // What it held goes first, so the message can be written.
+        // The project needed more memory than there is. What it held goes first, so the message
+        // can be written.
         if (app)
             app->document = nullptr;
         doc.reset();
-        return Fail(operands.back(), "not enough memory to finish the command");
+        const std::string named = invocation.project.empty() ? invocation.output
+                                                             : ProjectName(invocation.project);
+        return Fail(named, "not enough memory to finish the command");
     }
 }
 
-void Cli::PrintHelp()
+std::string Cli::ProjectName(const std::string &project)
 {
-    out << "Usage: tickora-cli COMMAND [OPERANDS]\n"
-           "Inspect, convert and create Tickora project files (.tkr).\n\n"
-           "Commands:\n";
-    std::vector<const Command *> sorted;
-    for (const Command &c : Table())
-        sorted.push_back(&c);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Command *a, const Command *b) { return a->option < b->option; });
-    auto line = [this](const std::string &left, const std::string &summary) {
-        out << "  " << left;
-        for (std::size_t i = left.size(); i < 34; ++i)
-            out << ' ';
-        out << ' ' << summary << '\n';
-    };
-    for (const Command *c : sorted)
-        line(c->option + " " + c->operands, c->summary);
-    line("--script-player yes|no", "with any command: pages load Tickora.js (default: the");
-    line("", "designer's Options/ScriptPlayer setting, 1 unless changed)");
-    line("--help", "show this text");
-    line("--version", "show the program's version and build");
-    out << "\nOUT may be '-' for standard output. Exit status: 0 success, 1 failure (one line on\n"
-           "standard error names the file and the reason), 2 usage error. The designer's\n"
-           "settings are read, never written.\n";
+    return project == "-" ? std::string("standard input") : project;
 }
 
-bool Cli::OpenProject(const std::string &path)
+bool Cli::OpenProject(const std::string &project)
 {
-    if (!CheckProjectPath(path))
+    if (project == "-") {
+        std::vector<std::uint8_t> bytes;
+        if (!ReadProject(project, bytes))
+            return false;
+        std::string error;
+        if (!GetDocument().LoadFromBytes(bytes, &error)) {
+            Fail(ProjectName(project), error.empty() ? "cannot read the project" : error);
+            return false;
+        }
+        return true;
+    }
+    if (!CheckProjectPath(project))
         return false;
     std::string error;
-    if (!GetDocument().OnOpenDocument(path, &error)) {
-        Fail(path, error.empty() ? "cannot open the project" : error);
+    if (!GetDocument().OnOpenDocument(project, &error)) {
+        Fail(project, error.empty() ? "cannot open the project" : error);
         return false;
     }
     return true;
+}
+
+bool Cli::ReadProject(const std::string &project, std::vector<std::uint8_t> &bytes)
+{
+    std::string error;
+    if (project == "-") {
+        if (Document::ReadProjectStream(std::cin, bytes, &error))
+            return true;
+        Fail(ProjectName(project), error);
+        return false;
+    }
+    if (!CheckProjectPath(project))
+        return false;
+    if (Document::ReadProjectFile(project, bytes, &error))
+        return true;
+    Fail(project, error);
+    return false;
 }
 
 bool Cli::CheckProjectPath(const std::string &path)
@@ -243,6 +191,24 @@ bool Cli::CheckProjectPath(const std::string &path)
     }
     if (!std::filesystem::is_regular_file(status)) {
         Fail(path, "not a regular file");
+        return false;
+    }
+    return true;
+}
+
+bool Cli::CheckTarget(const std::string &target, const std::string &project, bool mayBeInput,
+                      bool writesProject)
+{
+    // Swapped operands are the likely slip ("--export-page p.tkr p.tkr"): a page written over a
+    // project would cost the user the project, with no message.
+    if (!project.empty() && project != "-" && SameFile(target, project)) {
+        if (mayBeInput)
+            return true;
+        Fail(target, "is the project being read; not overwritten");
+        return false;
+    }
+    if (!writesProject && Document::HoldsProject(target)) {
+        Fail(target, "holds a Tickora project; not overwritten");
         return false;
     }
     return true;
@@ -291,13 +257,18 @@ bool Cli::WriteProject(const std::string &target)
 
 int Cli::Fail(const std::string &file, const std::string &reason)
 {
+    Warn(file, reason);
+    return ExitFailure;
+}
+
+void Cli::Warn(const std::string &file, const std::string &reason)
+{
     std::string line = "tickora-cli: " + file + ": " + reason;
     // One line, whatever the reason text holds.
     std::replace(line.begin(), line.end(), '\n', ' ');
     std::replace(line.begin(), line.end(), '\r', ' ');
     err << line << '\n';
     err.flush();
-    return ExitFailure;
 }
 
 int Cli::UsageError(const std::string &reason)

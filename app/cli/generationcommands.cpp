@@ -1,9 +1,12 @@
-// The generation commands: the saved page, the preview page, the segment, the input file and
-// the resource list of a project, exactly as the designer would produce them.
+// The generation commands: the saved page, the preview page, the segment and the resource list
+// of a project, exactly as the designer would produce them. (The input file is written by
+// export-input, with the feed commands: it may take a feed's items.)
 #include "app/cli/cli.h"
 
 #include "content/doc.h"
-#include "core/paramemitter.h"
+#include "core/pathutils.h"
+#include "publish/filecopy.h"
+#include "publish/mediafile.h"
 
 #include <string>
 #include <vector>
@@ -12,66 +15,86 @@ namespace tickora {
 
 namespace {
 
-int ExportPage(Cli &cli, const std::vector<std::string> &operands, int form)
+int ExportPage(Cli &cli, const Cli::Invocation &invocation, int form)
 {
-    if (!cli.OpenProject(operands[1]))
+    if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
-    return cli.WriteOutput(operands[0], cli.GetDocument().WritePage(form)) ? Cli::ExitOk
-                                                                           : Cli::ExitFailure;
+    const std::string page = cli.GetDocument().WritePage(form);
+    return cli.WriteOutput(invocation.output, page) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
-int RunExportPage(Cli &cli, const std::vector<std::string> &operands)
+int RunExportPage(Cli &cli, const Cli::Invocation &invocation)
 {
-    return ExportPage(cli, operands, 0);
+    return ExportPage(cli, invocation, 0);
 }
 
-int RunExportPreview(Cli &cli, const std::vector<std::string> &operands)
+int RunExportPreview(Cli &cli, const Cli::Invocation &invocation)
 {
-    return ExportPage(cli, operands, 1);
+    return ExportPage(cli, invocation, 1);
 }
 
-int RunExportSegment(Cli &cli, const std::vector<std::string> &operands)
+int RunExportSegment(Cli &cli, const Cli::Invocation &invocation)
 {
-    return ExportPage(cli, operands, 2);
+    return ExportPage(cli, invocation, 2);
 }
 
-int RunExportInput(Cli &cli, const std::vector<std::string> &operands)
+int RunListResources(Cli &cli, const Cli::Invocation &invocation)
 {
-    if (!cli.OpenProject(operands[1]))
-        return Cli::ExitFailure;
-    const std::string text = cli.GetDocument().BuildParameters(InputFileMode, std::string());
-    return cli.WriteOutput(operands[0], text) ? Cli::ExitOk : Cli::ExitFailure;
-}
-
-int RunListResources(Cli &cli, const std::vector<std::string> &operands)
-{
-    if (!cli.OpenProject(operands[0]))
+    if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
     Doc &doc = cli.GetDocument();
     // The lists are those of the last generation, as in the designer: generate the page first.
     doc.WritePage(0);
     std::vector<std::string> resources;
     doc.GetResourceList(resources);
+    const std::string programFolder = GetProgramFolder();
     std::string text;
     for (const std::string &path : resources) {
         text += path;
         text += '\n';
+        // The list is what the page needs. A file that is not there is named, and so is one that
+        // publishing will not copy: besides the program's own files, only images and sounds go
+        // (not a private file a project names, say).
+        if (!PathExists(path))
+            cli.Warn(path, "no such file");
+        else if (!IsRegularFile(path))
+            cli.Warn(path, "not a regular file");
+        else if (!IsProgramFile(path, programFolder) && !IsImageOrSoundFile(path))
+            cli.Warn(path, "not an image or sound; not copied");
     }
-    return cli.WriteOutput("-", text) ? Cli::ExitOk : Cli::ExitFailure;
+    return cli.WriteOutput(invocation.output, text) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
-const Cli::Registrar exportPageCommand({"--export-page", "OUT PROJECT", 2,
-                                        "write the project's HTML page", &RunExportPage});
-const Cli::Registrar exportPreviewCommand({"--export-preview", "OUT PROJECT", 2,
-                                           "write the project's preview page", &RunExportPreview});
-const Cli::Registrar exportSegmentCommand({"--export-segment", "OUT PROJECT", 2,
+using Form = Cli::EarlierForm;
+const Cli::Registrar exportPageCommand({"export-page",
+                                        {"PROJECT"},
+                                        Cli::Output::Text,
+                                        "write the project's HTML page",
+                                        &RunExportPage,
+                                        {},
+                                        Form::OutputFirst});
+const Cli::Registrar exportPreviewCommand({"export-preview",
+                                           {"PROJECT"},
+                                           Cli::Output::Text,
+                                           "write the project's preview page",
+                                           &RunExportPreview,
+                                           {},
+                                           Form::OutputFirst});
+const Cli::Registrar exportSegmentCommand({"export-segment",
+                                           {"PROJECT"},
+                                           Cli::Output::Text,
                                            "write the HTML segment the designer copies",
-                                           &RunExportSegment});
-const Cli::Registrar exportInputCommand({"--export-input", "OUT PROJECT", 2,
-                                         "write the project's input file", &RunExportInput});
-const Cli::Registrar listResourcesCommand({"--list-resources", "PROJECT", 1,
-                                           "list the files the page needs, one per line",
-                                           &RunListResources});
+                                           &RunExportSegment,
+                                           {},
+                                           Form::OutputFirst});
+const Cli::Registrar listResourcesCommand({"list-resources",
+                                           {"PROJECT"},
+                                           Cli::Output::Text,
+                                           "list the files the page needs, one a line; missing "
+                                           "ones are named on standard error",
+                                           &RunListResources,
+                                           {},
+                                           Form::Operands});
 
 } // namespace
 

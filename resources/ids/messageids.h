@@ -30,6 +30,10 @@ inline constexpr int kMsgBrowserFailed = 10602;
 inline constexpr int kMsgFileMissing = 10603;
 inline constexpr int kMsgCopyFailed = 10604;
 inline constexpr int kMsgPreviewCopyFailed = 10605;
+inline constexpr int kMsgNotImageOrSound = 10607;
+inline constexpr int kMsgAskCopyOutside = 10608;
+inline constexpr int kMsgAppletFilesMissing = 10650;
+inline constexpr int kMsgPreviewFolderFailed = 10651;
 
 // Property pages
 inline constexpr int kMsgParseInt = 61712;

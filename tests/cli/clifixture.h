@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ protected:
         const fs::path errPath = dir / "stderr";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        const std::string input = stdinFile.empty() ? std::string("/dev/null") : stdinFile.string();
+        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -112,7 +114,12 @@ protected:
         if (spawned != 0)
             return result;
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (whileWaiting) {
+            while (waitpid(pid, &status, WNOHANG) == 0)
+                whileWaiting();
+        } else {
+            waitpid(pid, &status, 0);
+        }
         EXPECT_TRUE(WIFEXITED(status)) << "tickora-cli did not exit normally";
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         result.out = ReadFile(outPath);
@@ -122,6 +129,9 @@ protected:
 
     fs::path dir;
     std::vector<std::string> launcher; // a program that runs the tool, with its options
+    fs::path stdinFile;                // the tool's standard input; /dev/null when empty
+    // Called again and again while the tool runs, when set: a test's own server answers it.
+    std::function<void()> whileWaiting;
 };
 
 } // namespace tickora::clitest

@@ -129,6 +129,19 @@ TEST_F(GenerationCliTest, ListsResourcesRelativeToTheProjectFile)
     EXPECT_EQ(relative.exitCode, 0) << relative.err;
     EXPECT_EQ(relative.out, run.out);
 
+    // A file that is no image (a private one, say) is still listed, and marked on standard error.
+    fs::create_directories(site / "images");
+    std::ofstream(site / "images" / "photo.gif") << "-----BEGIN PRIVATE KEY-----";
+    // The other image, named by a Windows path, is not there.
+    const std::string missing = "tickora-cli: C:\\pictures\\logo.gif: no such file\n";
+    const RunResult marked = Run({"--list-resources", (site / "project.tkr").string()});
+    EXPECT_EQ(marked.out, run.out);
+    EXPECT_EQ(marked.err,
+              "tickora-cli: " + (site / "images" / "photo.gif").string()
+                  + ": not an image or sound; not copied\n" + missing);
+    std::ofstream(site / "images" / "photo.gif") << "GIF89a";
+    EXPECT_EQ(Run({"--list-resources", (site / "project.tkr").string()}).err, missing);
+
     const RunResult events = Run({"--list-resources", (golden / "events.tkr").string()});
     EXPECT_NE(events.out.find((golden / "sounds" / "ding.au").string() + "\n"), std::string::npos);
     EXPECT_NE(events.out.find((golden / "sounds" / "bell.au").string() + "\n"), std::string::npos);

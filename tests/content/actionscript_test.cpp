@@ -151,7 +151,7 @@ const ActionCase actionCases[] = {
     {"new internet", Make<InternetAction>([](InternetAction &) {}), "", ""},
     {"internet without target",
      Make<InternetAction>([](InternetAction &a) { a.url = "it's.html"; }),
-     "Internet 'it's.html' '_self'; ", "1 'it's.html' '_self'; "},
+     "Internet 'it\\'s.html' '_self'; ", "1 'it\\'s.html' '_self'; "},
     {"internet with target", Make<InternetAction>([](InternetAction &a) {
          a.url = "u";
          a.target = "frame1";

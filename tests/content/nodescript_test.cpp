@@ -343,16 +343,16 @@ const HeadlineCase headlineCases[] = {
      },
      "Headline Text 'x' OnClicked {Internet 'a.html' '_self'; } ; ",
      "50 2 'x' 12 {1 'a.html' '_self'; } ; "},
-    {"link with target and status, quotes not escaped",
+    {"link with target and status, quotes escaped as in every quoted text",
      [](ObjectHeadline &h) {
          h.text = "x";
          h.url = "it's.html";
          h.target = "_top";
          h.status = "Go \"now\"";
      },
-     "Headline Text 'x' OnClicked {Internet 'it's.html' '_top'; } "
-     "OnOver {Output 0 'Go \"now\"'; } ; ",
-     "50 2 'x' 12 {1 'it's.html' '_top'; } 13 {5 0 'Go \"now\"'; } ; "},
+     "Headline Text 'x' OnClicked {Internet 'it\\'s.html' '_top'; } "
+     "OnOver {Output 0 'Go \\x22now\\x22'; } ; ",
+     "50 2 'x' 12 {1 'it\\'s.html' '_top'; } 13 {5 0 'Go \\x22now\\x22'; } ; "},
     {"no link without a block",
      [](ObjectHeadline &h) {
          h.text = "x";

@@ -101,6 +101,50 @@ TEST_F(LoadLimitsTest, GarbageIsRefusedAsDamaged)
     }
 }
 
+// What no version ever wrote is refused at the header; anything else a version could have
+// written is read on.
+TEST_F(LoadLimitsTest, TheHeaderRefusesOnlyWhatNoVersionTextCanBe)
+{
+    auto header = [](const std::string &version) {
+        ArchiveWriter ar;
+        ar.WriteString(version);
+        ar.WriteString("68");
+        return ar.TakeBytes();
+    };
+    const struct {
+        const char *what;
+        Bytes head;
+        bool accepted;
+    } cases[] = {
+        {"a release", header("1.10"), true},
+        {"a beta build", header("1.09b"), true},
+        {"sixteen characters", header("1.10-beta-2-test"), true},
+        {"empty", header(""), false},
+        {"seventeen characters", header("1.10-beta-2-tests"), false},
+        {"a letter first", header("v1.10"), false},
+        {"a control byte", header(std::string("1.1\x01")), false},
+        {"a byte beyond ASCII", header("1.1\xC3\xA9"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_EQ(Document::CheckHeader(c.head, c.head.size() + 1000, &error), c.accepted) << error;
+        if (!c.accepted) {
+            EXPECT_NE(error.find("version text"), std::string::npos) << error;
+        }
+    }
+    // A length that runs past the 64 bytes read first is no version text's: the 500 MB it
+    // claims are never read.
+    for (const Bytes &prefix : {Bytes{0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x20}, Bytes{200},
+                                Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFF}}) {
+        Bytes head = prefix;
+        head.resize(64, 'x');
+        std::string error;
+        EXPECT_FALSE(Document::CheckHeader(head, 500u << 20, &error));
+        EXPECT_NE(error.find("version text"), std::string::npos) << error;
+    }
+}
+
 TEST_F(LoadLimitsTest, AFileOfZerosIsRefusedBeforeItIsReadWhole)
 {
     char pattern[] = "/tmp/tickora-zeros-XXXXXX";

@@ -146,7 +146,8 @@ TEST_F(OldImportTest, DisplayStyleAndReadModeConversions)
 
 TEST_F(OldImportTest, VersionsBelow110TakeTheOldPath)
 {
-    for (const char *version : {"1.00", "1.09", "1.1", "0.9"}) {
+    // Beta builds wrote letters after the digits.
+    for (const char *version : {"1.00", "1.09", "1.1", "0.9", "1.0b", "1.09b"}) {
         SCOPED_TRACE(version);
         OldProjectFile file;
         file.version = version;

@@ -125,6 +125,55 @@ TEST_F(PageTest, ReadScriptIsNotEscapedLikeTheParameterBlock)
     EXPECT_NE(doc.WritePage(1).find("'&amp#1'"), std::string::npos);
 }
 
+// Texts a user types reach the page as data, never as markup: a quote in a headline's status
+// once ended the Script parameter's attribute, losing every later headline and turning a later
+// address into a live element.
+TEST_F(PageTest, TypedTextsNeverEndAParameterOrAStatement)
+{
+    Project().tokenize = 0;
+    Project().identifier = "News \"daily\"";
+    Headline().text = "First";
+    Headline().url = "http://example.com/?q='x'";
+    Headline().target = "_blank\"";
+    Headline().status = "Say \"hi\" to us";
+    auto *second = new ObjectHeadline(&doc, &Project());
+    second->text = "Second";
+    second->url = "data:text/html,<script>alert(1)</script>";
+    second->status = "C:\\temp\\";
+    second->InsertIntoTree(&doc, false, doc.Tree().RootItem(), ItemTree::Last);
+    AddImageHeadline("odd\"name.gif");
+
+    for (const int form : {0, 1}) {
+        SCOPED_TRACE(form);
+        const std::string page = doc.WritePage(form);
+        std::string script;
+        for (std::size_t at = 0; (at = page.find("<PARAM ", at)) != std::string::npos;) {
+            const std::string line = page.substr(at, page.find("\r\n", at) - at);
+            at += line.size();
+            // Every parameter is one whole element: its value in one pair of quotes or none.
+            const std::size_t value = line.find(" VALUE=");
+            ASSERT_NE(value, std::string::npos) << line;
+            const std::string rest = line.substr(value + 7);
+            if (rest[0] == '"') {
+                EXPECT_EQ(rest.find('"', 1), rest.size() - 2) << line;
+            } else {
+                EXPECT_EQ(rest.find('"'), std::string::npos) << line;
+            }
+            EXPECT_EQ(line.back(), '>') << line;
+            if (line.rfind("<PARAM NAME=Script", 0) == 0)
+                script += rest.substr(2, rest.size() - 5); // between the "+" marks
+        }
+        EXPECT_NE(script.find("Output 0 'Say \\x22hi\\x22 to us'"), std::string::npos) << script;
+        EXPECT_NE(script.find("Internet 'http://example.com/?q=\\'x\\'' '_blank\\x22'"),
+                  std::string::npos)
+            << script;
+        EXPECT_NE(script.find("Text 'Second'"), std::string::npos) << script;
+        EXPECT_NE(script.find("Output 0 'C:\\temp\\x5c'"), std::string::npos) << script;
+        EXPECT_NE(ParamLine(page, "name").find("News &quot;daily&quot;"), std::string::npos);
+        EXPECT_NE(ParamLine(page, "Images0").find("odd&quot;name.gif"), std::string::npos);
+    }
+}
+
 TEST_F(PageTest, FixedParametersAndNonJavaMessage)
 {
     Project().identifier.clear();
@@ -152,11 +201,11 @@ TEST_F(PageTest, SegmentStartsWithTheCommentAndEndsWithTheApplet)
 
 TEST_F(PageTest, InputFileDoublesBackslashesAndLeavesCharRefs)
 {
-    Headline().text = "C:\\x &#65;";
+    Headline().text = "C:\\y &#65;";
     const std::string input = doc.BuildParameters(1, std::string());
-    EXPECT_EQ(input, "Script0=+50 2 'C:\\\\x &#65;' ; 51;+\r\n");
+    EXPECT_EQ(input, "Script0=+50 2 'C:\\\\y &#65;' ; 51;+\r\n");
     const std::string block = doc.BuildParameters(0, std::string());
-    EXPECT_EQ(block, "<PARAM NAME=Script0 VALUE=\"+50 2 'C:\\x &amp#65;' ; 51;+\">\r\n");
+    EXPECT_EQ(block, "<PARAM NAME=Script0 VALUE=\"+50 2 'C:\\y &amp#65;' ; 51;+\">\r\n");
 }
 
 TEST_F(PageTest, ConfiguredNamesStartTheScript)

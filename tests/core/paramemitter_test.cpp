@@ -35,8 +35,10 @@ TEST(ParamWriters, BothFormsOfEveryKind)
         {WriteStringParam(0, "a", "", "x", false), "<PARAM NAME=a VALUE=\"\">\r\n"},
         {WriteStringParam(0, "a", "same", "same", false), ""},
         {WriteStringParam(1, "a", "same", "same", true), ""},
+        // A double quote left in a value would end the attribute: the page carries "&quot;".
         {WriteStringParam(0, "q", "say \"hi\"", "", false),
-         "<PARAM NAME=q VALUE=\"say \"hi\"\">\r\n"},
+         "<PARAM NAME=q VALUE=\"say &quot;hi&quot;\">\r\n"},
+        {WriteStringParam(1, "q", "say \"hi\"", "", false), "q=say \"hi\"\r\n"},
         {WriteStringParam(0, "q", "say \"hi\"", "", true),
          "<PARAM NAME=q VALUE=\"say \\x22hi\\x22\">\r\n"},
         {WriteLongParam(0, "n", -42, 0), "<PARAM NAME=n VALUE=-42>\r\n"},
@@ -114,6 +116,31 @@ TEST(BlockEscapes, CharRefsAndBackslashes)
         EXPECT_EQ(EscapeCharRefs(c.in), c.charRefs) << c.in;
         EXPECT_EQ(DoubleBackslashes(c.in), c.backslashes) << c.in;
     }
+}
+
+// Every text a statement carries between quotes reads back exactly as typed: a backslash the
+// reader would take for the start of an escape, or one before the closing quote, is "\x5c".
+TEST(QuotedText, EscapesEveryCharacterThatCouldEndOrBendTheText)
+{
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"plain text", "'plain text'"},
+        {"Say \"hi\" to us", "'Say \\x22hi\\x22 to us'"},
+        {"it's", "'it\\'s'"},
+        {"C:\\temp\\", "'C:\\temp\\x5c'"},
+        {"C:\\new\\x41", "'C:\\x5cnew\\x5cx41'"},
+        {"a\\\r\nb", "'a\\\\nb'"},
+        {"a\\\rn", "'a\\x5cn'"},
+        {"\\'", "'\\\\''"},
+        {"\\\"", "'\\\\x22'"},
+        {"back\\slash; {braces}", "'back\\slash; {braces}'"},
+        {"line\r\nbreak", "'line\\nbreak'"},
+        {"", "''"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text;
 }
 
 TEST(EscapeScriptText, QuotesAndLineBreaks)

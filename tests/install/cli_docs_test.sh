@@ -4,6 +4,7 @@
 # something the program takes, and the completion offers what each position takes.
 # Usage: cli_docs_test.sh TICKORA_CLI SOURCE_DIR
 set -euo pipefail
+export LC_ALL=C
 cli=$1
 source_dir=$2
 man_source="$source_dir/dist/man/tickora-cli.1.scd"
@@ -16,10 +17,10 @@ help_names() {
     "$cli" --help | grep -E '^  [^ ]' | sed -E 's/^  //; s/ {2,}.*//' | tr ' ,' '\n\n' \
         | grep -E '^-{0,2}[a-z][a-z0-9-]*$' | sort -u
 }
-# Names in the manual page's sections of commands and options: the bold words that open an
-# entry, and those after ", " (aliases).
+# Names in the manual page's sections of commands, options and earlier forms: the bold words
+# that open an entry, and those after ", " (aliases).
 man_names() {
-    awk '/^# / { keep = ($0 ~ /COMMANDS|OPTIONS/) } keep' "$man_source" \
+    awk '/^# / { keep = ($0 ~ /COMMANDS|OPTIONS|EARLIER FORMS/) } keep' "$man_source" \
         | grep -oE '^\*[^*]+\*(, \*[^*]+\*)*' | tr ',' '\n' | tr -d ' *' \
         | grep -E '^-{0,2}[a-z][a-z0-9-]*$' | sort -u
 }
@@ -45,14 +46,16 @@ source /usr/share/bash-completion/bash_completion || fail "bash-completion is no
 # shellcheck source=/dev/null
 source "$completion"
 for name in "${in_help[@]}"; do
-    [[ -v "_tickora_cli_operands[$name]" || -v "_tickora_cli_option_values[$name]" ]] \
+    [[ -v "_tickora_cli_commands[$name]" || -v "_tickora_cli_earlier[$name]" \
+        || -v "_tickora_cli_option_values[$name]" || -v "_tickora_cli_flags[$name]" \
+        || -v "_tickora_cli_command_flags[$name]" ]] \
         || fail "the bash completion does not know $name"
 done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/folder"
-touch "$work/news.tkr" "$work/notes.txt"
+touch "$work/news.tkr" "$work/notes.txt" "$work/feed.xml"
 cd "$work"
 # Completes the last word of a command line; prints the candidates sorted, on one line.
 complete_line() {
@@ -68,15 +71,44 @@ complete_line() {
 }
 # line | expected candidates
 cases=(
+    "tickora-cli |convert dump export-input export-page export-preview export-segment import-feed list-resources new publish"
+    "tickora-cli ex|export-input export-page export-preview export-segment"
+    "tickora-cli export-page |folder news.tkr"
+    "tickora-cli export-page news.tkr |--help --output --script-player -o"
+    "tickora-cli export-page news.tkr -o |feed.xml folder news.tkr notes.txt"
+    "tickora-cli export-page news.tkr --output=|feed.xml folder news.tkr notes.txt"
+    "tickora-cli export-page -o out.html |folder news.tkr"
+    "tickora-cli export-page news.tkr -o out.html --|--help --script-player"
+    "tickora-cli convert - -o out.tkr |--help --script-player"
+    "tickora-cli new |--help --output --script-player -o"
+    "tickora-cli publish news.tkr |folder"
+    "tickora-cli publish news.tkr folder |--help --script-player"
+    "tickora-cli dump -- |folder news.tkr"
     "tickora-cli --export-p|--export-page --export-preview"
     "tickora-cli --script-player |no yes"
     "tickora-cli --script-player yes --du|--dump"
+    "tickora-cli --script-player yes li|list-resources"
     "tickora-cli --dump |folder news.tkr"
-    "tickora-cli --export-page |folder news.tkr notes.txt"
+    "tickora-cli --export-page |feed.xml folder news.tkr notes.txt"
     "tickora-cli --export-page out.html |folder news.tkr"
     "tickora-cli --export-page out.html news.tkr |--script-player"
     "tickora-cli --script-player no --list-resources news.tkr |"
-    "tickora-cli --version --|--script-player"
+    "tickora-cli --version |"
+    "tickora-cli bogus |"
+    "tickora-cli imp|import-feed"
+    "tickora-cli import-feed |folder news.tkr"
+    "tickora-cli import-feed news.tkr |feed.xml folder news.tkr notes.txt"
+    "tickora-cli import-feed --max 3 news.tkr |feed.xml folder news.tkr notes.txt"
+    "tickora-cli import-feed news.tkr feed.xml --t|--target"
+    "tickora-cli import-feed news.tkr feed.xml --target |_blank _parent _self _top"
+    "tickora-cli import-feed news.tkr feed.xml -o |feed.xml folder news.tkr notes.txt"
+    "tickora-cli import-feed news.tkr feed.xml --status --s|--script-player"
+    "tickora-cli export-input news.tkr --f|--feed"
+    "tickora-cli export-input news.tkr --r|"
+    "tickora-cli --dump news.tkr --ma|"
+    "tickora-cli export-input news.tkr --feed |feed.xml folder news.tkr notes.txt"
+    "tickora-cli export-input news.tkr --max |"
+    "tickora-cli export-input news.tkr --feed feed.xml -o out.txt |--dates --help --max --script-player --status --target"
 )
 for entry in "${cases[@]}"; do
     line=${entry%%|*}

@@ -70,7 +70,7 @@ test('golden pages: page and preview, words and tokens read the same model', () 
 
     const h = modelOf('headlines.page.html').headlines;   // words
     assert.equal(h.length, 7);
-    assert.equal(h[0].text, 'Breaking: "quoted" & it\'s C:\news &#169;\nsecond line');
+    assert.equal(h[0].text, 'Breaking: "quoted" & it\'s C:\\news &#169;\nsecond line');
     assert.deepEqual([h[0].align, h[0].color, h[0].fontStyle, h[0].days],
         [1, 0xFF0000, 3, 65]);
     assert.deepEqual([h[0].expires, h[0].commences], ['2026/12/31', '2026/01/02']);

@@ -43,35 +43,28 @@ public:
     bool Chance(int percent) { return Int(1, 100) <= percent; }
     Color Colour() { return static_cast<Color>(Int(0, 0xFFFFFF)); }
 
-    // Text the page can carry unchanged. A quoted value that the designer escapes reads back
-    // exactly unless a backslash stands before n, x or a quote (the escape gives no way to
-    // tell those apart); in values it does not escape, a quote may not be followed by what
-    // ends the value, and no double quote may end the page's attribute. "&" followed by a
-    // name or "#x" would be decoded by the browser as a character reference.
-    std::string Text(bool escaped, int maxLength = 24)
+    // Any text a user may type: quotes, apostrophes, backslashes (before "n", "x" and a quote,
+    // and last of all), braces, semicolons and line breaks read back exactly; a carriage return
+    // is dropped. Only "&" followed by a name or "#x" is left out, which the browser decodes as
+    // a character reference in any attribute. `atLeastOne` keeps values that may not be empty.
+    std::string Text(bool atLeastOne, int maxLength = 24)
     {
-        static const std::string plain = "abcdefXYZ 0189.,!?-_/:%$@*+=()[]<>{}|~";
-        const int length = Int(escaped ? 0 : 1, maxLength);
+        static const std::string plain = "abcdefXYZ 0189.,!?-_/:%$@*+=()[]<>|~";
+        static const char *const typed[] = {"'", "\"", "\\",   "\\n", "\\x41", "\\'",        "{",
+                                            "}", ";",  "\r\n", "\n",  "& ",    "${date.%H}", "#"};
+        const int length = Int(atLeastOne ? 1 : 0, maxLength);
         std::string out;
         for (int i = 0; i < length; ++i) {
             const int pick = Int(0, 99);
-            if (pick < 80)
+            if (pick < 70)
                 out += plain[static_cast<std::size_t>(Int(0, static_cast<int>(plain.size()) - 1))];
-            else if (pick < 85)
+            else if (pick < 75)
                 out += "\xc3\xa9"; // é
-            else if (pick < 88)
-                out += "& ";
-            else if (pick < 92)
-                out += escaped ? "'" : "'s";
-            else if (pick < 95)
-                out += escaped ? "\"" : "#";
-            else if (pick < 97)
-                out += escaped ? "\\/" : "\\";
-            else if (escaped)
-                out += "\r\n";
             else
-                out += "${date.%H}";
+                out += typed[Int(0, static_cast<int>(std::size(typed)) - 1)];
         }
+        if (Chance(5))
+            out += '\\';
         return out;
     }
 
@@ -185,12 +178,12 @@ void RandomProject(HeadlessSession &s, Maker &m)
         h->block = m.Chance(70);
         h->type = m.Int(0, 9) < 7 ? 0 : m.Int(1, 2);
         h->image = m.Chance(90) ? "pics\\p" + std::to_string(m.Int(0, 4)) + ".gif" : "";
-        h->text = m.Text(true);
-        h->status = m.Chance(50) ? m.Text(false) : "";
-        h->url = m.Chance(50) ? "http://example.com/" + m.Text(false, 10) : "";
+        h->text = m.Text(false);
+        h->status = m.Chance(50) ? m.Text(true) : "";
+        h->url = m.Chance(50) ? "http://example.com/" + m.Text(true, 10) : "";
         const char *targets[] = {"", "_self", "_blank", "_top", "frame1"};
-        h->target = targets[m.Int(0, 4)];
-        h->fontName = m.Chance(50) ? "Arial" : m.Text(true, 10);
+        h->target = m.Chance(80) ? targets[m.Int(0, 4)] : m.Text(true, 8);
+        h->fontName = m.Chance(50) ? "Arial" : m.Text(false, 10);
         h->bold = m.Chance(30);
         h->italic = m.Chance(30);
         h->fontSize = m.Int(4, 255);
@@ -225,7 +218,9 @@ void RandomProject(HeadlessSession &s, Maker &m)
                 case 1: {
                     auto *x = new ScriptAction(s.doc.get(), event);
                     x->scriptType = m.Int(0, 2);
-                    x->projectIdentifier = m.Chance(80) ? m.Word() : "";
+                    x->projectIdentifier = m.Chance(60) ? m.Word()
+                        : m.Chance(50)                  ? m.Text(true, 8)
+                                                        : "";
                     x->script = x->scriptType == 2 ? "Pause " + std::to_string(m.Int(1, 99)) + ";"
                                                    : "Set a=1;\r\nf({b: 2});";
                     node = x;
@@ -240,7 +235,9 @@ void RandomProject(HeadlessSession &s, Maker &m)
                 }
                 case 3: {
                     auto *x = new ReadAction(s.doc.get(), event);
-                    x->file = m.Chance(90) ? "data" + std::to_string(m.Int(0, 9)) + ".txt" : "";
+                    x->file = m.Chance(70) ? "data" + std::to_string(m.Int(0, 9)) + ".txt"
+                        : m.Chance(70)     ? m.Text(true, 12)
+                                           : "";
                     x->reset = m.Chance(50);
                     node = x;
                     break;
@@ -253,15 +250,15 @@ void RandomProject(HeadlessSession &s, Maker &m)
                 }
                 case 5: {
                     auto *x = new InternetAction(s.doc.get(), event);
-                    x->url = m.Chance(90) ? "http://example.com/" + m.Text(false, 8) : "";
-                    x->target = m.Chance(50) ? "_blank" : "";
+                    x->url = m.Chance(90) ? "http://example.com/" + m.Text(true, 8) : "";
+                    x->target = m.Chance(40) ? "_blank" : m.Chance(30) ? m.Text(true, 8) : "";
                     node = x;
                     break;
                 }
                 case 6: {
                     auto *x = new OutputAction(s.doc.get(), event);
                     x->destination = m.Int(0, 1);
-                    x->text = m.Text(false);
+                    x->text = m.Text(true);
                     node = x;
                     break;
                 }
@@ -273,7 +270,8 @@ void RandomProject(HeadlessSession &s, Maker &m)
                 }
                 default: {
                     auto *x = new AudioAction(s.doc.get(), event);
-                    x->file = m.Chance(30) ? "http://example.com/s.au"
+                    x->file = m.Chance(20) ? "http://example.com/s.au"
+                        : m.Chance(20)     ? "http://example.com/" + m.Text(true, 8) + ".au"
                                            : "snd/s" + std::to_string(m.Int(0, 3)) + ".au";
                     x->mode = m.Int(0, 2);
                     node = x;
@@ -289,11 +287,13 @@ void RandomProject(HeadlessSession &s, Maker &m)
     const char *days[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                           "Donnerstag", "Freitag", "Samstag"};
     for (std::size_t i = 0; i < 7; ++i)
-        s.app.dayNames[i] = m.Chance(20) ? days[i] : s.app.dayNames[i];
+        s.app.dayNames[i] = m.Chance(20) ? days[i]
+            : m.Chance(10)               ? m.Text(true, 8)
+                                         : s.app.dayNames[i];
     if (m.Chance(20))
-        s.app.monthNames[static_cast<std::size_t>(m.Int(0, 11))] = m.Text(false, 8);
+        s.app.monthNames[static_cast<std::size_t>(m.Int(0, 11))] = m.Text(true, 8);
     if (m.Chance(20))
-        s.app.meridiemNames[1] = "p.m.";
+        s.app.meridiemNames[1] = m.Chance(50) ? "p.m." : m.Text(true, 6);
 }
 
 json ExpectedAction(Node *node, Document &doc)

@@ -12,7 +12,6 @@ const path = require('node:path');
 
 const { Browser } = require('./chromium.js');
 const { Site } = require('./browserfixture.js');
-const T = require('../../player/src/api.js').api;
 
 const fixturesTool = process.env.TICKORA_PLAYER_FIXTURES;
 const data = process.env.TICKORA_TEST_DATA || path.join(__dirname, '..', 'data');
@@ -59,39 +58,26 @@ function normalize(m) {
     };
 }
 
-// Headline texts and fonts travel escaped, but a backslash is not: a text holding a backslash
-// before "n", "x22" or a quote reads back as the escape. The project's value as the format
-// can carry it.
-function asCarried(text) {
-    return T.unescapeText(text.replace(/\n/g, '\\n').replace(/"/g, '\\x22')
-        .replace(/'/g, "\\'"));
-}
+// Every text travels escaped and reads back as typed; only a carriage return is dropped.
+const asCarried = (text) => (typeof text === 'string' ? text.replace(/\r/g, '') : text);
 
 test('the player reads back every value of the projects behind the pages', async (t) => {
     assert.ok(fixturesTool, 'TICKORA_PLAYER_FIXTURES names the fixture tool');
     const all = fixtures();
-    // The texts of actions are written as they are until the generator escapes them too
-    // (issue 18); the player reads \n, \' and \xHH in every text, so those read back as
-    // escapes.
-    const raw = (text) => (typeof text === 'string' ? T.unescapeText(text) : text);
-    const rawAction = (a) => {
+    const carriedAction = (a) => {
         for (const k of ['text', 'url', 'target', 'file', 'project'])
-            if (k in a) a[k] = raw(a[k]);
-        if (Array.isArray(a.args)) a.args = a.args.map(raw);
-        if (Array.isArray(a.actions)) a.actions.forEach(rawAction);
+            if (k in a) a[k] = asCarried(a[k]);
+        if (Array.isArray(a.args)) a.args = a.args.map(asCarried);
+        if (Array.isArray(a.actions)) a.actions.forEach(carriedAction);
     };
     for (const f of all) {
-        for (const h of f.expected.headlines) {
-            h.text = asCarried(h.text);
-            h.font = asCarried(h.font);
-            h.url = raw(h.url);
-            h.target = raw(h.target);
-            h.status = raw(h.status);
-        }
-        for (const e of f.expected.events) e.actions.forEach(rawAction);
+        for (const h of f.expected.headlines)
+            for (const k of ['text', 'font', 'url', 'target', 'status'])
+                h[k] = asCarried(h[k]);
+        for (const e of f.expected.events) e.actions.forEach(carriedAction);
         for (const k of ['days', 'months', 'meridiems'])
             if (f.expected.names && f.expected.names[k])
-                f.expected.names[k] = f.expected.names[k].map(raw);
+                f.expected.names[k] = f.expected.names[k].map(asCarried);
     }
     assert.ok(all.length >= 305);
     const browser = await Browser.launch();

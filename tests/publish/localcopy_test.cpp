@@ -2,8 +2,10 @@
 // folder, what the Copy dialog was told, and the folder remembered for the next run.
 #include "publish/localcopy.h"
 
+#include "core/pathutils.h"
 #include "publish/copymonitor.h"
 #include "publish/filecopy.h"
+#include "publish/mediafile.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "support/fakeplatform.h"
@@ -32,15 +34,26 @@ public:
     bool closed = false;
 };
 
+// An image and a sound of the project's, and one of the program's own files.
+const std::string kA = "GIF89a A";
+const std::string kB = ".snd B";
+const std::string kC = "C";
+
 struct Env {
+    Env()
+    {
+        SetProgramFolder(temp.Folder("program"));
+        copy.SetProjectFolder(temp.Folder("src"));
+    }
+    ~Env() { SetProgramFolder({}); }
     TempFolder temp;
     FakePlatform platform;
     FakeMonitor monitor;
     LocalCopy copy{platform, monitor};
     std::string out = temp.Path("out");
-    std::string a = temp.Write("src/a.gif", "A");
-    std::string b = temp.Write("src/b.au", "B");
-    std::string c = temp.Write("src/c.jar", "C");
+    std::string a = temp.Write("src/a.gif", kA);
+    std::string b = temp.Write("src/b.au", kB);
+    std::string c = temp.Write("program/c.jar", kC);
     std::string Target(const std::string &name) const { return out + "/" + name; }
 };
 
@@ -72,8 +85,8 @@ TEST(LocalCopy, ScriptedAnswers)
         {"everything copied", none, [](Env &) { return std::vector<std::string>{kAllCopied}; },
          O::AllCopied,
          [](Env &e) {
-             EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "A");
-             EXPECT_EQ(TempFolder::Read(e.Target("c.jar")), "C");
+             EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), kA);
+             EXPECT_EQ(TempFolder::Read(e.Target("c.jar")), kC);
              EXPECT_EQ(e.monitor.opened, 3);
              EXPECT_EQ(e.monitor.positions, (std::vector<int>{0, 1, 2}));
              EXPECT_EQ(e.monitor.statuses[1], "Copying file 'b.au' ");
@@ -86,7 +99,7 @@ TEST(LocalCopy, ScriptedAnswers)
          [](Env &e) {
              return std::vector<std::string>{FormatString(kMsgAskCreateFolder, e.out), kAllCopied};
          },
-         O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), "B"); }},
+         O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), kB); }},
         {"missing folder declined",
          [](Env &e) {
              std::filesystem::remove_all(e.out);
@@ -153,7 +166,7 @@ TEST(LocalCopy, ScriptedAnswers)
          [](Env &e) {
              return std::vector<std::string>{Replace(e.Target("a.gif")), kAllCopied};
          },
-         O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "A"); }},
+         O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), kA); }},
         {"existing file: No keeps it and goes on",
          [](Env &e) {
              e.temp.Write("out/a.gif", "old");
@@ -217,17 +230,36 @@ TEST(LocalCopy, ScriptedAnswers)
          }},
         {"two resources with one file name",
          [](Env &e) {
-             e.b = e.temp.Write("other/a.gif", "other A");
+             e.b = e.temp.Write("src/other/a.gif", "GIF89a other A");
              e.platform.messageAnswers = {R::Yes};
          },
          [](Env &e) {
              return std::vector<std::string>{Replace(e.Target("a.gif")), kAllCopied};
          },
-         O::AllCopied, [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "other A"); }},
+         O::AllCopied,
+         [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), "GIF89a other A"); }},
         {"a source already in the chosen folder stays whole",
-         [](Env &e) { e.b = e.temp.Write("out/b.au", "in place"); },
+         [](Env &e) {
+             e.b = e.temp.Write("out/b.au", ".snd in place");
+             e.copy.SetProjectFolder(e.temp.Folder());
+         },
          [](Env &) { return std::vector<std::string>{kAllCopied}; }, O::AllCopied,
-         [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), "in place"); }},
+         [](Env &e) { EXPECT_EQ(TempFolder::Read(e.Target("b.au")), ".snd in place"); }},
+        {"applet files not installed: named once, the rest copied",
+         [](Env &e) {
+             std::filesystem::remove(e.c);
+             e.copy.SetMissingAppletFiles({e.c, e.temp.Path("program/not-selected.class")});
+         },
+         [](Env &e) {
+             return std::vector<std::string>{FormatString(kMsgAppletFilesMissing, "\n" + e.c),
+                                             kNotAll};
+         },
+         O::NotAllCopied,
+         [](Env &e) {
+             EXPECT_EQ(e.monitor.opened, 2);
+             EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), kA);
+             EXPECT_EQ(TempFolder::Read(e.Target("b.au")), kB);
+         }},
         {"a run cannot start while one is running",
          [](Env &e) {
              e.platform.onPump = [&e] {
@@ -296,6 +328,94 @@ TEST(LocalCopy, ButtonsAndIconsOfEachPrompt)
         EXPECT_EQ(e.platform.prompts[i].icon, expected[i].icon);
     }
     EXPECT_EQ(TempFolder::Read(e.Target("c.jar")), "old");
+}
+
+// A project from someone else may name any file as an image or a sound. Only images and sounds
+// (and the program's own files) reach the web folder; every other file is named in one message,
+// and the images and sounds from outside the project's folder are shown once before copying.
+TEST(LocalCopy, OnlyImagesAndSoundsAreCopiedAndOutsideFilesAreShownFirst)
+{
+    for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        SCOPED_TRACE(answer == MsgResult::Yes ? "outside files copied" : "outside files left");
+        Env e;
+        std::filesystem::create_directories(e.out);
+        e.platform.folderAnswers = {e.out};
+        e.platform.messageAnswers = {MsgResult::Ok, answer};
+        const std::string secret = e.temp.Write("home/.ssh/id_rsa", "-----BEGIN KEY-----");
+        std::filesystem::create_directories(e.temp.Path("src/images"));
+        const std::string sneaky = e.temp.Folder("src") + "images/../../home/.ssh/id_rsa";
+        const std::string script = e.temp.Write("src/notes.gif", "<script>alert(1)</script>");
+        const std::string photo = e.temp.Write("elsewhere/photo.png", "\x89PNG\r\n\x1A\nrest");
+        std::string folder;
+        EXPECT_EQ(e.copy.Run({e.c, e.a, secret, sneaky, script, photo}, folder),
+                  LocalCopy::Outcome::NotAllCopied);
+        ASSERT_EQ(e.platform.prompts.size(), 3u);
+        EXPECT_EQ(
+            e.platform.prompts[0].text,
+            FormatString(
+                kMsgNotImageOrSound,
+                std::string("\n").append(secret).append("\n").append(sneaky).append("\n").append(
+                    script)));
+        EXPECT_EQ(e.platform.prompts[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(e.platform.prompts[1].text, FormatString(kMsgAskCopyOutside, "\n" + photo));
+        EXPECT_EQ(e.platform.prompts[1].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(e.platform.prompts[2].text, kNotAll);
+        EXPECT_EQ(TempFolder::Read(e.Target("a.gif")), kA);
+        EXPECT_EQ(TempFolder::Read(e.Target("c.jar")), kC);
+        EXPECT_FALSE(PathExists(e.Target("id_rsa")));
+        EXPECT_FALSE(PathExists(e.Target("notes.gif")));
+        EXPECT_EQ(PathExists(e.Target("photo.png")), answer == MsgResult::Yes);
+    }
+}
+
+TEST(MediaFile, FirstBytesTellImagesAndSoundsFromEverythingElse)
+{
+    const struct {
+        const char *what;
+        std::string head;
+        bool media;
+    } cases[] = {
+        {"GIF", "GIF89a\x01", true},
+        {"old GIF", "GIF87a", true},
+        {"JPEG", "\xFF\xD8\xFF\xE0", true},
+        {"PNG", "\x89PNG\r\n\x1A\n", true},
+        {"BMP",
+         std::string("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00", 18),
+         true},
+        {"WebP",
+         std::string("RIFF\x10\0\0\0"
+                     "WEBPVP8 ",
+                     16),
+         true},
+        {"WAV",
+         std::string("RIFF\x10\0\0\0"
+                     "WAVEfmt ",
+                     16),
+         true},
+        {"Sun audio", std::string(".snd\0\0\0\x18", 8), true},
+        {"MP3 with a tag", "ID3\x04", true},
+        {"MP3 frame", "\xFF\xFB\x90", true},
+        {"Ogg", std::string("OggS\0", 5), true},
+        {"SVG", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
+         true},
+        {"an empty file", "", false},
+        {"a text that starts like a bitmap", "BMW service notes, 2024", false},
+        {"another RIFF file",
+         std::string("RIFF\x10\0\0\0"
+                     "AVI LIST",
+                     16),
+         false},
+        {"a private key", "-----BEGIN OPENSSH PRIVATE KEY-----", false},
+        {"a shell profile", "# ~/.bashrc\nexport PATH", false},
+        {"an HTML page", "<!DOCTYPE html><html><script>x()</script>", false},
+        {"a password file", "root:x:0:0:root:/root:/bin/bash", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LooksLikeImageOrSound(reinterpret_cast<const unsigned char *>(c.head.data()),
+                                        c.head.size()),
+                  c.media);
+    }
 }
 
 TEST(LocalCopy, NothingSelected)

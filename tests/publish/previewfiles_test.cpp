@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tickora {
 namespace {
@@ -258,6 +261,70 @@ TEST_F(DocPreviewTest, ExitEmptiesTheFolderPreviewsWentTo)
     app().ExitInstance();
     EXPECT_FALSE(PathExists(PreviewPage()));
     EXPECT_TRUE(IsFolder(temp.Path("program/Preview")));
+}
+
+TEST_F(DocPreviewTest, PreviewFolderThatCannotBeWrittenIsNamedWithTheReason)
+{
+    const std::string folder = temp.Folder("program") + "Preview/";
+    struct Case {
+        const char *name;
+        std::function<void()> spoil;
+        std::string reason;
+        bool asRoot; // whether root meets the failure too
+    };
+    const Case cases[] = {
+        {"a file in its place", [&] { temp.Write("program/Preview", "x"); }, "It is not a folder.",
+         true},
+        {"a folder of someone else's",
+         [&] {
+             std::filesystem::create_directories(folder);
+             ::chmod(folder.c_str(), 0555);
+         },
+         "Permission denied.", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.asRoot && ::geteuid() == 0)
+            continue; // root may write into any folder
+        std::filesystem::remove_all(temp.Path("program/Preview"));
+        c.spoil();
+        for (const auto &preview : {&Doc::ExternalPreview, &Doc::PreviewPage}) {
+            platform().prompts.clear();
+            (doc().*preview)();
+            ASSERT_EQ(platform().prompts.size(), 1u);
+            EXPECT_EQ(platform().prompts[0].text,
+                      "Unable to write to the Preview folder '" + folder + "'. " + c.reason);
+            EXPECT_EQ(platform().prompts[0].icon, MsgIcon::Error);
+            EXPECT_TRUE(platform().openedUrls.empty());
+        }
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
+TEST_F(DocPreviewTest, WithoutTheScriptPlayerMissingAppletFilesAreSaidOnceByTheSetting)
+{
+    for (const char *name : {"Tickora.class", "Tickora.jar", "Tickora.cab", "ZeltaJfc3.class"})
+        std::filesystem::remove(temp.Path(std::string("program/") + name));
+    // With the script player the page needs none of them.
+    doc().ExternalPreview();
+    EXPECT_TRUE(platform().prompts.empty());
+    EXPECT_EQ(platform().openedUrls.size(), 1u);
+
+    app().scriptPlayer = 0;
+    const std::string program = temp.Folder("program");
+    for (const auto &preview : {&Doc::ExternalPreview, &Doc::PreviewPage}) {
+        platform().prompts.clear();
+        (doc().*preview)();
+        // One message, not a Retry/Cancel question for each file.
+        ASSERT_EQ(platform().prompts.size(), 1u);
+        const FakePlatform::Prompt &said = platform().prompts[0];
+        EXPECT_EQ(said.buttons, MsgButtons::Ok);
+        for (const char *name : {"Tickora.class", "Tickora.jar", "Tickora.cab", "ZeltaJfc3.class"})
+            EXPECT_NE(said.text.find("\n" + program + name), std::string::npos) << name;
+        EXPECT_NE(said.text.find("\"Add the script player for today's browsers\""),
+                  std::string::npos);
+        EXPECT_EQ(platform().openedUrls.size(), 1u); // still only the first preview's
+    }
 }
 
 } // namespace

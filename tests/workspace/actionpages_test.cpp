@@ -120,7 +120,7 @@ TEST_F(ActionPages, EachKindShowsItsPageAndWritesAChangeBack)
                  ->setEditText(QStringLiteral("news"));
              Type(p, kInternetUrl, QStringLiteral("http://x/'q'"));
          },
-         "Internet 'http://x/'q'' 'news'; "},
+         "Internet 'http://x/\\'q\\'' 'news'; "},
         {kOutput, kOutputActionPage,
          [](PropertyPage *p) {
              Press(p, kOutputActionStatus);

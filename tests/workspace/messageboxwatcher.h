@@ -1,8 +1,8 @@
 #pragma once
 // Answers the real message boxes a test raises, as a user would: each box is left on screen
 // for a moment (so whatever the nested event loop runs gets its chance), then its default
-// button is pressed. Records every box's text, how many were on screen at once, and calls
-// `whileShown` once for each box while it is still up.
+// button is pressed (unless `whileShown` answered it). Records every box's text, how many were on
+// screen at once, and calls `whileShown` once for each box while it is still up.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,6 +49,9 @@ private:
                         return;
                     if (whileShown)
                         whileShown(guard);
+                    // `whileShown` may have answered it itself.
+                    if (!guard || !guard->isVisible())
+                        return;
                     if (QAbstractButton *b = guard->defaultButton())
                         b->click();
                     else

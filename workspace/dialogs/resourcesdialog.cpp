@@ -1,6 +1,7 @@
 #include "workspace/dialogs/resourcesdialog.h"
 
 #include "core/document.h"
+#include "core/pathutils.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"
 #include "qtplatform/textcodec.h"
@@ -36,10 +37,16 @@ public:
     void Open(int count) override
     {
         dialog = new CopyDialog(count, &owner);
-        dialog->setModal(false);
-        dialog->show();
+        // Modal to the Resources dialog, which is disabled meanwhile anyway: window managers
+        // keep such a window above the one it belongs to. Shown as a plain window while the
+        // folder chooser hands the focus back to the Resources dialog, it stayed behind it, its
+        // Cancel out of reach.
+        dialog->setWindowModality(Qt::WindowModal);
         owner.setEnabled(false);
         dialog->setEnabled(true);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
     }
     void SetStatus(const std::string &text) override
     {
@@ -153,6 +160,8 @@ void ResourcesDialog::CopyLocally()
         files.push_back(FromQString(list->item(row)->text()));
     CopyDialogMonitor monitor(*this);
     LocalCopy copy(platform, monitor);
+    copy.SetMissingAppletFiles(doc.MissingAppletFiles());
+    copy.SetProjectFolder(doc.PathName().empty() ? std::string() : FolderOf(doc.PathName()));
     copy.Run(files, doc.copyFolder);
     copying = false;
 }

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tickora {
 
 namespace {
@@ -59,11 +61,16 @@ void DocumentFlows::AddRecentFile(const std::string &path)
     recentFiles.insert(recentFiles.begin(), FromQString(wanted));
     if (recentFiles.size() > kRecentCount)
         recentFiles.resize(kRecentCount);
+    SaveRecentFiles();
+    Changed();
+}
+
+void DocumentFlows::SaveRecentFiles()
+{
     for (int i = 0; i < kRecentCount; ++i) {
         app.Settings().SetString("Recent File List", "File" + std::to_string(i + 1),
                                  i < static_cast<int>(recentFiles.size()) ? recentFiles[i] : "");
     }
-    Changed();
 }
 
 bool DocumentFlows::SaveModified()
@@ -112,25 +119,50 @@ bool DocumentFlows::FileOpen()
 
 bool DocumentFlows::OpenDocumentFile(const std::string &path)
 {
+    return Open(path) == OpenResult::Opened;
+}
+
+DocumentFlows::OpenResult DocumentFlows::Open(const std::string &path)
+{
     if (!SaveModified())
-        return false;
+        return OpenResult::Stopped;
     std::string error;
     const bool ok = doc.OnOpenDocument(path, &error);
     if (ok)
         AddRecentFile(path);
     else
-        ReportFailure(error);
+        platform.MessageBox(OpenFailureText(path, error), MsgButtons::Ok, MsgIcon::Warning);
     Changed();
-    return ok;
+    return ok ? OpenResult::Opened : OpenResult::Failed;
+}
+
+std::string DocumentFlows::OpenFailureText(const std::string &path, const std::string &error)
+{
+    return path + "\n" + (error.empty() ? LoadString(kMsgOpenFailed) : error);
 }
 
 bool DocumentFlows::OpenRecent(int index)
 {
     if (index < 0 || index >= static_cast<int>(recentFiles.size()))
         return false;
-    // Copied: opening rewrites the list.
-    const std::string path = recentFiles[static_cast<std::size_t>(index)];
-    return app.CommitPages() && OpenDocumentFile(path);
+    return OpenRecentFile(recentFiles[static_cast<std::size_t>(index)]);
+}
+
+bool DocumentFlows::OpenRecentFile(const std::string &path)
+{
+    if (!app.CommitPages())
+        return false;
+    const std::string file = path; // copied: `path` may be an entry, and opening reorders them
+    const OpenResult result = Open(file);
+    if (result == OpenResult::Failed) {
+        const auto gone = std::remove(recentFiles.begin(), recentFiles.end(), file);
+        if (gone != recentFiles.end()) {
+            recentFiles.erase(gone, recentFiles.end());
+            SaveRecentFiles();
+            Changed();
+        }
+    }
+    return result == OpenResult::Opened;
 }
 
 bool DocumentFlows::OpenDropped(const std::string &path)

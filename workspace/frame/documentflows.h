@@ -30,12 +30,17 @@ public:
     // The pages commit, then a modified project is offered for saving; false: stay.
     bool PrepareToClose();
     // A recent file (0 = the most recent) or a dropped project: the pages commit, then it opens.
+    // A recent file that cannot be opened (moved, deleted, damaged) leaves the list.
     bool OpenRecent(int index);
+    bool OpenRecentFile(const std::string &path);
     bool OpenDropped(const std::string &path);
 
     const std::vector<std::string> &RecentFiles() const { return recentFiles; }
     // Puts a project at the head of the recent-file list (also the one named at start-up).
     void AddRecentFile(const std::string &path);
+
+    // The message for a project that cannot be opened: the file, then why.
+    static std::string OpenFailureText(const std::string &path, const std::string &error);
 
     // "<file title>[*] - <product>", the file title "TickoraProject" while the project has no
     // file; the window shows "*" in place of "[*]" while the project has unsaved changes.
@@ -47,7 +52,10 @@ public:
     std::function<void()> beforeReplace;
 
 private:
+    enum class OpenResult { Opened, Stopped, Failed };
+    OpenResult Open(const std::string &path);
     void ReportFailure(const std::string &error);
+    void SaveRecentFiles();
     void Changed();
 
     Document &doc;

@@ -12,6 +12,7 @@
 #include "resources/stringtable.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/dialogs/aboutdialog.h"
+#include "workspace/dialogs/options/commandspage.h"
 #include "workspace/dialogs/options/optionssheet.h"
 #include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/startupdialog.h"
@@ -19,6 +20,7 @@
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/commandrouter.h"
 #include "workspace/frame/documentflows.h"
+#include "workspace/frame/feedimportflow.h"
 #include "workspace/frame/livepreview.h"
 #include "workspace/frame/toolbarmanager.h"
 #include "workspace/frame/undohistory.h"
@@ -67,6 +69,7 @@ const std::vector<CommandDef> &Commands()
         {ID_FILE_OPEN, "&Open...\tCtrl+O", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_SAVE, "&Save\tCtrl+S", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {ID_FILE_SAVE_AS, "Save &As...", nullptr, {}},
+        {ID_FILE_IMPORT_FEED, "&Import Headlines from Feed...", nullptr, {}},
         {ID_APP_EXIT, "E&xit", nullptr, {}},
         {ID_EDIT_NEW, "&New", "new", {}},
         {ID_EDIT_DELETE, "&Delete", "delete", {}},
@@ -254,6 +257,8 @@ void MainWindow::CreateMenus()
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
         fileMenu->addAction(actions[id]);
     fileMenu->addSeparator();
+    fileMenu->addAction(actions[ID_FILE_IMPORT_FEED]);
+    fileMenu->addSeparator();
     recentAnchor = fileMenu->addAction(QStringLiteral("Recent File"));
     recentAnchor->setObjectName(QString::number(ID_FILE_MRU_FIRST));
     recentAnchor->setEnabled(false);
@@ -367,11 +372,18 @@ void MainWindow::RunToolbarDialog()
 void MainWindow::RunOptions(int page)
 {
     PageContext context{app, doc, platform, *help, nullptr};
+    const ToolbarLayout before = toolbars->Layout();
     OptionsSheet sheet(
-        context, toolbars->Layout(), [this](int id) { return Action(id); }, this);
+        context, before, [this](int id) { return Action(id); }, this);
     sheet.Tabs()->setCurrentIndex(page);
+    // A button dropped on a toolbar shows there at once; Cancel takes it off again.
+    sheet.Commands()->barChanged = [this](const ToolbarSpec &bar) {
+        toolbars->ShowButtons(bar.name, bar.buttons);
+    };
     if (sheet.exec() == QDialog::Accepted)
         ApplyToolbars(sheet.toolbars);
+    else
+        toolbars->Apply(before);
 }
 
 QAction *MainWindow::Action(int id) const
@@ -411,6 +423,11 @@ void MainWindow::RegisterCommands()
     r.Add(ID_FILE_OPEN, [this] { flows->FileOpen(); });
     r.Add(ID_FILE_SAVE, [this] { flows->FileSave(); });
     r.Add(ID_FILE_SAVE_AS, [this] { flows->FileSaveAs(); });
+    r.Add(ID_FILE_IMPORT_FEED, [this] {
+        if (auto *product = dynamic_cast<Doc *>(&doc))
+            ImportHeadlinesFromFeed(app, *product, platform, this);
+        UpdateCommandUI();
+    });
     r.AddRange(
         ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](int index) { flows->OpenRecent(index); },
         [this](int index) { return index < static_cast<int>(flows->RecentFiles().size()); });
@@ -539,7 +556,7 @@ void MainWindow::OfferStartupProjects()
     if (dialog.MoreFiles())
         OnCommand(ID_FILE_OPEN);
     else if (!dialog.selected.empty())
-        flows->OpenDocumentFile(dialog.selected);
+        flows->OpenRecentFile(dialog.selected);
 }
 
 // --- context help (Shift+F1): the next click names the item to explain --------------------------

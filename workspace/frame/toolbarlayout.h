@@ -16,6 +16,8 @@ struct ToolbarSpec {
     std::vector<int> buttons; // command ids, in order
     bool visible = true;
     bool builtIn = false; // "Edit" and "Project"; the others were made with "New..."
+    // "Reset" was pressed for this default toolbar: it goes back to its default place.
+    bool resetPlace = false;
 };
 
 struct ToolbarLayout {
@@ -23,7 +25,7 @@ struct ToolbarLayout {
     bool showTooltips = true;
     bool coolLook = true;
     bool largeButtons = true;
-    // "Reset" was pressed: the default toolbars go back to their default places too.
+    // Every toolbar and pane goes back to its first place (the frame's ResetToolbars).
     bool resetPlaces = false;
 
     ToolbarSpec *Find(const QString &name)

@@ -204,11 +204,43 @@ void ToolbarManager::Apply(const ToolbarLayout &layout)
         if (!IsBuiltIn(spec.name))
             bar->setWindowTitle(spec.title.left(kMaxTitle));
         SetButtons(bar, spec.buttons);
+        if (spec.resetPlace && IsBuiltIn(spec.name))
+            PutInDefaultPlace(bar);
         bar->setVisible(spec.visible);
     }
     showTooltips = layout.showTooltips;
     coolLook = layout.coolLook;
     SetLargeButtons(layout.largeButtons);
+}
+
+void ToolbarManager::ShowButtons(const QString &name, const std::vector<int> &buttons)
+{
+    if (QToolBar *bar = Bar(name))
+        SetButtons(bar, buttons);
+}
+
+void ToolbarManager::PutInDefaultPlace(QToolBar *bar)
+{
+    QToolBar *edit = Bar(QString::number(kEditToolBar));
+    QToolBar *project = Bar(QString::number(kProjectToolBar));
+    const auto atTop = [this](QToolBar *b) {
+        return b && window.toolBarArea(b) == Qt::TopToolBarArea && !b->isFloating();
+    };
+    if (bar == edit) {
+        if (atTop(project) && project != bar)
+            window.insertToolBar(project, bar);
+        else
+            window.addToolBar(Qt::TopToolBarArea, bar);
+        return;
+    }
+    // "Project" follows "Edit" on its line. Qt only inserts before a toolbar: so in front of
+    // "Edit" first, then "Edit" in front of it again.
+    if (!atTop(edit)) {
+        window.addToolBar(Qt::TopToolBarArea, bar);
+        return;
+    }
+    window.insertToolBar(edit, bar);
+    window.insertToolBar(bar, edit);
 }
 
 void ToolbarManager::SetLargeButtons(bool large)

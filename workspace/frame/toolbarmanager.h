@@ -44,6 +44,8 @@ public:
     ToolbarLayout Layout() const;
     // Makes the window's toolbars what the layout says. New toolbars dock at the top.
     void Apply(const ToolbarLayout &layout);
+    // Puts `buttons` on the toolbar `name` (when it exists) and changes nothing else.
+    void ShowButtons(const QString &name, const std::vector<int> &buttons);
     void SetLargeButtons(bool large);
     bool LargeButtons() const { return largeButtons; }
     bool showTooltips = true;
@@ -56,6 +58,8 @@ public:
 
 private:
     QToolBar *MakeBar(const QString &name, const QString &title);
+    // A default toolbar back at the top, "Edit" before "Project", the others left where they are.
+    void PutInDefaultPlace(QToolBar *bar);
     void SetButtons(QToolBar *bar, const std::vector<int> &buttons);
 
     QMainWindow &window;

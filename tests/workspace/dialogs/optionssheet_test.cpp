@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,6 +42,33 @@ protected:
     template<class W> static W *Find(QWidget *dialog, int id)
     {
         return Find<W>(dialog, QByteArray::number(id).constData());
+    }
+
+    // The buttons of a toolbar of the window, by command id.
+    static std::vector<int> Ids(QToolBar *bar)
+    {
+        std::vector<int> list;
+        for (QAction *a : bar->actions())
+            list.push_back(a->data().toInt());
+        return list;
+    }
+
+    // A press on `from` in `list`, the pointer moved in steps to `to` (screen coordinates) with
+    // the button held, and let go there: the events a user's drag sends to the list.
+    static void Drag(QListWidget *list, const QPoint &from, const QPoint &to)
+    {
+        QWidget *viewport = list->viewport();
+        const auto send = [viewport](QEvent::Type type, const QPoint &global,
+                                     Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(viewport->mapFromGlobal(global)), QPointF(global),
+                              button, held, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        const QPoint start = viewport->mapToGlobal(from);
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            send(QEvent::MouseMove, start + (to - start) * step / 4, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
     // The edits a user makes on the three product tabs and the Toolbars tab.
@@ -96,6 +124,12 @@ TEST_F(Options, SheetHasItsTabsInOrderAndNoApply)
         EXPECT_TRUE(Find<QCheckBox>(sheet, kNonJavaScriptPlayer)->isChecked());
         EXPECT_EQ(Find<QCheckBox>(sheet, kNonJavaScriptPlayer)->text(),
                   QStringLiteral("Add the script player for today's browsers"));
+        // Beside the box, what unticking it costs.
+        auto *note = Find<QLabel>(sheet, kNonJavaScriptPlayerNote);
+        EXPECT_EQ(note->parentWidget(),
+                  Find<QCheckBox>(sheet, kNonJavaScriptPlayer)->parentWidget());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("Tickora.class")));
+        EXPECT_TRUE(note->text().contains(QStringLiteral("does not include")));
     });
     frame->OnCommand(ID_VIEW_OPTIONS);
     EXPECT_EQ(dialogsSeen, 1);
@@ -267,6 +301,104 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
     frame->ResetToolbars();
     EXPECT_EQ(ids(frame->EditBar()).size(), 5u);
     EXPECT_NE(frame->Toolbars().Bar(QString::number(kFirstUserToolBar)), nullptr);
+}
+
+// The window's toolbars lie under the modal sheet; a command's button dragged onto one goes
+// there, before the button it was let go on, and shows at once. OK keeps it, Cancel takes it off.
+TEST_F(Options, DraggingACommandOntoAToolbarOfTheWindowPutsItThere)
+{
+    const std::vector<int> before = Ids(frame->ProjectBar());
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        std::vector<int> whileOpen;
+        OnNextDialog([&, ok](QDialog *sheet) {
+            // Moved aside, as a user does to see the toolbars.
+            sheet->move(frame->frameGeometry().right() + 40, frame->frameGeometry().top());
+            Find<QTabWidget>(sheet, "tabs")->setCurrentIndex(1);
+            Find<QListWidget>(sheet, "categories")->setCurrentRow(0);
+            auto *buttons = Find<QListWidget>(sheet, "buttons");
+            ASSERT_EQ(buttons->item(0)->data(Qt::UserRole).toInt(), ID_EDIT_NEW);
+            const QPoint from = buttons->visualItemRect(buttons->item(0)).center();
+            // The left half of Publish: in front of it.
+            QWidget *publish = frame->ProjectBar()->widgetForAction(frame->Action(ID_PUBLISH));
+            ASSERT_NE(publish, nullptr);
+            Drag(buttons, from, publish->mapToGlobal(QPoint(3, publish->height() / 2)));
+            whileOpen = Ids(frame->ProjectBar());
+            EXPECT_EQ(Find<QComboBox>(sheet, "toolbar")->currentText(), QStringLiteral("Project"));
+            EXPECT_EQ(Find<QListWidget>(sheet, "toolbarbuttons")->currentRow(), 2);
+            Find<QPushButton>(sheet, ok ? kButtonOk : kButtonCancel)->click();
+        });
+        frame->OnCommand(ID_VIEW_OPTIONS);
+        EXPECT_EQ(whileOpen,
+                  (std::vector<int>{ID_PREVIEW, ID_PREVIEW_STOP, ID_EDIT_NEW, ID_PUBLISH,
+                                    ID_PREVIEW_EXTERNAL, ID_HELP_CONTENTS, ID_HELP_PREVIOUS,
+                                    ID_HELP_LOCK}));
+        EXPECT_EQ(Ids(frame->ProjectBar()), ok ? whileOpen : before);
+    }
+
+    // Let go on the sheet's own list of the chosen toolbar's buttons: at the end of it.
+    OnNextDialog([this](QDialog *sheet) {
+        Find<QTabWidget>(sheet, "tabs")->setCurrentIndex(1);
+        Find<QComboBox>(sheet, "toolbar")->setCurrentIndex(0);
+        Find<QListWidget>(sheet, "categories")->setCurrentRow(1);
+        auto *buttons = Find<QListWidget>(sheet, "buttons");
+        auto *onBar = Find<QListWidget>(sheet, "toolbarbuttons");
+        const QPoint end = onBar->viewport()->mapToGlobal(onBar->viewport()->rect().bottomLeft()
+                                                          + QPoint(10, -3));
+        Drag(buttons, buttons->visualItemRect(buttons->item(2)).center(), end);
+        EXPECT_EQ(onBar->count(), 6);
+        sheet->accept();
+    });
+    frame->OnCommand(ID_VIEW_OPTIONS);
+    EXPECT_EQ(Ids(frame->EditBar()).back(), ID_PUBLISH);
+}
+
+// Reset gives the chosen default toolbar back its buttons and its place; the other toolbar, the
+// panes and the options keep the user's changes. A toolbar of the user's own has no default.
+TEST_F(Options, ResetPutsBackOnlyTheChosenToolbar)
+{
+    struct Case {
+        int row;
+        Qt::ToolBarArea movedTo;
+    };
+    for (const Case c : {Case{0, Qt::LeftToolBarArea}, Case{1, Qt::BottomToolBarArea}}) {
+        SCOPED_TRACE(c.row);
+        frame->ResetToolbars();
+        ToolbarLayout changed = frame->Toolbars().Layout();
+        changed.bars[0].buttons.pop_back();
+        changed.bars[1].buttons.pop_back();
+        changed.largeButtons = false;
+        changed.bars.push_back(
+            {ToolbarManager::FreeName(changed), "Mine", {ID_PREVIEW}, true, false});
+        frame->ApplyToolbars(changed);
+        QToolBar *chosen = c.row == 0 ? frame->EditBar() : frame->ProjectBar();
+        QToolBar *other = c.row == 0 ? frame->ProjectBar() : frame->EditBar();
+        frame->addToolBar(c.movedTo, chosen);
+        Settle();
+        const int pane = frame->Properties()->height();
+        const std::vector<int> otherButtons = Ids(other);
+
+        OnNextDialog([&c](QDialog *dialog) {
+            auto *bars = Find<QListWidget>(dialog, "bars");
+            auto *reset = Find<QPushButton>(dialog, "reset");
+            bars->setCurrentRow(2);
+            EXPECT_FALSE(reset->isEnabled());
+            bars->setCurrentRow(c.row);
+            EXPECT_TRUE(reset->isEnabled());
+            reset->click();
+            dialog->accept();
+        });
+        frame->OnCommand(ID_VIEW_TOOLBARS);
+        Settle();
+        EXPECT_EQ(Ids(chosen), ToolbarManager::Groups()[static_cast<std::size_t>(c.row)].buttons);
+        EXPECT_EQ(frame->toolBarArea(chosen), Qt::TopToolBarArea);
+        // "Edit" first, "Project" right after it on the same line.
+        EXPECT_EQ(frame->EditBar()->y(), frame->ProjectBar()->y());
+        EXPECT_LT(frame->EditBar()->x(), frame->ProjectBar()->x());
+        EXPECT_EQ(Ids(other), otherButtons);
+        EXPECT_FALSE(frame->LargeButtons());
+        EXPECT_EQ(frame->Properties()->height(), pane);
+    }
 }
 
 TEST_F(Options, DamagedToolbarSettingsPutNothingStrangeOnAToolbar)

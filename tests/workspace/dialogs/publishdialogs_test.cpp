@@ -13,10 +13,14 @@
 #include "resources/stringtable.h"
 #include "support/tempfolder.h"
 #include "workspace/dialogs/copydialog.h"
+#include "workspace/dialogs/folderdialog.h"
 #include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/resourcesdialog.h"
 #include "workspace/framefixture.h"
+#include "workspace/messageboxwatcher.h"
+#include "workspace/qtplatform.h"
 
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -99,7 +103,7 @@ TEST_F(PublishDialogs, ResourcesListsEveryFileAllSelected)
 
 TEST_F(PublishDialogs, CopyLocallyCopiesTheSelectedFilesWithTheCopyDialogShowing)
 {
-    Project().bgImage = temp.Write("site/back.gif", "GIF");
+    Project().bgImage = temp.Write("site/back.gif", "GIF89a");
     ResourcesDialog dialog(doc, platform, nullptr, doc.WritePage(2), frame.get());
     dialog.show();
     QListWidget *list = dialog.List();
@@ -109,23 +113,32 @@ TEST_F(PublishDialogs, CopyLocallyCopiesTheSelectedFilesWithTheCopyDialogShowing
     list->item(0)->setSelected(true);
     const std::string out = temp.Path("upload");
     platform.folderAnswers = {out};
-    platform.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
+    // The project was never saved, so its image is from outside its folder: the user is shown
+    // it first, then asked about the new folder.
+    platform.messageAnswers = {MsgResult::Yes, MsgResult::Yes, MsgResult::Ok};
     bool disabledWhileCopying = true;
+    bool copyWindowActive = true;
     QStringList statuses;
     platform.onPump = [&] {
         auto *copy = dialog.findChild<CopyDialog *>(QString::number(kCopyDialog));
         if (!copy)
             return;
         disabledWhileCopying = disabledWhileCopying && !dialog.isEnabled() && copy->isEnabled();
+        // Raised and given the focus, so it is not left behind the dialog that started it.
+        QApplication::processEvents(); // what the designer's own pump does
+        copyWindowActive = copyWindowActive && QApplication::activeWindow() == copy;
         statuses << copy->Status();
     };
     doc.copyFolder = "/start";
     dialog.findChild<QPushButton *>(QString::number(kResourcesCopyLocally))->click();
 
-    EXPECT_EQ(TempFolder::Read(out + "/back.gif"), "GIF");
+    EXPECT_EQ(platform.prompts.front().text,
+              FormatString(kMsgAskCopyOutside, "\n" + temp.Path("site/back.gif")));
+    EXPECT_EQ(TempFolder::Read(out + "/back.gif"), "GIF89a");
     EXPECT_EQ(TempFolder::Read(out + "/Tickora.js"), "Tickora.js");
     EXPECT_FALSE(PathExists(out + "/Tickora.class"));
     EXPECT_TRUE(disabledWhileCopying);
+    EXPECT_TRUE(copyWindowActive);
     EXPECT_TRUE(statuses.contains("Copying file 'back.gif' "));
     EXPECT_EQ(platform.prompts.back().text, LoadString(kMsgAllCopied));
     EXPECT_EQ(doc.copyFolder, out);
@@ -146,13 +159,87 @@ TEST_F(PublishDialogs, CancelInTheCopyDialogStopsBeforeTheNextFile)
             && PathExists(out + "/Tickora.js")) {
             auto *cancel = copy->findChild<QPushButton *>(QString::number(kButtonCancel));
             ASSERT_TRUE(cancel);
-            cancel->click();
+            ASSERT_TRUE(cancel->isEnabled());
+            QTest::mouseClick(cancel, Qt::LeftButton);
         }
     };
     dialog.findChild<QPushButton *>(QString::number(kResourcesCopyLocally))->click();
     EXPECT_TRUE(PathExists(out + "/Tickora.js"));
     EXPECT_FALSE(PathExists(out + "/Tickora.class"));
     EXPECT_EQ(platform.prompts.back().text, LoadString(kMsgNotAllCopied));
+}
+
+// With the real folder chooser and message boxes: a folder that does not exist yet can be named,
+// and the user is asked whether to create it.
+TEST_F(PublishDialogs, CopyLocallyIntoAFolderThatIsNamedNew)
+{
+    QtPlatform real;
+    real.SetWindow(frame.get());
+    ResourcesDialog dialog(doc, real, nullptr, doc.WritePage(2), frame.get());
+    dialog.show();
+    const std::string upload = temp.Path("upload");
+    std::filesystem::create_directories(upload);
+    doc.copyFolder = upload;
+
+    bool chooseEnabled = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto *folders = qobject_cast<FolderDialog *>(QApplication::activeModalWidget());
+        if (!folders || !folders->isVisible())
+            return;
+        chooser.stop();
+        auto *name = folders->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("fresh"));
+        QTest::qWait(50);
+        auto *box = folders->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *choose = box ? box->button(QDialogButtonBox::Open) : nullptr;
+        ASSERT_NE(choose, nullptr);
+        chooseEnabled = choose->isEnabled();
+        QTest::mouseClick(choose, Qt::LeftButton);
+        if (folders->isVisible())
+            folders->reject(); // the name was refused: end the test's wait
+    });
+    chooser.start();
+    MessageBoxWatcher boxes(50);
+    boxes.whileShown = [](QMessageBox *box) {
+        if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+            QTest::mouseClick(yes, Qt::LeftButton);
+    };
+    dialog.findChild<QPushButton *>(QString::number(kResourcesCopyLocally))->click();
+
+    EXPECT_TRUE(chooseEnabled);
+    const std::string fresh = upload + "/fresh";
+    ASSERT_EQ(boxes.texts.size(), 2) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes.texts[0], ToQString(FormatString(kMsgAskCreateFolder, fresh)));
+    EXPECT_EQ(boxes.texts[1], ToQString(LoadString(kMsgAllCopied)));
+    EXPECT_EQ(TempFolder::Read(fresh + "/Tickora.js"), "Tickora.js");
+    EXPECT_EQ(doc.copyFolder, fresh);
+}
+
+// Without the script player the page needs the Java applet's files, which are not installed
+// here: one message names them and the setting, and what there is gets copied.
+TEST_F(PublishDialogs, CopyLocallyNamesMissingAppletFilesOnce)
+{
+    app.scriptPlayer = 0;
+    ResourcesDialog dialog(doc, platform, nullptr, doc.WritePage(2), frame.get());
+    dialog.show();
+    ASSERT_EQ(dialog.List()->count(), 4);
+    const std::string out = temp.Path("upload");
+    std::filesystem::create_directories(out);
+    platform.folderAnswers = {out};
+    dialog.findChild<QPushButton *>(QString::number(kResourcesCopyLocally))->click();
+
+    ASSERT_EQ(platform.prompts.size(), 2u);
+    const std::string program = temp.Folder("program");
+    EXPECT_EQ(platform.prompts[0].text,
+              FormatString(kMsgAppletFilesMissing,
+                           "\n" + program + "Tickora.jar\n" + program + "Tickora.cab\n" + program
+                               + "ZeltaJfc3.class"));
+    EXPECT_EQ(platform.prompts[1].text, LoadString(kMsgNotAllCopied));
+    EXPECT_EQ(TempFolder::Read(out + "/Tickora.class"), "Tickora.class");
 }
 
 TEST_F(PublishDialogs, PreviewsWithoutTheBrowserOpenTheExternalBrowser)

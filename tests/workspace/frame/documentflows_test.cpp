@@ -134,8 +134,9 @@ TEST_F(DocumentFlowsTest, FailedOpenIsReportedOnceAndLeavesABlankProject)
         platform.prompts.clear();
         platform.messageAnswers = {MsgResult::No};
         EXPECT_FALSE(flows.OpenDocumentFile(c.path));
-        // The question about the changes, then one message.
+        // The question about the changes, then one message naming the file.
         ASSERT_EQ(platform.prompts.size(), 2u);
+        EXPECT_EQ(platform.prompts[1].text.rfind(c.path + "\n", 0), 0u) << platform.prompts[1].text;
         EXPECT_NE(platform.prompts[1].text.find(c.message), std::string::npos)
             << platform.prompts[1].text;
         ASSERT_NE(doc.Tree().RootItem(), nullptr);
@@ -147,6 +148,47 @@ TEST_F(DocumentFlowsTest, FailedOpenIsReportedOnceAndLeavesABlankProject)
     EXPECT_FALSE(flows.OpenDropped(TempPath("tickora_flows_dropped.tkr")));
     EXPECT_EQ(platform.prompts.size(), 3u);
     std::filesystem::remove(folder);
+}
+
+// A recent file that was moved or deleted says which file it was and leaves the list, in the
+// settings too; one that is still there but was not opened (the user kept the changes) stays.
+TEST_F(DocumentFlowsTest, RecentFileThatCannotBeOpenedLeavesTheList)
+{
+    const std::string kept = TempPath("tickora_flows_kept.tkr");
+    const std::string moved = TempPath("tickora_flows_moved.tkr");
+    platform.fileAnswers = {kept, moved};
+    ASSERT_TRUE(flows.FileSaveAs());
+    ASSERT_TRUE(flows.FileSaveAs());
+    ASSERT_EQ(flows.RecentFiles(), (std::vector<std::string>{moved, kept}));
+    std::rename(moved.c_str(), (moved + ".elsewhere").c_str());
+    created.push_back(moved + ".elsewhere");
+
+    // Asked to save the changes first and answered Cancel: nothing was tried, nothing goes.
+    Modify();
+    platform.prompts.clear();
+    platform.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(flows.OpenRecent(0));
+    EXPECT_EQ(flows.RecentFiles().size(), 2u);
+
+    platform.prompts.clear();
+    platform.messageAnswers = {MsgResult::No};
+    changes = 0;
+    EXPECT_FALSE(flows.OpenRecent(0));
+    ASSERT_EQ(platform.prompts.size(), 2u);
+    EXPECT_EQ(platform.prompts[1].text,
+              moved + "\nFailed to open document. No such file or directory");
+    EXPECT_EQ(flows.RecentFiles(), std::vector<std::string>{kept});
+    EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), kept);
+    EXPECT_EQ(settings.GetString("Recent File List", "File2").value_or(""), "");
+    EXPECT_GT(changes, 0); // the menu is rebuilt
+    EXPECT_EQ(DocumentFlows(doc, platform, "Tickora").RecentFiles(),
+              std::vector<std::string>{kept});
+
+    // The start-up dialog's list is the same list.
+    std::rename(kept.c_str(), (kept + ".elsewhere").c_str());
+    created.push_back(kept + ".elsewhere");
+    EXPECT_FALSE(flows.OpenRecentFile(kept));
+    EXPECT_TRUE(flows.RecentFiles().empty());
 }
 
 } // namespace

@@ -116,9 +116,10 @@ TEST_F(Frame, CloseCanBeCancelledAndOpenFailureLeavesABlankProject)
     platform.messageAnswers = {MsgResult::No};
     EXPECT_FALSE(frame->Flows().OpenDocumentFile(bad));
     ASSERT_EQ(platform.prompts.size(), 2u); // save changes?, then the failure
-    // The reason comes first in words a user reads; what the reader found comes after.
-    EXPECT_EQ(platform.prompts[1].text.rfind("Unexpected file format. The file is damaged or is "
-                                             "not a Tickora project. Details: ",
+    // The file, then the reason in words a user reads; what the reader found comes after.
+    EXPECT_EQ(platform.prompts[1].text.rfind(bad
+                                                 + "\nUnexpected file format. The file is damaged "
+                                                   "or is not a Tickora project. Details: ",
                                              0),
               0u)
         << platform.prompts[1].text;
@@ -353,16 +354,18 @@ TEST_F(Frame, ToolbarDialogShowsHidesResizesAndResets)
     EXPECT_TRUE(frame->ProjectBar()->isHidden());
     EXPECT_EQ(frame->EditBar()->iconSize(), QSize(16, 15));
     EXPECT_FALSE(frame->ShowTooltips());
+    // Reset is about the chosen toolbar's buttons and place: the other toolbar's visibility and
+    // the options stay as the user set them.
     {
         ToolbarDialog dialog(*frame);
         dialog.findChild<QPushButton *>(QStringLiteral("reset"))->click();
         EXPECT_EQ(dialog.findChild<QListWidget *>(QStringLiteral("bars"))->item(1)->checkState(),
-                  Qt::Checked);
+                  Qt::Unchecked);
         dialog.accept();
     }
-    EXPECT_FALSE(frame->ProjectBar()->isHidden());
-    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(40, 32));
-    EXPECT_TRUE(frame->ShowTooltips());
+    EXPECT_TRUE(frame->ProjectBar()->isHidden());
+    EXPECT_EQ(frame->EditBar()->iconSize(), QSize(16, 15));
+    EXPECT_FALSE(frame->ShowTooltips());
 }
 
 } // namespace

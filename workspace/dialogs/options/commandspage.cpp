@@ -6,12 +6,16 @@
 #include "workspace/frame/toolbarmanager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -31,54 +35,77 @@ QString CommandTitle(int id, QAction *action)
 }
 } // namespace
 
-// The chosen toolbar's buttons: takes buttons dragged from the command list, and keeps the
-// order a drag within it gives.
+// The command buttons. They are dragged by following the pointer rather than with a
+// drag-and-drop transfer: the window's toolbars lie under this modal sheet, and a window behind a
+// modal dialog is offered no drops.
+class CommandButtonList : public QListWidget
+{
+public:
+    CommandButtonList(CommandsPage &page, QWidget *parent) : QListWidget(parent), page(page) {}
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QListWidget::mousePressEvent(event);
+        pressed = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : nullptr;
+        pressedAt = event->position().toPoint();
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!pressed || !(event->buttons() & Qt::LeftButton)) {
+            QListWidget::mouseMoveEvent(event);
+            return;
+        }
+        if (!ghost) {
+            if ((event->position().toPoint() - pressedAt).manhattanLength()
+                < QApplication::startDragDistance())
+                return;
+            ghost = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+            ghost->setAttribute(Qt::WA_DeleteOnClose);
+            ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+            ghost->setPixmap(pressed->icon().pixmap(iconSize()));
+            QApplication::setOverrideCursor(Qt::DragCopyCursor);
+        }
+        // Beside the pointer, never under it, so that what lies under the pointer is the target.
+        ghost->move(event->globalPosition().toPoint() + QPoint(12, 12));
+        ghost->show();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QListWidgetItem *item = pressed;
+        pressed = nullptr;
+        if (!ghost) {
+            QListWidget::mouseReleaseEvent(event);
+            return;
+        }
+        ghost->close();
+        ghost = nullptr;
+        QApplication::restoreOverrideCursor();
+        if (item)
+            page.DropButton(item->data(Qt::UserRole).toInt(), event->globalPosition().toPoint());
+    }
+
+private:
+    CommandsPage &page;
+    QListWidgetItem *pressed = nullptr;
+    QPoint pressedAt;
+    QPointer<QLabel> ghost;
+};
+
+// The chosen toolbar's buttons, in the order a drag within the list gives.
 class ToolbarButtonList : public QListWidget
 {
 public:
     ToolbarButtonList(CommandsPage &page, QWidget *parent) : QListWidget(parent), page(page)
     {
         setDragDropMode(QAbstractItemView::InternalMove);
-        setAcceptDrops(true);
     }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent *event) override
-    {
-        if (event->source() == page.buttons) {
-            event->setDropAction(Qt::CopyAction);
-            event->accept();
-            return;
-        }
-        QListWidget::dragEnterEvent(event);
-    }
-    void dragMoveEvent(QDragMoveEvent *event) override
-    {
-        if (event->source() == page.buttons) {
-            event->setDropAction(Qt::CopyAction);
-            event->accept();
-            return;
-        }
-        QListWidget::dragMoveEvent(event);
-    }
     void dropEvent(QDropEvent *event) override
     {
-        if (event->source() == page.buttons) {
-            const QListWidgetItem *dragged = page.buttons->currentItem();
-            if (dragged) {
-                const QListWidgetItem *at = itemAt(event->position().toPoint());
-                page.InsertButton(dragged->data(Qt::UserRole).toInt(), at ? row(at) : count());
-            }
-            event->setDropAction(Qt::CopyAction);
-            event->accept();
-            return;
-        }
-        if (event->source() == this) {
-            QListWidget::dropEvent(event);
-            page.TakeOrder();
-            return;
-        }
-        event->ignore();
+        QListWidget::dropEvent(event);
+        page.TakeOrder();
     }
 
 private:
@@ -91,7 +118,7 @@ CommandsPage::CommandsPage(ToolbarLayout &layout, std::function<QAction *(int)> 
       layout(layout),
       actionFor(std::move(actionFor)),
       categories(new QListWidget(this)),
-      buttons(new QListWidget(this)),
+      buttons(new CommandButtonList(*this, this)),
       description(new QLabel(QString::fromLatin1(kHowTo), this)),
       toolbar(new QComboBox(this)),
       toolbarButtons(new ToolbarButtonList(*this, this)),
@@ -113,8 +140,7 @@ CommandsPage::CommandsPage(ToolbarLayout &layout, std::function<QAction *(int)> 
     buttons->setViewMode(QListView::IconMode);
     buttons->setIconSize(QSize(40, 32));
     buttons->setMovement(QListView::Static);
-    buttons->setDragEnabled(true);
-    buttons->setDragDropMode(QAbstractItemView::DragOnly);
+    buttons->setDragEnabled(false);
     buttons->setSpacing(4);
     description->setWordWrap(true);
     description->setMinimumHeight(description->fontMetrics().height() * 3);
@@ -216,6 +242,43 @@ void CommandsPage::FillToolbarList()
     }
 }
 
+bool CommandsPage::DropButton(int id, const QPoint &globalPos)
+{
+    for (QWidget *w = QApplication::widgetAt(globalPos); w; w = w->parentWidget()) {
+        if (w == toolbarButtons) {
+            const QListWidgetItem *at = toolbarButtons->itemAt(
+                toolbarButtons->viewport()->mapFromGlobal(globalPos));
+            InsertButton(id, at ? toolbarButtons->row(at) : toolbarButtons->count());
+            return true;
+        }
+        auto *bar = qobject_cast<QToolBar *>(w);
+        if (!bar || !layout.Find(bar->objectName()))
+            continue;
+        // Before the first button whose middle lies past the drop point.
+        const QPoint at = bar->mapFromGlobal(globalPos);
+        int before = 0;
+        for (QAction *action : bar->actions()) {
+            const QWidget *button = bar->widgetForAction(action);
+            if (!button || !button->isVisible())
+                continue;
+            const QPoint middle = button->geometry().center();
+            if (bar->orientation() == Qt::Horizontal ? at.x() < middle.x() : at.y() < middle.y()) {
+                before = action->data().toInt();
+                break;
+            }
+        }
+        // The toolbar dropped on becomes the one shown, with its new button selected.
+        toolbar->setCurrentIndex(toolbar->findData(bar->objectName()));
+        const ToolbarSpec *spec = CurrentBar();
+        if (!spec)
+            return false;
+        const auto it = std::find(spec->buttons.begin(), spec->buttons.end(), before);
+        InsertButton(id, static_cast<int>(it - spec->buttons.begin()));
+        return true;
+    }
+    return false;
+}
+
 void CommandsPage::InsertButton(int id, int row)
 {
     ToolbarSpec *bar = CurrentBar();
@@ -235,6 +298,8 @@ void CommandsPage::InsertButton(int id, int row)
     list.insert(list.begin() + row, id);
     FillToolbarList();
     toolbarButtons->setCurrentRow(row);
+    if (barChanged)
+        barChanged(*bar);
 }
 
 void CommandsPage::TakeOrder()
@@ -245,6 +310,8 @@ void CommandsPage::TakeOrder()
     bar->buttons.clear();
     for (int i = 0; i < toolbarButtons->count(); ++i)
         bar->buttons.push_back(toolbarButtons->item(i)->data(Qt::UserRole).toInt());
+    if (barChanged)
+        barChanged(*bar);
 }
 
 void CommandsPage::AddSelected()
@@ -265,6 +332,8 @@ void CommandsPage::RemoveSelected()
     bar->buttons.erase(bar->buttons.begin() + row);
     FillToolbarList();
     toolbarButtons->setCurrentRow(std::min(row, toolbarButtons->count() - 1));
+    if (barChanged)
+        barChanged(*bar);
 }
 
 } // namespace tickora

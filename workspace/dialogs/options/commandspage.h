@@ -1,8 +1,9 @@
 #pragma once
 // CommandsPage: the Options sheet's "Commands" tab. The commands are offered in the groups of
 // the default toolbars ("Edit", "Project"); a click on a button describes it, and dragging it
-// onto a toolbar's button list (or "Add") puts it on that toolbar. "Remove" takes the selected
-// button off a toolbar, and the list's order, changed by dragging within it, is the toolbar's.
+// onto one of the window's toolbars, or onto the chosen toolbar's button list (or "Add"), puts it
+// on that toolbar. "Remove" takes the selected button off a toolbar, and the list's order,
+// changed by dragging within it, is the toolbar's.
 
 #include "workspace/frame/toolbarlayout.h"
 
@@ -14,10 +15,12 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPoint;
 class QPushButton;
 
 namespace tickora {
 
+class CommandButtonList;
 class ToolbarButtonList;
 
 class CommandsPage : public QWidget
@@ -36,6 +39,13 @@ public:
     void AddSelected();
     void RemoveSelected();
     void Describe(int id);
+    // A command's button let go at `globalPos` (screen coordinates): on a toolbar of the
+    // window, before the button it was dropped on, or in the chosen toolbar's button list. False
+    // when nothing there takes it.
+    bool DropButton(int id, const QPoint &globalPos);
+
+    // Told whenever a toolbar's buttons change here, so the window can show them at once.
+    std::function<void(const ToolbarSpec &bar)> barChanged;
 
 private:
     friend class ToolbarButtonList;
@@ -47,7 +57,7 @@ private:
     ToolbarLayout &layout;
     std::function<QAction *(int)> actionFor;
     QListWidget *categories;
-    QListWidget *buttons;
+    CommandButtonList *buttons;
     QLabel *description;
     QComboBox *toolbar;
     ToolbarButtonList *toolbarButtons;

@@ -28,6 +28,17 @@ NonJavaPage::NonJavaPage(const PageContext &context, QWidget *parent) : PageEngi
     g->addWidget(explanation, 0, 0, 1, 2);
     g->addWidget(Control(kNonJavaMessage), 1, 0, 1, 2);
     g->addWidget(Control(kNonJavaScriptPlayer), 2, 0, 1, 2);
+    // What unticking costs, where it is decided: such pages need files Tickora does not have.
+    auto *note = new QLabel(
+        QStringLiteral(
+            "Unticked, pages are the Java applet's alone: they need its files "
+            "(Tickora.class, Tickora.jar, Tickora.cab and ZeltaJfc3.class), which "
+            "Tickora does not include and no browser of today runs. Previews then cannot "
+            "be shown, and Copy Locally leaves those files out."),
+        this);
+    note->setObjectName(QString::number(kNonJavaScriptPlayerNote));
+    note->setWordWrap(true);
+    g->addWidget(note, 3, 0, 1, 2);
     for (int r = 0; r < g->rowCount(); ++r)
         g->setRowStretch(r, r == 1 ? 1 : 0);
 }

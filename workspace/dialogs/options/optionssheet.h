@@ -33,6 +33,7 @@ public:
     void accept() override;
 
     QTabWidget *Tabs() const { return tabs; }
+    CommandsPage *Commands() const { return commandsPage; }
     ToolbarLayout toolbars;
 
 private:

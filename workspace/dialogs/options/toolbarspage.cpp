@@ -102,8 +102,10 @@ void ToolbarsPage::ShowSelectedName()
     const int row = bars->currentRow();
     const bool valid = row >= 0 && row < static_cast<int>(layout.bars.size());
     name->setText(valid ? layout.bars[row].title : QString());
-    // The default toolbars keep the names the commands and help know them by.
+    // The default toolbars keep the names the commands and help know them by; only they have
+    // a default to go back to.
     name->setEnabled(valid && !layout.bars[row].builtIn);
+    reset->setEnabled(valid && layout.bars[row].builtIn);
 }
 
 void ToolbarsPage::NewToolbar()
@@ -140,18 +142,19 @@ void ToolbarsPage::NewToolbar()
 
 void ToolbarsPage::Reset()
 {
-    // The default toolbars get back their buttons, their places and the default options; a
-    // toolbar the user made stays as it is.
+    // The chosen default toolbar gets back its buttons and its place; every other toolbar, the
+    // panes and the options stay as they are.
     Take();
-    const ToolbarLayout defaults = ToolbarManager::DefaultLayout();
-    for (const ToolbarSpec &spec : defaults.bars) {
-        if (ToolbarSpec *bar = layout.Find(spec.name))
-            *bar = spec;
+    const int row = bars->currentRow();
+    if (row < 0 || row >= static_cast<int>(layout.bars.size()))
+        return;
+    ToolbarSpec &bar = layout.bars[static_cast<std::size_t>(row)];
+    for (const ToolbarSpec &spec : ToolbarManager::DefaultLayout().bars) {
+        if (spec.name == bar.name) {
+            bar.buttons = spec.buttons;
+            bar.resetPlace = true;
+        }
     }
-    layout.showTooltips = defaults.showTooltips;
-    layout.coolLook = defaults.coolLook;
-    layout.largeButtons = defaults.largeButtons;
-    layout.resetPlaces = true;
     Load();
     emit barsChanged();
 }

@@ -1,5 +1,6 @@
 #include "workspace/pages/headline/headlinepage.h"
 
+#include "content/feedheadlines.h"
 #include "content/objectheadline.h"
 #include "core/pathutils.h"
 #include "core/platform.h"
@@ -169,7 +170,13 @@ void HeadlinePage::ApplyRules()
 
 void HeadlinePage::DeriveValues()
 {
-    node->name = Label();
+    auto &headline = static_cast<ObjectHeadline &>(*node);
+    // A headline from a feed keeps its label, which marks it for the next import to replace,
+    // until its text is edited: then it is the user's own.
+    if (Value<long long>(kHeadlineType) == ObjectHeadline::TypeText
+        && FeedHeadlines::IsFromFeed(headline) && Value<std::string>(kHeadlineText) == headline.text)
+        return;
+    headline.name = Label();
 }
 
 void HeadlinePage::OnSelectImage()

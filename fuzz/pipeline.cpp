@@ -1,0 +1,131 @@
+// libFuzzer target: the whole way a project file goes through the command-line tool and the
+// designer, on bytes from anywhere: the header check that runs before a file is read whole, the
+// node-by-node reading of --dump, loading (with its node budget), saving through the file
+// writer, loading the saved file again, and generating the page, the preview and the input
+// file. Each step must agree with the others, and every generated parameter must stay one whole
+// element whatever texts the project holds.
+#include "app/cli/projectjson.h"
+#include "content/headlesssession.h"
+#include "core/document.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace tickora;
+
+struct Session;
+Session &TheSession();
+
+struct Session : HeadlessSession {
+    Session()
+    {
+        platform.programFolder = "/nonexistent-tickora-fuzz/";
+        char pattern[] = "/tmp/tickora-fuzz-XXXXXX";
+        if (!::mkdtemp(pattern))
+            std::abort();
+        folder = pattern;
+        savePath = folder + "/project.tkr";
+        std::atexit([] {
+            ::unlink(TheSession().savePath.c_str());
+            ::rmdir(TheSession().folder.c_str());
+        });
+    }
+    std::string folder;
+    std::string savePath;
+};
+
+Session &TheSession()
+{
+    static Session *session = new Session; // lives for the whole run
+    return *session;
+}
+
+// Every PARAM element of a page is whole: its value between one pair of quotes, or unquoted
+// without any, and the element closed on its line.
+void CheckParameters(const std::string &page)
+{
+    for (std::size_t at = 0; (at = page.find("<PARAM ", at)) != std::string::npos;) {
+        const std::size_t end = page.find("\r\n", at);
+        if (end == std::string::npos)
+            std::abort();
+        const std::string line = page.substr(at, end - at);
+        at = end;
+        const std::size_t value = line.find(" VALUE=");
+        if (value == std::string::npos || line.back() != '>')
+            std::abort();
+        const std::string rest = line.substr(value + 7);
+        const std::size_t quotes = static_cast<std::size_t>(
+            std::count(rest.begin(), rest.end(), '"'));
+        if (rest[0] == '"' ? (quotes != 2 || rest[rest.size() - 2] != '"') : quotes != 0)
+            std::abort(); // a text ended the attribute
+    }
+}
+
+void Generate(Doc &doc)
+{
+    CheckParameters(doc.WritePage(0));
+    CheckParameters(doc.WritePage(1));
+    CheckParameters(doc.WritePage(2));
+    doc.BuildParameters(1, std::string());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Session &s = TheSession();
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    s.platform.messages.clear();
+    Doc &doc = *s.doc;
+
+    std::string error;
+    const std::vector<std::uint8_t> head(bytes.begin(),
+                                         bytes.begin() + std::min<std::size_t>(size, 64));
+    const bool headerPasses = Doc::CheckHeader(head, size, &error);
+
+    // --dump: checked whole first, then written node by node.
+    bool oldLayout = false;
+    std::ostringstream text;
+    ProjectJson json(text);
+    const bool visits = doc.VisitFile(bytes, nullptr, &error, oldLayout);
+    if (visits) {
+        if (!doc.VisitFile(bytes, &json, &error, oldLayout) || !json.Finish())
+            std::abort(); // the second walk disagrees with the first
+        if (!nlohmann::json::accept(text.str()))
+            std::abort(); // the dump is no JSON
+    }
+
+    error.clear();
+    const bool loads = doc.LoadFromBytes(bytes, &error);
+    if (!loads && error.empty())
+        std::abort(); // a failure must say why
+    if (loads && !headerPasses)
+        std::abort(); // the header check refused a file that loads
+    if (visits && !loads)
+        std::abort(); // --dump printed a file that does not open
+    if (!loads)
+        return 0;
+
+    Generate(doc);
+    const std::vector<std::uint8_t> saved = doc.SaveToBytes();
+    if (!doc.OnSaveDocument(s.savePath, &error))
+        std::abort(); // a project that loaded cannot be saved
+    std::vector<std::uint8_t> reread;
+    if (!Doc::ReadProjectFile(s.savePath, reread, &error) || reread != saved)
+        std::abort(); // the file on disk is not what the document holds
+    if (!doc.LoadFromBytes(reread, &error))
+        std::abort(); // the document wrote a file it cannot read
+    if (doc.SaveToBytes() != saved)
+        std::abort(); // a second save differs from the first
+    Generate(doc);
+    return 0;
+}
