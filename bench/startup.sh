@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time of the designer with a 1,000-headline project beside an empty QMainWindow,
 # both started the same way under Xvfb and timed from launch to the first expose of their main
-# window; then the selection benchmark (a headline in a 10- and a 10,000-headline project) and,
-# where the embedded browser is built, the live preview's reload (a page's change to the first
-# drawn frame of the reloaded ticker, 100 headlines, median and 90th percentile of 20 changes).
+# window; then the selection benchmark (a headline in a 10- and a 10,000-headline project),
+# opening and closing a 100,000-headline project in the designer and, where the embedded browser
+# is built, the live preview's reload (a page's change to the first drawn frame of the reloaded
+# ticker, 100 headlines, median and 90th percentile of 20 changes).
 #   bash bench/startup.sh [runs]      (build directory: $TICKORA_BUILD_DIR, default build)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,7 +12,8 @@ build=${TICKORA_BUILD_DIR:-$here/build}
 runs=${1:-7}
 bash "$here/scripts/deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target tickora tickora_empty_window tickora_make_project bench_selection -j2 >/dev/null
+cmake --build "$build" --target tickora tickora_empty_window tickora_make_project bench_selection \
+    bench_open_close -j2 >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -41,6 +43,7 @@ INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inner.sh"
 
 QT_QPA_PLATFORM=offscreen "$build/workspace/bench_selection"
+QT_QPA_PLATFORM=offscreen "$build/workspace/bench_open_close"
 
 if cmake --build "$build" --target bench_preview_reload -j2 >/dev/null 2>&1; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \

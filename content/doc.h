@@ -10,6 +10,7 @@
 namespace tickora {
 
 class App;
+class TextSink;
 
 class Doc : public Document
 {
@@ -30,8 +31,9 @@ public:
     // Without the script player, the Java applet's files that are not in the program folder:
     // Tickora does not ship them, so such pages can neither be previewed nor fully published.
     std::vector<std::string> MissingAppletFiles() override;
-    std::string BuildParameters(int mode, const std::string &initialScript) override;
-    std::string WritePage(int form) override;
+    void WriteParameters(int mode, const std::string &initialScript, TextSink &out) override;
+    void WritePage(int form, TextSink &out) override;
+    using Document::WritePage;
     bool SaveHtml(std::string &path, bool ask, bool forPreview) override;
     bool SaveInputFile(std::string &path, bool ask) override;
     void CopySegmentToClipboard() override;
@@ -56,6 +58,7 @@ private:
     // Makes sure the Preview folder can be written, saying why not when it cannot.
     bool PreviewFolderReady(const std::string &folder);
     bool WriteTextFile(const std::string &path, const std::string &text);
+    void ReportWriteError(const std::string &path, const std::string &error);
 };
 
 } // namespace tickora

@@ -9,6 +9,7 @@
 #include "core/pathutils.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
+#include "core/textsink.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
@@ -56,6 +57,15 @@ PageSettings SettingsOf(const Node *root, const std::string &productName)
         s.exportAllTokens = project->exportAllTokens != 0;
     }
     return s;
+}
+
+// Numbers the images of a subtree in the order CollectScript builds its text: children first.
+void NumberImagesOf(TreeItem *item)
+{
+    for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling())
+        NumberImagesOf(child);
+    if (Node *node = item->GetNode())
+        node->NumberImages();
 }
 
 std::string JoinPublishedNames(const std::vector<std::string> &names)
@@ -146,36 +156,47 @@ void Doc::GetResourceList(std::vector<std::string> &list)
     Document::GetResourceList(list);
 }
 
-std::string Doc::BuildParameters(int mode, const std::string &initialScript)
+void Doc::WriteParameters(int mode, const std::string &initialScript, TextSink &out)
 {
     tickora::App &app = ProductApp();
     const PageSettings s = SettingsOf(RootNode(), app.productName);
     app.ClearUsedTokens();
     ClearResourceLists();
 
-    std::string script = initialScript + WriteConfigText(app, s.tokenize);
+    // The script goes out as it is built, a headline at a time, cut into parameters and escaped
+    // on the way (numeric character references in page form, backslashes in file form): a
+    // large project's script is never held whole.
+    SplitParamWriter script(out, "Script", mode);
+    script.Append(initialScript + WriteConfigText(app, s.tokenize));
     if (TreeItem *root = Tree().RootItem()) {
-        std::string collected = CollectScript(std::string(), root, s.tokenize);
-        // The tree's text is nearly all of a large script: take it over and put the short head
-        // in front of it rather than copy it.
-        collected.insert(0, script);
-        script.swap(collected);
+        auto *project = dynamic_cast<ObjectProject *>(root->GetNode());
+        if (project) {
+            NumberImagesOf(root);
+            script.Append(project->ScriptStatements(s.tokenize));
+            for (TreeItem *child = root->FirstChild(); child; child = child->NextSibling()) {
+                const std::string contribution = project->GetChildScript(child->GetNode(),
+                                                                         s.tokenize);
+                script.Append(CollectScript(contribution, child, s.tokenize));
+            }
+            script.Append(project->ScriptEnd(s.tokenize));
+        } else {
+            script.Append(CollectScript(std::string(), root, s.tokenize));
+        }
     }
-
-    std::string block;
-    block.reserve(script.size() + script.size() / 8 + 1024);
-    // Page form escapes numeric character references, file form doubles backslashes; applied
-    // piece by piece, which gives the same text as escaping the finished block.
-    AppendSplitParamEscaped(block, "Script", script, mode);
+    script.Finish();
+    auto writeParam = [&out, mode](const char *name, const std::string &value) {
+        SplitParamWriter param(out, name, mode);
+        param.Append(value);
+        param.Finish();
+    };
     if (!imageList.empty())
-        AppendSplitParamEscaped(block, "Images", JoinPublishedNames(imageList), mode);
+        writeParam("Images", JoinPublishedNames(imageList));
     if (!audioList.empty())
-        AppendSplitParamEscaped(block, "Audio", JoinPublishedNames(audioList), mode);
-    AppendSplitParamEscaped(block, "Tokens", app.GetTokenList(s.exportAllTokens), mode);
-    return block;
+        writeParam("Audio", JoinPublishedNames(audioList));
+    writeParam("Tokens", app.GetTokenList(s.exportAllTokens));
 }
 
-std::string Doc::WritePage(int form)
+void Doc::WritePage(int form, TextSink &out)
 {
     tickora::App &app = ProductApp();
     const PageSettings s = SettingsOf(RootNode(), app.productName);
@@ -223,13 +244,13 @@ std::string Doc::WritePage(int form)
                                           false);
         page += SplitParam("Tokens", app.GetTokenList(s.exportAllTokens), PageMode);
         // Refreshes the file lists for publishing; the page carries none of it.
-        BuildParameters(PageMode, std::string());
+        NullSink none;
+        WriteParameters(PageMode, std::string(), none);
     } else {
-        // The block is nearly the whole page: put the short head in front of it in place
-        // (its buffer has room to spare) instead of copying megabytes into a new string.
-        std::string block = BuildParameters(PageMode, std::string());
-        block.insert(0, page);
-        page.swap(block);
+        // The block is nearly the whole page: it goes out as it is built, after the head.
+        out.Put(page);
+        page.clear();
+        WriteParameters(PageMode, std::string(), out);
     }
 
     if (!app.nonJavaMessage.empty()) {
@@ -253,7 +274,14 @@ std::string Doc::WritePage(int form)
         line("</BODY>");
         line("</HTML>");
     }
-    return page;
+    out.Put(page);
+}
+
+void Doc::ReportWriteError(const std::string &path, const std::string &error)
+{
+    GetPlatform().MessageBox("An error occurred while writing " + path + ".\n"
+                                 + ReasonSentence(error),
+                             MsgButtons::Ok, MsgIcon::Error);
 }
 
 bool Doc::WriteTextFile(const std::string &path, const std::string &text)
@@ -261,9 +289,7 @@ bool Doc::WriteTextFile(const std::string &path, const std::string &text)
     std::string error;
     if (ReplaceFile(path, text.data(), text.size(), error))
         return true;
-    GetPlatform().MessageBox("An error occurred while writing " + path + ".\n"
-                                 + ReasonSentence(error),
-                             MsgButtons::Ok, MsgIcon::Error);
+    ReportWriteError(path, error);
     return false;
 }
 
@@ -279,11 +305,19 @@ bool Doc::SaveHtml(std::string &path, bool ask, bool forPreview)
             return false;
         path = chosen;
     }
-    const std::string page = WritePage(forPreview ? 1 : 0);
+    if (forPreview) {
+        std::string error;
+        if (ReplaceFileWith(
+                path, [this](TextSink &out) { WritePage(1, out); }, error))
+            return true;
+        ReportWriteError(path, error);
+        return false;
+    }
+    // The Resources dialog shows the page, so this one is built whole.
+    const std::string page = WritePage(0);
     if (!WriteTextFile(path, page))
         return false;
-    if (!forPreview)
-        ShowResourcesDialog(page);
+    ShowResourcesDialog(page);
     return true;
 }
 
@@ -300,7 +334,13 @@ bool Doc::SaveInputFile(std::string &path, bool ask)
             return false;
         path = chosen;
     }
-    return WriteTextFile(path, BuildParameters(InputFileMode, std::string()));
+    std::string error;
+    if (ReplaceFileWith(
+            path, [this](TextSink &out) { WriteParameters(InputFileMode, std::string(), out); },
+            error))
+        return true;
+    ReportWriteError(path, error);
+    return false;
 }
 
 void Doc::CopySegmentToClipboard()

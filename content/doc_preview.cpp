@@ -6,6 +6,7 @@
 #include "core/infowindow.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
+#include "core/textsink.h"
 #include "publish/previewfiles.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
@@ -97,7 +98,8 @@ bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
     if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
         return false;
     std::string error;
-    if (!ReplaceFile(app.PreviewPagePath(), text.data(), text.size(), error))
+    if (!ReplaceFileWith(
+            app.PreviewPagePath(), [this](TextSink &out) { WritePage(kPreviewForm, out); }, error))
         return false;
     // A file that went missing is left out rather than asked about while the user edits: the
     // page reloads with what there is, and the next explicit preview asks.

@@ -15,6 +15,11 @@ ObjectHeadline::ObjectHeadline(Document *document, Node *parent)
     : Node(document, parent, "Headline", 302)
 {
     typeCode = KindHeadline;
+    // One read from a file takes every field from it: making up a new headline's text, label
+    // and dates (a clock read) would be work thrown away.
+    if (document && document->ReadingFile())
+        return;
+    text = "Enter headline here...";
     expiryDate = OleDateNow();
     commenceDate = expiryDate;
     name = TextLabel(text);

@@ -26,6 +26,7 @@ public:
                           bool tokenize) override;
     std::string GetChildScript(const Node *child, bool tokenize) override;
     int GetHelpId() const override;
+    void NumberImages() override;
 
     // "Text: " and the text on one line, the label of a text headline.
     static std::string TextLabel(const std::string &text);
@@ -35,7 +36,7 @@ public:
     std::int32_t block = 1;
     std::string image;
     std::int32_t type = TypeText;
-    std::string text = "Enter headline here...";
+    std::string text; // "Enter headline here..." in a new headline
     std::string status;
     std::string url;
     std::string target;

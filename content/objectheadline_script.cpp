@@ -65,10 +65,13 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
         return *keyword ? words.Tokenize(keyword, tokenize) : std::string();
     };
 
+    static const std::string space(" ");
+    const std::string &shownText = text.empty() ? space : text;
     std::string out = words.Tokenize("Headline", tokenize);
-    // Room for the statement at once, so it is not copied again and again as it grows.
-    out.reserve(128 + text.size() + fontName.size() + 2 * (url.size() + target.size())
-                + 2 * status.size() + childrenText.size());
+    // Room for the statement at once, so it is not copied again and again as it grows: a text
+    // may be most of the page, and escaping may make it several times longer.
+    out.reserve(128 + (type == TypeText ? EscapedScriptTextSize(shownText) : 0) + fontName.size()
+                + 2 * (url.size() + target.size()) + 2 * status.size() + childrenText.size());
     out += ' ';
     if (type != TypeText)
         out += StringToken(words, "Type", tokenize, word(Pick(type, {"", "TypeImage", "TypeLine"})),
@@ -82,8 +85,7 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     if (type == TypeImage)
         out += LongToken(words, "Image", tokenize, doc.AddImage(image), -1, false);
     if (type == TypeText)
-        out += QuotedToken(words, "Text", tokenize, text.empty() ? std::string(" ") : text, {},
-                           false);
+        AppendQuotedToken(out, words, "Text", tokenize, shownText, {}, false);
     out += QuotedToken(words, "Font", tokenize, fontName, "Arial", false);
     out += LongToken(words, "FontSize", tokenize, fontSize, 11, false);
     out += LongToken(words, "FontStyle", tokenize, (bold ? 1 : 0) + (italic ? 2 : 0), 0, false);
@@ -113,6 +115,13 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     out += childrenText;
     out += "; ";
     return out;
+}
+
+void ObjectHeadline::NumberImages()
+{
+    // As GetScript: an image headline without a file writes nothing.
+    if (type == TypeImage && !image.empty())
+        GetDocument()->AddImage(image);
 }
 
 std::string ObjectHeadline::GetChildScript(const Node *child, bool tokenize)

@@ -22,6 +22,13 @@ public:
     std::unique_ptr<Node> CreateChild() override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
+    // GetScript in its parts, so that a page can be written without holding the children's
+    // text: the setting statements, the children's text, the closing statement. The statements
+    // number the project's images as they go; GetScript builds them after the children's text,
+    // so a caller writing them first has the children number their images before
+    // (Node::NumberImages).
+    std::string ScriptStatements(bool tokenize);
+    std::string ScriptEnd(bool tokenize);
     int GetHelpId() const override;
 
     // The outline label for an identifier.

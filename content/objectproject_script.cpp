@@ -115,13 +115,23 @@ private:
 std::string ObjectProject::GetScript(const std::string &childrenText, const std::string &,
                                      bool tokenize)
 {
-    Document &doc = *GetDocument();
-    KeywordTable &words = doc.App().Keywords();
+    std::string out = ScriptStatements(tokenize);
+    out += childrenText;
+    out += ScriptEnd(tokenize);
+    return out;
+}
+
+std::string ObjectProject::ScriptEnd(bool tokenize)
+{
+    std::string out = GetDocument()->App().Keywords().Tokenize("Update", tokenize);
+    out += ';';
+    return out;
+}
+
+std::string ObjectProject::ScriptStatements(bool tokenize)
+{
     std::string out;
-    // The headlines' text is nearly all of a large script: copied in once, never
-    // regrown.
-    out.reserve(childrenText.size() + 4096);
-    Statements set(doc, tokenize, out);
+    Statements set(*GetDocument(), tokenize, out);
 
     set.Long("refresh", static_cast<long>(refreshRate) * 1000, 0);
     if (random)
@@ -179,9 +189,6 @@ std::string ObjectProject::GetScript(const std::string &childrenText, const std:
         set.Long("scrollDownY", b.downY, 0);
     }
 
-    out += childrenText;
-    out += words.Tokenize("Update", tokenize);
-    out += ';';
     return out;
 }
 

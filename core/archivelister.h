@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tickora {
@@ -15,7 +16,7 @@ struct ListedField {
     std::string key;
     Kind kind = Kind::Int;
     std::int64_t number = 0; // Int (signed) and Colour (unsigned word)
-    std::string text;        // String
+    std::string_view text;   // String: the node's own text, valid while the node is
     OleDate date;            // Date
 };
 
@@ -29,8 +30,10 @@ public:
     void String(const char *key, std::string &value) override;
     void Date(const char *key, OleDate &value) override;
 
+    // The node's texts are not copied (one may be most of a file): the listing is valid while the
+    // node it lists is.
     bool hasName = false;
-    std::string name;
+    std::string_view name;
     std::vector<ListedField> fields;
 };
 

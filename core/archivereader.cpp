@@ -27,6 +27,31 @@ void PutCodePoint(std::string &out, std::uint32_t cp)
 
 } // namespace
 
+std::size_t Utf8LengthOfUtf16(const std::uint8_t *p, std::size_t units)
+{
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        const std::uint32_t u = static_cast<std::uint32_t>(p[2 * i] | (p[2 * i + 1] << 8));
+        if (u < 0x80) {
+            bytes += 1;
+        } else if (u < 0x800) {
+            bytes += 2;
+        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            const std::uint32_t low = static_cast<std::uint32_t>(p[2 * i + 2]
+                                                                 | (p[2 * i + 3] << 8));
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                bytes += 4;
+                ++i;
+            } else {
+                bytes += 3; // U+FFFD
+            }
+        } else {
+            bytes += 3; // the rest of the plane, and U+FFFD for an unpaired surrogate
+        }
+    }
+    return bytes;
+}
+
 void AppendUtf8FromUtf16(std::string &out, const std::uint8_t *p, std::size_t units)
 {
     auto unit = [p](std::size_t i) {
@@ -165,7 +190,9 @@ void ArchiveReader::TakeText(std::string &out, std::size_t length, bool wide)
 {
     if (wide) {
         out.clear();
-        out.reserve(length);
+        // The exact room: a text of many megabytes would otherwise grow by doubling, holding
+        // its old and new buffers at once.
+        out.reserve(Utf8LengthOfUtf16(data + pos, length));
         AppendUtf8FromUtf16(out, data + pos, length);
         pos += 2 * length;
     } else if (length <= kInlineCapacity && out.capacity() > kInlineCapacity) {

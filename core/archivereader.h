@@ -65,6 +65,8 @@ private:
     std::size_t pos = 0;
 };
 
+// How many bytes AppendUtf8FromUtf16 appends for the same text.
+std::size_t Utf8LengthOfUtf16(const std::uint8_t *utf16le, std::size_t units);
 // Appends the UTF-8 form of UTF-16LE text; unpaired surrogates become U+FFFD.
 void AppendUtf8FromUtf16(std::string &out, const std::uint8_t *utf16le, std::size_t units);
 

@@ -65,6 +65,8 @@ void Document::DeleteContents()
     UpdateAllViews(HINT_CLEAR);
     app.currentNode = nullptr;
     tree.Clear();
+    // A loaded project's memory goes back in a few blocks.
+    arena.Release();
     // The page path belongs to the project that is going; a new project must not offer to
     // overwrite the old project's page.
     htmlPath.clear();

@@ -7,6 +7,7 @@
 #include "core/itemtree.h"
 #include "core/nameindex.h"
 #include "core/node.h"
+#include "core/nodearena.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@ namespace tickora {
 class Archive;
 class ArchiveWriter;
 class Platform;
+class TextSink;
 class Application;
 
 // Anything that shows the document and must hear of its updates (property pages, the outline).
@@ -79,6 +81,12 @@ public:
     // Writes the project file as SaveToBytes lays it out, through a temporary file beside it (see
     // FileReplacer); on failure the old file is untouched and `error` says why.
     bool SaveToFile(const std::string &path, std::string &error);
+    // Lays the whole project file out into `ar` (which may hand it on in pieces).
+    void Save(ArchiveWriter &ar);
+
+    // True while nodes are read from a project file, which gives each node every field: a kind
+    // need not make up the defaults of a new node then.
+    bool ReadingFile() const { return readingFile; }
 
     const std::string &PathName() const { return pathName; }
     void SetPathName(const std::string &path) { pathName = path; }
@@ -115,8 +123,12 @@ public:
                                       int defaultValue);
     virtual std::string WriteColorParam(int mode, const std::string &name, std::uint32_t value,
                                         std::uint32_t defaultValue);
-    virtual std::string BuildParameters(int mode, const std::string &initialScript);
-    virtual std::string WritePage(int form);
+    // The parameter block and the page, written to `out` piece by piece as they are built; the
+    // string forms below collect the same text.
+    virtual void WriteParameters(int mode, const std::string &initialScript, TextSink &out);
+    virtual void WritePage(int form, TextSink &out);
+    std::string BuildParameters(int mode, const std::string &initialScript);
+    std::string WritePage(int form);
     virtual bool SaveHtml(std::string &path, bool ask, bool forPreview);
     virtual bool SaveInputFile(std::string &path, bool ask);
     virtual void CopySegmentToClipboard();
@@ -243,7 +255,6 @@ protected:
     // (with the archive failed) once they would exceed it. Always true outside a file load.
     bool ChargeNodes(Archive &ar, std::uint64_t count);
     void WriteChildren(Archive &ar, TreeItem *item);
-    void Save(ArchiveWriter &ar); // the whole project file
     // Replaces the target's data and children with those in `bytes` (proved whole first; damaged
     // or foreign bytes are reported and change nothing), as Paste does. `text` names the step.
     void DeleteSelected(const char *verb);
@@ -251,8 +262,17 @@ protected:
                    const std::string &text);
 
 private:
+    struct ReadingFileScope {
+        explicit ReadingFileScope(Document &d) : doc(d) { doc.readingFile = true; }
+        ~ReadingFileScope() { doc.readingFile = false; }
+        Document &doc;
+    };
+
     Application &app;
+    // A loaded project's nodes and items; declared before the tree, which must go first.
+    NodeArena arena;
     ItemTree tree;
+    bool readingFile = false;
     std::uint64_t nodeBudget = 0; // bytes of node memory the file being loaded may use
     std::uint64_t nodesCharged = 0;
     std::vector<DocumentView *> views;

@@ -6,6 +6,7 @@
 #include "core/paramemitter.h"
 #include "core/pathutils.h"
 #include "core/platform.h"
+#include "core/textsink.h"
 
 namespace tickora {
 
@@ -92,15 +93,25 @@ std::string Document::WriteColorParam(int mode, const std::string &name, std::ui
     return tickora::WriteColorParam(mode, name, value, defaultValue);
 }
 
+std::string Document::BuildParameters(int mode, const std::string &initialScript)
+{
+    std::string text;
+    StringSink sink(text);
+    WriteParameters(mode, initialScript, sink);
+    return text;
+}
+
+std::string Document::WritePage(int form)
+{
+    std::string text;
+    StringSink sink(text);
+    WritePage(form, sink);
+    return text;
+}
+
 // The framework document knows no applet: it has no parameters and no page of its own.
-std::string Document::BuildParameters(int, const std::string &)
-{
-    return {};
-}
-std::string Document::WritePage(int)
-{
-    return {};
-}
+void Document::WriteParameters(int, const std::string &, TextSink &) {}
+void Document::WritePage(int, TextSink &) {}
 bool Document::SaveHtml(std::string &, bool, bool)
 {
     return false;

@@ -98,6 +98,7 @@ bool Document::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *vi
     htmlPath = ar.ReadString();
     if (!ar.Ok())
         return failReading("the page path", ar);
+    ReadingFileScope reading(*this);
     std::unique_ptr<Node> root = CreateRoot();
     if (!root)
         return fail("This document has no project node.");
@@ -348,15 +349,22 @@ bool Document::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string
     htmlPath = ar.ReadString();
     if (!ar.Ok())
         return failReading("the page path", ar);
-    std::unique_ptr<Node> root = CreateRoot();
-    if (!root)
-        return fail("This document has no project node.");
-    root->Serialize(ar);
-    if (!ar.Ok())
-        return failReading("the project node", ar);
-    TreeItem *rootItem = InsertNode(root.release(), nullptr, ItemTree::Last);
-    if (!ReadChildren(ar, rootItem, 1))
-        return failReading("the node tree", ar);
+    TreeItem *rootItem = nullptr;
+    {
+        // The tree's nodes and items go into the document's arena, and each node takes every
+        // field from the file (see ReadingFile).
+        NodeArena::Scope arenaScope(arena);
+        ReadingFileScope reading(*this);
+        std::unique_ptr<Node> root = CreateRoot();
+        if (!root)
+            return fail("This document has no project node.");
+        root->Serialize(ar);
+        if (!ar.Ok())
+            return failReading("the project node", ar);
+        rootItem = InsertNode(root.release(), nullptr, ItemTree::Last);
+        if (!ReadChildren(ar, rootItem, 1))
+            return failReading("the node tree", ar);
+    }
     if (!checkEnd("the node tree"))
         return false;
     tree.Expand(rootItem);

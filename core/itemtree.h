@@ -4,6 +4,7 @@
 // crosses this header.
 
 #include "core/itemlist.h"
+#include "core/nodearena.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ namespace tickora {
 class Node;
 class ItemTree;
 
-class TreeItem
+class TreeItem : public ArenaObject
 {
 public:
     TreeItem *Parent() const { return parent; } // nullptr for top-level items

@@ -59,6 +59,7 @@ const WordToken projectWords[] = {
 void KeywordTable::AddToken(const std::string &keyword, const std::string &token)
 {
     table[Lower(keyword)].token = token;
+    seen.clear(); // a word known as no keyword may be one now
 }
 
 void KeywordTable::AddScriptWords()
@@ -75,12 +76,24 @@ void KeywordTable::AddProjectWords()
 
 std::string KeywordTable::Tokenize(const std::string &word, bool replace)
 {
-    const auto found = table.find(Lower(word));
-    if (found == table.end())
+    // The words come from the program's own tables, so few are ever seen; the bound keeps any
+    // other caller from growing the record without end.
+    constexpr std::size_t kMaxSeen = 1024;
+    Entry *entry = nullptr;
+    const auto known = seen.find(word);
+    if (known != seen.end()) {
+        entry = known->second;
+    } else {
+        const auto found = table.find(Lower(word));
+        entry = found == table.end() ? nullptr : &found->second;
+        if (seen.size() < kMaxSeen)
+            seen.emplace(word, entry);
+    }
+    if (!entry)
         return word;
     if (replace)
-        return found->second.token;
-    found->second.used = true;
+        return entry->token;
+    entry->used = true;
     anyUsed = true;
     return word;
 }
@@ -111,6 +124,7 @@ std::string KeywordTable::GetTokenList(bool all) const
 
 void KeywordTable::Clear()
 {
+    seen.clear();
     table.clear();
     anyUsed = false;
 }

@@ -4,12 +4,18 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace tickora {
 
 class KeywordTable
 {
 public:
+    KeywordTable() = default;
+    // Not copied: the record of seen words points into the table.
+    KeywordTable(const KeywordTable &) = delete;
+    KeywordTable &operator=(const KeywordTable &) = delete;
+
     // Stores the pair under the lower-case keyword, replacing an earlier token.
     void AddToken(const std::string &keyword, const std::string &token);
     void AddScriptWords();  // the 37 words of the script language
@@ -32,6 +38,10 @@ private:
     };
     // Lower-case keyword -> token; ordered, so the token list comes out the same every time.
     std::map<std::string, Entry> table;
+    // Each word as a build writes it -> its entry (null: no keyword). A page asks for the same
+    // dozen words for every headline; found here, a word costs one hash instead of a lower-case
+    // copy and a walk down the table.
+    std::unordered_map<std::string, Entry *> seen;
     bool anyUsed = false;
 };
 

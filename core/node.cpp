@@ -69,4 +69,6 @@ int Node::GetHelpId() const
     return 0;
 }
 
+void Node::NumberImages() {}
+
 } // namespace tickora

@@ -2,6 +2,8 @@
 // The base of every node of a project tree. A node knows its document and its parent; the order
 // and nesting of nodes is held by the document's item tree, whose items own the nodes.
 
+#include "core/nodearena.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,7 +44,7 @@ struct NodeCapabilities {
     std::int32_t newMakesSibling = 0;
 };
 
-class Node
+class Node : public ArenaObject
 {
 public:
     Node(Document *document, Node *parent, std::string name, std::int32_t bitmapId);
@@ -66,6 +68,10 @@ public:
     virtual std::string GetScript(const std::string &childrenText, const std::string &inherited,
                                   bool tokenize);
     virtual int GetHelpId() const;
+    // Adds the images this node's GetScript numbers to the document's image list, in the same
+    // order, without building the script: for a page whose text ahead of this node's needs
+    // the numbers. The base numbers none.
+    virtual void NumberImages();
 
     Document *GetDocument() const { return document; }
     Node *ParentNode() const { return parent; }

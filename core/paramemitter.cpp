@@ -4,6 +4,7 @@
 #include "core/paramemitter.h"
 
 #include "core/keywordtable.h"
+#include "core/textsink.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,25 +53,31 @@ void AppendParamTail(std::string &out, int mode)
     out += lineEnd;
 }
 
+// The script-text escape of one character: line feed "\n", carriage return dropped, double quote
+// "\x22", single quote "\'".
+void AppendEscapedChar(std::string &out, char c)
+{
+    switch (c) {
+    case '\n':
+        out += "\\n";
+        break;
+    case '\r':
+        break;
+    case '"':
+        out += "\\x22";
+        break;
+    case '\'':
+        out += "\\'";
+        break;
+    default:
+        out += c;
+    }
+}
+
 void AppendEscaped(std::string &out, const std::string &text)
 {
-    for (char c : text) {
-        switch (c) {
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            break;
-        case '"':
-            out += "\\x22";
-            break;
-        case '\'':
-            out += "\\'";
-            break;
-        default:
-            out += c;
-        }
-    }
+    for (char c : text)
+        AppendEscapedChar(out, c);
 }
 
 // The escapes above, and a backslash written "\x5c" where the reader would otherwise take it for
@@ -83,21 +90,7 @@ void AppendQuotedEscaped(std::string &out, const std::string &text)
     for (std::size_t i = 0; i < n; ++i) {
         const char c = text[i];
         if (c != '\\') {
-            switch (c) {
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                break;
-            case '"':
-                out += "\\x22";
-                break;
-            case '\'':
-                out += "\\'";
-                break;
-            default:
-                out += c;
-            }
+            AppendEscapedChar(out, c);
             continue;
         }
         // What the reader sees next: carriage returns are dropped.
@@ -178,6 +171,20 @@ void AppendHexColor(std::string &out, Color value)
     AppendHexByte(out, RedOf(value));
     AppendHexByte(out, GreenOf(value));
     AppendHexByte(out, BlueOf(value));
+}
+
+std::size_t EscapedScriptTextSize(const std::string &text)
+{
+    std::size_t size = text.size();
+    for (char c : text) {
+        if (c == '"')
+            size += 3;
+        else if (c == '\n' || c == '\'')
+            size += 1;
+        else if (c == '\r')
+            size -= 1;
+    }
+    return size;
 }
 
 std::string EscapeScriptText(const std::string &text)
@@ -303,12 +310,12 @@ namespace {
 // those bytes would cut in two. A browser decodes every parameter on its own, so a split
 // character would reach the applet as two replacement characters. Bytes that are not UTF-8
 // (text from an 8-bit code page) are cut as they fall.
-std::size_t PieceEnd(const std::string &value, std::size_t pos)
+std::size_t PieceEnd(const char *value, std::size_t size, std::size_t pos)
 {
-    const std::size_t end = pos + std::min(pieceLength, value.size() - pos);
-    if (end >= value.size())
+    const std::size_t end = pos + std::min(pieceLength, size - pos);
+    if (end >= size)
         return end;
-    auto byte = [&value](std::size_t i) { return static_cast<unsigned char>(value[i]); };
+    auto byte = [value](std::size_t i) { return static_cast<unsigned char>(value[i]); };
     std::size_t lead = end;
     for (int i = 0; i < 3 && lead > pos + 1 && (byte(lead) & 0xC0) == 0x80; ++i)
         --lead;
@@ -319,7 +326,7 @@ std::size_t PieceEnd(const std::string &value, std::size_t pos)
         : (c & 0xF0) == 0xE0                      ? 3
         : (c & 0xF8) == 0xF0                      ? 4
                                                   : 0;
-    if (length == 0 || lead + length <= end || lead + length > value.size())
+    if (length == 0 || lead + length <= end || lead + length > size)
         return end;
     for (std::size_t i = lead + 1; i < lead + length; ++i) {
         if ((byte(i) & 0xC0) != 0x80)
@@ -336,7 +343,7 @@ void AppendPieces(std::string &out, const std::string &baseName, const std::stri
     std::string name;
     int counter = 0;
     for (std::size_t pos = 0, next = 0; pos < n; pos = next) {
-        next = PieceEnd(value, pos);
+        next = PieceEnd(value.data(), n, pos);
         const std::size_t length = next - pos;
         name = baseName;
         AppendLong(name, counter++);
@@ -367,10 +374,77 @@ void AppendSplitParam(std::string &out, const std::string &baseName, const std::
 void AppendSplitParamEscaped(std::string &out, const std::string &baseName,
                              const std::string &value, int mode)
 {
+    StringSink sink(out);
+    SplitParamWriter writer(sink, baseName, mode);
+    writer.Append(value);
+    writer.Finish();
+}
+
+namespace {
+// Where a piece may be cut depends on the (at most 4) bytes after it, so that many must have
+// come in before a piece is written; bytes are taken in slices of this size, so a long value
+// passes through a small buffer.
+constexpr std::size_t kLookahead = 4;
+constexpr std::size_t kSlice = std::size_t(1) << 16;
+} // namespace
+
+SplitParamWriter::SplitParamWriter(TextSink &sink, std::string base, int m)
+    : out(sink), baseName(std::move(base)), mode(m)
+{
+}
+
+void SplitParamWriter::Append(const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const std::size_t n = std::min(size, kSlice);
+        pending.append(data, n);
+        data += n;
+        size -= n;
+        WritePieces(false);
+    }
+}
+
+void SplitParamWriter::Finish()
+{
+    WritePieces(true);
+}
+
+void SplitParamWriter::WritePieces(bool last)
+{
+    const char *value = pending.data();
+    const std::size_t n = pending.size();
+    std::size_t pos = 0;
+    while (last ? pos < n : n - pos > pieceLength + kLookahead) {
+        const std::size_t next = PieceEnd(value, n, pos);
+        WriteParam(value + pos, next - pos);
+        pos = next;
+    }
+    pending.erase(0, pos);
+}
+
+void SplitParamWriter::WriteParam(const char *data, std::size_t size)
+{
+    param.clear();
+    name = baseName;
+    AppendLong(name, counter++);
+    AppendParamHead(param, mode, name);
     if (mode == PageMode)
-        AppendPieces(out, baseName, value, mode, AppendCharRefsEscaped);
-    else
-        AppendPieces(out, baseName, value, mode, AppendBackslashesDoubled);
+        param += '"';
+    param += '+';
+    // The block escape of the form: numeric character references (and double quotes, which
+    // would end the attribute) in page form, backslashes in input-file form.
+    const std::size_t start = param.size();
+    if (mode == PageMode) {
+        AppendCharRefsEscaped(param, data, size);
+        QuotesToEntities(param, start);
+    } else {
+        AppendBackslashesDoubled(param, data, size);
+    }
+    param += '+';
+    if (mode == PageMode)
+        param += '"';
+    AppendParamTail(param, mode);
+    out.Write(param.data(), param.size());
 }
 
 std::string SplitParam(const std::string &baseName, const std::string &value, int mode)
@@ -415,14 +489,22 @@ std::string StringToken(KeywordTable &keywords, const std::string &name, bool to
     return out;
 }
 
+void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool useEquals)
+{
+    if (value == defaultValue)
+        return;
+    out += TokenHead(keywords, name, tokenizeName, useEquals);
+    AppendQuotedText(out, value);
+    out += ' ';
+}
+
 std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                         const std::string &value, const std::string &defaultValue, bool useEquals)
 {
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    AppendQuotedText(out, value);
-    out += ' ';
+    std::string out;
+    AppendQuotedToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals);
     return out;
 }
 

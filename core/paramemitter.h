@@ -12,12 +12,15 @@
 namespace tickora {
 
 class KeywordTable;
+class TextSink;
 
 // Output form of a parameter: page form writes PARAM elements, anything else name=value lines.
 enum ParamMode : int { PageMode = 0, InputFileMode = 1 };
 
 // Line feed -> "\n", carriage return dropped, double quote -> "\x22", single quote -> "\'".
 std::string EscapeScriptText(const std::string &text);
+// How long EscapeScriptText(text) is, to make room before appending a long text.
+std::size_t EscapedScriptTextSize(const std::string &text);
 // "&#<digit>" -> "&amp#<digit>" (page form), so the browser hands the applet the characters.
 std::string EscapeCharRefs(const std::string &text);
 // Every backslash doubled (input-file form).
@@ -44,6 +47,31 @@ void AppendSplitParam(std::string &out, const std::string &baseName, const std::
 void AppendSplitParamEscaped(std::string &out, const std::string &baseName,
                              const std::string &value, int mode);
 
+// AppendSplitParamEscaped for a value that arrives in pieces: each parameter goes to `out` as
+// soon as its bytes are in, so neither the value nor the block is ever held whole. The result is
+// the same however the value is cut into pieces.
+class SplitParamWriter
+{
+public:
+    SplitParamWriter(TextSink &out, std::string baseName, int mode);
+    void Append(const char *data, std::size_t size);
+    void Append(const std::string &text) { Append(text.data(), text.size()); }
+    // Writes what is left as the last parameter.
+    void Finish();
+
+private:
+    void WritePieces(bool last);
+    void WriteParam(const char *data, std::size_t size);
+
+    TextSink &out;
+    std::string baseName;
+    int mode;
+    int counter = 0;
+    std::string pending; // value bytes not yet written
+    std::string param;   // the parameter being framed
+    std::string name;
+};
+
 // Script tokens: "name<sep>value " or empty when value == default. The separator is "=" when
 // `useEquals` is set and the name does not begin with a digit, else a space.
 std::string BoolToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
@@ -54,6 +82,11 @@ std::string StringToken(KeywordTable &keywords, const std::string &name, bool to
                         const std::string &value, const std::string &defaultValue, bool useEquals);
 std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                         const std::string &value, const std::string &defaultValue, bool useEquals);
+// QuotedToken appended to `out`, for a value that may be most of a page: no copy of the token is
+// built apart.
+void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool useEquals);
 std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                        Color value, Color defaultValue, bool useEquals);
 

@@ -1,6 +1,7 @@
 #include "core/replacefile.h"
 
 #include "core/filereplacer.h"
+#include "core/textsink.h"
 
 namespace tickora {
 
@@ -9,6 +10,21 @@ bool ReplaceFile(const std::string &path, const void *data, std::size_t size, st
     FileReplacer file(path);
     if (file.Open() && file.Write(data, size) && file.Commit())
         return true;
+    error = file.Error();
+    return false;
+}
+
+bool ReplaceFileWith(const std::string &path, const std::function<void(TextSink &)> &write,
+                     std::string &error)
+{
+    FileReplacer file(path);
+    if (file.Open()) {
+        BlockSink sink(
+            [&file](const char *data, std::size_t size) { return file.Write(data, size); });
+        write(sink);
+        if (sink.Finish() && file.Commit())
+            return true;
+    }
     error = file.Error();
     return false;
 }

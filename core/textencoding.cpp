@@ -29,7 +29,7 @@ const std::uint16_t kCp1252High[32] = {
 
 } // namespace
 
-bool IsValidUtf8(const std::string &s)
+bool IsValidUtf8(std::string_view s)
 {
     std::size_t i = 0;
     const std::size_t n = s.size();
@@ -69,17 +69,20 @@ bool IsValidUtf8(const std::string &s)
     return true;
 }
 
+void AppendWindows1252AsUtf8(std::string &out, unsigned char c)
+{
+    if (c >= 0x80 && c < 0xA0)
+        AppendUtf8(out, kCp1252High[c - 0x80]);
+    else
+        AppendUtf8(out, c);
+}
+
 std::string Windows1252ToUtf8(const std::string &bytes)
 {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80 && c < 0xA0)
-            AppendUtf8(out, kCp1252High[c - 0x80]);
-        else
-            AppendUtf8(out, c);
-    }
+    for (const char ch : bytes)
+        AppendWindows1252AsUtf8(out, static_cast<unsigned char>(ch));
     return out;
 }
 

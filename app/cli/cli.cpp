@@ -3,7 +3,9 @@
 
 #include "content/app.h"
 #include "content/doc.h"
+#include "core/archivewriter.h"
 #include "core/replacefile.h"
+#include "core/textsink.h"
 #include "publish/filecopy.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
@@ -243,10 +245,45 @@ bool Cli::WriteOutput(const std::string &target, const std::vector<std::uint8_t>
     return WriteOutput(target, bytes.data(), bytes.size());
 }
 
+bool Cli::WriteText(const std::string &target, const std::function<void(TextSink &)> &write)
+{
+    if (target == "-") {
+        BlockSink sink([this](const char *data, std::size_t size) {
+            out.write(data, static_cast<std::streamsize>(size));
+            return static_cast<bool>(out);
+        });
+        write(sink);
+        out.flush();
+        if (!sink.Finish() || !out) {
+            Fail("standard output", "write failed");
+            return false;
+        }
+        return true;
+    }
+    std::string error;
+    if (!ReplaceFileWith(target, write, error)) {
+        Fail(target, error);
+        return false;
+    }
+    return true;
+}
+
 bool Cli::WriteProject(const std::string &target)
 {
-    if (target == "-")
-        return WriteOutput(target, GetDocument().SaveToBytes());
+    if (target == "-") {
+        // Handed on in pieces as it is laid out, as a file would be.
+        ArchiveWriter ar([this](const std::uint8_t *data, std::size_t size) {
+            out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+            return static_cast<bool>(out);
+        });
+        GetDocument().Save(ar);
+        out.flush();
+        if (!ar.Finish() || !out) {
+            Fail("standard output", "write failed");
+            return false;
+        }
+        return true;
+    }
     std::string error;
     if (!GetDocument().SaveToFile(target, error)) {
         Fail(target, error);

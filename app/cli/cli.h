@@ -7,6 +7,7 @@
 // Cli::Registrar, so adding one never touches this file.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ class App;
 class CliPlatform;
 class Doc;
 class QSettingsStore;
+class TextSink;
 
 class Cli
 {
@@ -103,6 +105,9 @@ public:
     bool WriteOutput(const std::string &target, const std::string &bytes);
     bool WriteOutput(const std::string &target, const std::vector<std::uint8_t> &bytes);
     bool WriteOutput(const std::string &target, const void *data, std::size_t size);
+    // Writes the text `write` produces to `target` (or "-") the way WriteOutput does, in blocks
+    // as it is produced, so that it is never held whole. Reports failures.
+    bool WriteText(const std::string &target, const std::function<void(TextSink &)> &write);
     // Writes the document as a project file to `target` (or "-") the way WriteOutput does,
     // without holding the whole file in memory. Reports failures.
     bool WriteProject(const std::string &target);

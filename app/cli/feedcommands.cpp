@@ -6,6 +6,7 @@
 #include "content/doc.h"
 #include "content/feedheadlines.h"
 #include "core/paramemitter.h"
+#include "core/textsink.h"
 
 // Qt's headers last: its keyword macros (slots, signals, emit) must not reach core headers.
 #include "feedimport/feedmapping.h"
@@ -135,8 +136,11 @@ int RunExportInput(Cli &cli, const Cli::Invocation &invocation)
         if (!cli.OpenProject(invocation.project))
             return Cli::ExitFailure;
     }
-    const std::string text = cli.GetDocument().BuildParameters(InputFileMode, std::string());
-    return cli.WriteOutput(invocation.output, text) ? Cli::ExitOk : Cli::ExitFailure;
+    Doc &doc = cli.GetDocument();
+    const auto write = [&doc](TextSink &out) {
+        doc.WriteParameters(InputFileMode, std::string(), out);
+    };
+    return cli.WriteText(invocation.output, write) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
 const Cli::Option maxOption{{"max"}, "N", "only the feed's first N items"};

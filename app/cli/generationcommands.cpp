@@ -5,6 +5,7 @@
 
 #include "content/doc.h"
 #include "core/pathutils.h"
+#include "core/textsink.h"
 #include "publish/filecopy.h"
 #include "publish/mediafile.h"
 
@@ -19,8 +20,9 @@ int ExportPage(Cli &cli, const Cli::Invocation &invocation, int form)
 {
     if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
-    const std::string page = cli.GetDocument().WritePage(form);
-    return cli.WriteOutput(invocation.output, page) ? Cli::ExitOk : Cli::ExitFailure;
+    Doc &doc = cli.GetDocument();
+    const auto write = [&doc, form](TextSink &out) { doc.WritePage(form, out); };
+    return cli.WriteText(invocation.output, write) ? Cli::ExitOk : Cli::ExitFailure;
 }
 
 int RunExportPage(Cli &cli, const Cli::Invocation &invocation)
@@ -44,7 +46,8 @@ int RunListResources(Cli &cli, const Cli::Invocation &invocation)
         return Cli::ExitFailure;
     Doc &doc = cli.GetDocument();
     // The lists are those of the last generation, as in the designer: generate the page first.
-    doc.WritePage(0);
+    NullSink none;
+    doc.WritePage(0, none);
     std::vector<std::string> resources;
     doc.GetResourceList(resources);
     const std::string programFolder = GetProgramFolder();

@@ -1,6 +1,5 @@
 // tickora-cli: inspect, convert and create project files without a display.
 #include "app/cli/cli.h"
-#include "app/cli/processheap.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +9,6 @@
 
 int main(int argc, char *argv[])
 {
-    tickora::TuneProcessHeap(argv);
     QCoreApplication qapp(argc, argv);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)

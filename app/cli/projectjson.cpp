@@ -16,88 +16,56 @@ namespace tickora {
 
 namespace {
 
-std::string Quoted(const std::string &bytes)
+// Where the text of one large field is cut to be written: the dump's buffer never holds more.
+constexpr std::size_t kFlushAt = std::size_t(1) << 16;
+
+bool NeedsEscape(unsigned char c)
 {
-    std::string text = ProjectJson::DisplayText(bytes);
-    // Most texts need no escape: they are put between quotes as they stand, as dump() would.
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\')
-            return nlohmann::ordered_json(text).dump();
-    }
-    text.insert(text.begin(), '"');
-    text += '"';
-    return text;
+    return c < 0x20 || c == '"' || c == '\\';
 }
 
-// Appends `width` spaces after a line break.
-void NewLine(std::string &out, std::size_t width)
+// One ASCII byte the way nlohmann::json's dump() escapes it.
+void AppendEscapedByte(std::string &out, unsigned char c)
 {
-    out += '\n';
-    out.append(width, ' ');
-}
-
-// A node's fields as dump(2) lays out an array of [key, value] pairs, every line after the first
-// moved right by `indent` spaces. Written piece by piece: a large project has millions of fields,
-// and building a JSON value for each only to print it would take most of the dump's time.
-void AppendFields(std::string &out, const std::vector<ListedField> &fields, std::size_t indent)
-{
-    if (fields.empty()) {
-        out += "[]";
-        return;
+    switch (c) {
+    case '"':
+        out += "\\\"";
+        break;
+    case '\\':
+        out += "\\\\";
+        break;
+    case '\b':
+        out += "\\b";
+        break;
+    case '\t':
+        out += "\\t";
+        break;
+    case '\n':
+        out += "\\n";
+        break;
+    case '\f':
+        out += "\\f";
+        break;
+    case '\r':
+        out += "\\r";
+        break;
+    default: {
+        static const char hex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += hex[c >> 4];
+        out += hex[c & 0xF];
     }
-    out += '[';
-    bool first = true;
-    for (const ListedField &field : fields) {
-        if (!first)
-            out += ',';
-        first = false;
-        NewLine(out, indent + 2);
-        out += '[';
-        NewLine(out, indent + 4);
-        out += Quoted(field.key);
-        out += ',';
-        NewLine(out, indent + 4);
-        switch (field.kind) {
-        case ListedField::Kind::Int:
-        case ListedField::Kind::Colour:
-            out += std::to_string(field.number);
-            break;
-        case ListedField::Kind::String:
-            out += Quoted(field.text);
-            break;
-        case ListedField::Kind::Date:
-            out += '{';
-            NewLine(out, indent + 6);
-            out += "\"status\": ";
-            out += std::to_string(field.date.status);
-            out += ',';
-            NewLine(out, indent + 6);
-            out += "\"days\": ";
-            out += nlohmann::ordered_json(field.date.days).dump();
-            NewLine(out, indent + 4);
-            out += '}';
-            break;
-        }
-        NewLine(out, indent + 2);
-        out += ']';
     }
-    NewLine(out, indent);
-    out += ']';
 }
 
 } // namespace
 
-std::string ProjectJson::DisplayText(const std::string &bytes)
-{
-    return tickora::DisplayText(bytes);
-}
-
 ProjectJson::ProjectJson(std::ostream &o) : out(o) {}
 
-void ProjectJson::Put(const std::string &text)
+void ProjectJson::Put(std::string_view text)
 {
-    buffer += text;
-    if (buffer.size() >= (1u << 16))
+    buffer.append(text.data(), text.size());
+    if (buffer.size() >= kFlushAt)
         Flush();
 }
 
@@ -107,10 +75,103 @@ void ProjectJson::Flush()
     buffer.clear();
 }
 
+void ProjectJson::PutQuoted(std::string_view bytes)
+{
+    // Shown as UTF-8, or read as Windows-1252 when the bytes are not UTF-8 (DisplayText), and
+    // escaped as dump() escapes, a slice at a time: a text may be most of the file, and is never
+    // copied whole.
+    const bool utf8 = IsValidUtf8(bytes);
+    buffer += '"';
+    const char *p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        const bool plain = utf8 ? !NeedsEscape(c) : c < 0x80 && !NeedsEscape(c);
+        if (plain && i - done < kFlushAt)
+            continue;
+        buffer.append(p + done, i - done);
+        done = i;
+        if (!plain) {
+            if (c < 0x80)
+                AppendEscapedByte(buffer, c);
+            else
+                AppendWindows1252AsUtf8(buffer, c);
+            done = i + 1;
+        }
+        if (buffer.size() >= kFlushAt)
+            Flush();
+    }
+    buffer.append(p + done, n - done);
+    buffer += '"';
+    if (buffer.size() >= kFlushAt)
+        Flush();
+}
+
+void ProjectJson::NewLine(std::size_t width)
+{
+    buffer += '\n';
+    buffer.append(width, ' ');
+}
+
+// A node's fields as dump(2) lays out an array of [key, value] pairs, every line after the first
+// moved right by `indent` spaces. Written piece by piece: a large project has millions of fields,
+// and building a JSON value for each only to print it would take most of the dump's time.
+void ProjectJson::PutFields(const std::vector<ListedField> &fields, std::size_t indent)
+{
+    if (fields.empty()) {
+        Put("[]");
+        return;
+    }
+    buffer += '[';
+    bool first = true;
+    for (const ListedField &field : fields) {
+        if (!first)
+            buffer += ',';
+        first = false;
+        NewLine(indent + 2);
+        buffer += '[';
+        NewLine(indent + 4);
+        PutQuoted(field.key);
+        buffer += ',';
+        NewLine(indent + 4);
+        switch (field.kind) {
+        case ListedField::Kind::Int:
+        case ListedField::Kind::Colour:
+            buffer += std::to_string(field.number);
+            break;
+        case ListedField::Kind::String:
+            PutQuoted(field.text);
+            break;
+        case ListedField::Kind::Date:
+            buffer += '{';
+            NewLine(indent + 6);
+            buffer += "\"status\": ";
+            buffer += std::to_string(field.date.status);
+            buffer += ',';
+            NewLine(indent + 6);
+            buffer += "\"days\": ";
+            buffer += nlohmann::ordered_json(field.date.days).dump();
+            NewLine(indent + 4);
+            buffer += '}';
+            break;
+        }
+        NewLine(indent + 2);
+        buffer += ']';
+    }
+    NewLine(indent);
+    Put("]");
+}
+
 void ProjectJson::Header(const Document &doc)
 {
-    Put("{\n  \"version\": " + Quoted(doc.fileVersion) + ",\n  \"build\": " + Quoted(doc.fileBuild)
-        + ",\n  \"htmlPath\": " + Quoted(doc.htmlPath) + ",\n  \"root\": ");
+    Put("{\n  \"version\": ");
+    PutQuoted(doc.fileVersion);
+    Put(",\n  \"build\": ");
+    PutQuoted(doc.fileBuild);
+    Put(",\n  \"htmlPath\": ");
+    PutQuoted(doc.htmlPath);
+    Put(",\n  \"root\": ");
 }
 
 void ProjectJson::Enter(Node &node, std::int32_t childCount)
@@ -120,17 +181,25 @@ void ProjectJson::Enter(Node &node, std::int32_t childCount)
         Open &parent = open.back();
         Put(parent.written++ == 0 ? "[\n" : ",\n");
         indent = parent.indent + 4;
-        Put(std::string(indent, ' '));
+        buffer.append(indent, ' ');
     }
     ArchiveLister lister;
     node.Serialize(lister);
-    const std::string inner(indent + 2, ' ');
-    std::string text = "{\n" + inner + "\"kind\": " + std::to_string(node.typeCode) + ",\n" + inner
-        + "\"name\": " + Quoted(lister.hasName ? lister.name : node.name) + ",\n" + inner
-        + "\"fields\": ";
-    AppendFields(text, lister.fields, indent + 2);
-    text += ",\n" + inner + "\"children\": ";
-    Put(text);
+    Put("{");
+    NewLine(indent + 2);
+    Put("\"kind\": ");
+    Put(std::to_string(node.typeCode));
+    Put(",");
+    NewLine(indent + 2);
+    Put("\"name\": ");
+    PutQuoted(lister.hasName ? lister.name : std::string_view(node.name));
+    Put(",");
+    NewLine(indent + 2);
+    Put("\"fields\": ");
+    PutFields(lister.fields, indent + 2);
+    Put(",");
+    NewLine(indent + 2);
+    Put("\"children\": ");
     if (childCount == 0)
         Put("[]");
     open.push_back({indent, childCount, 0});
@@ -140,9 +209,12 @@ void ProjectJson::Leave()
 {
     const Open node = open.back();
     open.pop_back();
-    if (node.written > 0)
-        Put("\n" + std::string(node.indent + 2, ' ') + "]");
-    Put("\n" + std::string(node.indent, ' ') + "}");
+    if (node.written > 0) {
+        NewLine(node.indent + 2);
+        Put("]");
+    }
+    NewLine(node.indent);
+    Put("}");
 }
 
 void ProjectJson::WriteItem(const TreeItem &item)

@@ -10,11 +10,13 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tickora {
 
 class TreeItem;
+struct ListedField;
 
 class ProjectJson : public Document::FileVisitor
 {
@@ -29,16 +31,18 @@ public:
     // Closes the text and flushes it; false when the stream failed.
     bool Finish();
 
-    // `bytes` unchanged when they are valid UTF-8, else decoded as Windows-1252.
-    static std::string DisplayText(const std::string &bytes);
-
 private:
     struct Open {
         std::size_t indent;
         std::int32_t childCount;
         std::int32_t written;
     };
-    void Put(const std::string &text);
+    void Put(std::string_view text);
+    // `bytes` as a JSON string of their displayed text.
+    void PutQuoted(std::string_view bytes);
+    void PutFields(const std::vector<ListedField> &fields, std::size_t indent);
+    // A line break and `width` spaces.
+    void NewLine(std::size_t width);
     void Flush();
     void WriteItem(const TreeItem &item);
 

@@ -29,7 +29,7 @@
  */
 
 /**
- * A headline statement read into its items (Part 2.2), with the link and status its OnClicked
+ * A headline statement read into its items, with the link and status its OnClicked
  * and OnOver blocks give it.
  * @typedef {object} Headline
  * @property {'headline'} kind

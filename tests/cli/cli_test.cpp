@@ -236,7 +236,7 @@ TEST_F(CliTest, DumpShowsTextAsUtf8)
         std::string stored; // with its length prefix
         std::string shown;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"utf-8 kept",
          std::string("\x09"
                      "caf\xc3\xa9.htm"),
@@ -260,7 +260,24 @@ TEST_F(CliTest, DumpShowsTextAsUtf8)
          std::string("\x03"
                      "x\x7fy"),
          "x\x7fy"},
+        {"windows-1252 escaped",
+         std::string("\x06"
+                     "\xe9\"\x01\\\x80\n",
+                     7),
+         "\xc3\xa9\"\x01\\\xe2\x82\xac\n"},
     };
+    // Every control character, and a text longer than the dump writes in one go.
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c)
+        controls += c;
+    cases.push_back({"controls", char(controls.size()) + controls, controls});
+    std::string longText;
+    for (int i = 0; i < 20000; ++i)
+        longText += i % 3 ? "ab\"" : "\x01\\c";
+    std::string longPrefix("\xff\xff\xff", 3);
+    for (int shift = 0; shift < 32; shift += 8)
+        longPrefix += char((longText.size() >> shift) & 0xFF);
+    cases.push_back({"long", longPrefix + longText, longText});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(dir / "p.tkr", blank.substr(0, 8) + c.stored + blank.substr(9));

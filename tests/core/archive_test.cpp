@@ -111,6 +111,11 @@ TEST(ArchiveTest, WideStringsAreReadAsUtf8)
          "\xC3\xA9\xE2\x82\xAC"},
         {"surrogate pair", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE}, "\xF0\x9F\x98\x80"},
         {"lone surrogate", {0xFF, 0xFE, 0xFF, 0x01, 0x3D, 0xD8}, "\xEF\xBF\xBD"},
+        {"high surrogate before a letter",
+         {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 'A', 0},
+         "\xEF\xBF\xBD"
+         "A"},
+        {"lone low surrogate", {0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xDC}, "\xEF\xBF\xBD"},
         {"empty", {0xFF, 0xFE, 0xFF, 0x00}, ""},
         {"16-bit inner length", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 'Z', 0}, "Z"},
     };
@@ -125,6 +130,10 @@ TEST(ArchiveTest, WideStringsAreReadAsUtf8)
         std::string field = "an earlier value of the field, longer than any case";
         f.String("s", field);
         EXPECT_EQ(field, c.text);
+        // The room made for the text before it is converted is exactly its length.
+        const std::size_t units = (c.bytes.size() - (c.bytes[3] == 0xFF ? 6 : 4)) / 2;
+        EXPECT_EQ(Utf8LengthOfUtf16(c.bytes.data() + c.bytes.size() - 2 * units, units),
+                  c.text.size());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "core/nameindex.h"
+#include "core/paramemitter.h"
 #include "core/pathutils.h"
 #include "core/settingsstore.h"
 #include "resources/ids/dynamictextids.h"
@@ -333,6 +334,30 @@ TEST_F(PageTest, ImageAndAudioIndexes)
     EXPECT_TRUE(doc.imageList.empty());
     EXPECT_TRUE(doc.audioList.empty());
     EXPECT_EQ(doc.AddAudio("z.au"), 0);
+}
+
+// The page's script is written as it is built, the project's statements before the headlines;
+// it stays the text of the whole tree, with the project's images numbered after the headlines'.
+TEST_F(PageTest, StreamedScriptIsTheTreesScript)
+{
+    Project().bgImage = "bg.gif";
+    Project().fgImage = "b.gif"; // also a headline's
+    AddImageHeadline("a.gif");
+    AddImageHeadline(""); // writes nothing
+    AddImageHeadline("b.gif");
+    AddImageHeadline("a.gif");
+    for (int tokenize : {0, 1}) {
+        Project().tokenize = tokenize;
+        doc.ClearResourceLists();
+        const std::string script = WriteConfigText(app, tokenize != 0)
+            + doc.CollectScript(std::string(), doc.Tree().RootItem(), tokenize != 0);
+        const std::vector<std::string> images = doc.imageList;
+        EXPECT_EQ(images, (std::vector<std::string>{"a.gif", "b.gif", "bg.gif"}));
+        const std::string block = doc.BuildParameters(InputFileMode, std::string());
+        EXPECT_EQ(block.substr(0, block.find("Images0=")),
+                  DoubleBackslashes(SplitParam("Script", script, InputFileMode)));
+        EXPECT_EQ(doc.imageList, images);
+    }
 }
 
 TEST_F(PageTest, ResourceListTakesRelativeNamesFromTheProjectsFolder)

@@ -3,9 +3,11 @@
 #include "core/paramemitter.h"
 
 #include "core/keywordtable.h"
+#include "core/textsink.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tickora {
@@ -118,6 +120,67 @@ TEST(BlockEscapes, CharRefsAndBackslashes)
     }
 }
 
+// The block is written as the script is built, in whatever pieces the nodes give; the text must
+// be that of splitting the whole script and escaping the finished block.
+TEST(SplitParamWriter, SameTextHoweverTheValueArrives)
+{
+    const std::string a196(196, 'a'), a197(197, 'a');
+    const std::string values[] = {
+        "",
+        "short",
+        std::string(198, 'x'),
+        std::string(199, 'x'),
+        a197 + "\xc3\xa9" + "b" + a196 + "\xe2\x82\xac" + "z", // characters at the cuts
+        a197 + "&#1" + a196 + "&#" + "9 &amp; &#x" + std::string(400, '&'),
+        a196 + "C:\\dir\\" + std::string(300, '\\') + "\xf0\x9d\x84\x9e",
+        std::string(5000, '\xa9'), // Windows-1252 bytes, cut as they fall
+    };
+    const std::size_t slices[] = {1, 3, 197, 198, 199, 202, 4096, std::string::npos};
+    for (const std::string &value : values) {
+        for (int mode : {int(PageMode), int(InputFileMode)}) {
+            const std::string whole = SplitParam("Script", value, mode);
+            const std::string expected = mode == PageMode ? EscapeCharRefs(whole)
+                                                          : DoubleBackslashes(whole);
+            for (std::size_t slice : slices) {
+                std::string written;
+                StringSink sink(written);
+                SplitParamWriter writer(sink, "Script", mode);
+                for (std::size_t at = 0; at < value.size(); at += std::min(slice, value.size()))
+                    writer.Append(value.substr(at, slice));
+                writer.Finish();
+                EXPECT_EQ(written, expected) << "mode " << mode << ", slices of " << slice
+                                             << ", value of " << value.size() << " bytes";
+            }
+        }
+    }
+}
+
+TEST(BlockSink, GathersPiecesAndKeepsAFailure)
+{
+    std::vector<std::string> blocks;
+    bool refuse = false;
+    BlockSink sink([&](const char *data, std::size_t size) {
+        blocks.emplace_back(data, size);
+        return !refuse;
+    });
+    for (int i = 0; i < 1000; ++i)
+        sink.Put("0123456789");
+    EXPECT_TRUE(blocks.empty()) << "small pieces wait for a whole block";
+    const std::string large(3 << 20, 'L');
+    sink.Put(large);
+    ASSERT_TRUE(sink.Finish());
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].size(), 10000u);
+    EXPECT_EQ(blocks[1], large);
+
+    blocks.clear();
+    refuse = true;
+    sink.Put(large);
+    EXPECT_FALSE(sink.Put("more"));
+    EXPECT_FALSE(sink.Finish());
+    EXPECT_EQ(blocks.size(), 1u) << "nothing is handed on after a refusal";
+}
+
 // Every text a statement carries between quotes reads back exactly as typed: a backslash the
 // reader would take for the start of an escape, or one before the closing quote, is "\x5c".
 TEST(QuotedText, EscapesEveryCharacterThatCouldEndOrBendTheText)
@@ -149,6 +212,8 @@ TEST(EscapeScriptText, QuotesAndLineBreaks)
     EXPECT_EQ(EscapeScriptText("it's \"x\""), "it\\'s \\x22x\\x22");
     EXPECT_EQ(EscapeScriptText("back\\slash\t"), "back\\slash\t");
     EXPECT_EQ(EscapeScriptText("\r"), "");
+    for (const char *text : {"a\r\nb", "it's \"x\"", "back\\slash\t", "\r", ""})
+        EXPECT_EQ(EscapedScriptTextSize(text), EscapeScriptText(text).size()) << text;
 }
 
 TEST_F(EmitterTest, TokenBuilders)

@@ -216,7 +216,14 @@ TEST_F(DesignerProgram, WhatCannotWorkIsOneLine)
 TEST_F(DesignerProgram, StartsWithTheBrowserAndNoWarningAboutGlContexts)
 {
     const QString project = QStringLiteral(TICKORA_TEST_DATA "/golden/headlines.tkr");
-    const QStringList probe{QStringLiteral("TICKORA_STARTUP_T0=1")};
+    QStringList probe{QStringLiteral("TICKORA_STARTUP_T0=1")};
+#if defined(__SANITIZE_ADDRESS__)
+    // As in the internal preview's test: the browser engine's own library, built without the
+    // sanitizers, frees with other sizes than it allocated and keeps objects until exit; the
+    // designer's own leaks are found by the in-process runners.
+    probe << QStringLiteral(
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=0:new_delete_type_mismatch=0");
+#endif
     for (const QStringList &args :
          {QStringList{"/nosplash", project}, QStringList{"-platform", "offscreen", project}}) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,9 +18,12 @@ PageTabs::PageTabs(const PageContext &context, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs);
     tabs->setObjectName(QStringLiteral("tabs"));
-    // Inactive tabs in the regular face, the active one in bold.
-    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { font-family: Arial; font-size: 7.5pt; }"
-                                       "QTabBar::tab:selected { font-weight: bold; }"));
+    // Inactive tabs in the regular face, the active one in bold. The style sheet is the tab
+    // bar's alone: set on the tab widget, it would restyle every control of every page as the
+    // page is built, which made selecting a node several times slower.
+    tabs->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { font-family: Arial; font-size: 7.5pt; }"
+                       "QTabBar::tab:selected { font-weight: bold; }"));
 }
 
 void PageTabs::AddPage(PropertyPage *page, const QString &caption, const QString &icon)

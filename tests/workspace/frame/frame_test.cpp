@@ -200,8 +200,9 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
     for (QAction *a : frame->menuBar()->actions()[1]->menu()->actions())
         edit.push_back(a->isSeparator() ? kSeparator : a->objectName().toInt());
     EXPECT_EQ(edit,
-              (std::vector<int>{ID_EDIT_NEW, ID_EDIT_DELETE, kSeparator, ID_EDIT_MOVE_UP,
-                                ID_EDIT_MOVE_DOWN, kSeparator, ID_EDIT_DUPLICATE}));
+              (std::vector<int>{ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_NEW, ID_EDIT_DELETE,
+                                kSeparator, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN, kSeparator,
+                                ID_EDIT_DUPLICATE}));
     std::vector<int> bar;
     for (QAction *a : frame->ProjectBar()->actions())
         bar.push_back(a->objectName().toInt());
@@ -213,7 +214,11 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
 
 TEST_F(Frame, AtTheFirstSizeEveryToolbarButtonIsInView)
 {
-    ASSERT_EQ(frame->size(), QSize(610, 520));
+    // A first start takes four fifths of the screen: 819 x 614 on the smallest screen in use.
+    const QSize first(1024 * 4 / 5, 768 * 4 / 5);
+    frame->resize(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->size() == first; }));
+    QApplication::processEvents();
     for (QToolBar *bar : {frame->EditBar(), frame->ProjectBar()}) {
         EXPECT_EQ(bar->y(), frame->EditBar()->y()) << "the toolbars share one row";
         for (QAction *a : bar->actions()) {

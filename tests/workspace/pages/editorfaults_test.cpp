@@ -27,17 +27,23 @@ TEST_F(EditorFaults, NumberBoxesRefuseLettersAsTheyAreTyped)
         const char *what;
         int headline; // -1 the project
         int tab, id;
+        int enabledBy; // a button that enables the box first, or 0
     };
     const Case cases[] = {
-        {"project width, a number box with arrows", -1, 0, kProjectWidth},
-        {"background offset, a number box that takes any integer", -1, 2, kBackgroundOffsetX},
-        {"font size, a combo box's edit field", 0, 2, kFontSize},
+        {"project width, a number box with arrows", -1, 0, kProjectWidth, 0},
+        // The sample's background is tiled, which has no offset: drawn once, it has one.
+        {"background offset, a number box that takes any integer", -1, 2, kBackgroundOffsetX,
+         kBackgroundCenter},
+        {"font size, a combo box's edit field", 0, 2, kFontSize, 0},
     };
     for (const Case &c : cases) {
         Select(c.headline < 0 ? Root() : Headline(c.headline));
         PropertyPage *page = OpenTab(c.tab);
+        if (c.enabledBy != 0)
+            qobject_cast<QAbstractButton *>(page->Control(c.enabledBy))->click();
         QLineEdit *box = EditOf(page, c.id);
         ASSERT_NE(box, nullptr) << c.what;
+        ASSERT_TRUE(box->isEnabled()) << c.what;
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("4x9"));

@@ -174,7 +174,8 @@ void HeadlinePage::DeriveValues()
     // A headline from a feed keeps its label, which marks it for the next import to replace,
     // until its text is edited: then it is the user's own.
     if (Value<long long>(kHeadlineType) == ObjectHeadline::TypeText
-        && FeedHeadlines::IsFromFeed(headline) && Value<std::string>(kHeadlineText) == headline.text)
+        && FeedHeadlines::IsFromFeed(headline)
+        && Value<std::string>(kHeadlineText) == headline.text)
         return;
     headline.name = Label();
 }
