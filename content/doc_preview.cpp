@@ -90,16 +90,17 @@ bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
 {
     tickora::App &app = ProductApp();
     const std::string folder = app.PreviewFolder();
-    const std::string text = WritePage(kPreviewForm);
     std::vector<std::string> resources;
     GetResourceList(resources);
+    std::string error;
+    const bool written = EnsurePreviewFolder(folder, GetPlatform().ProgramFolder())
+        && ReplaceFileWith(
+                             app.PreviewPagePath(),
+                             [this](TextSink &out) { WritePage(kPreviewForm, out); }, error);
+    // The page and its list of files are built from what the nodes hold now.
     if (built)
         built();
-    if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
-        return false;
-    std::string error;
-    if (!ReplaceFileWith(
-            app.PreviewPagePath(), [this](TextSink &out) { WritePage(kPreviewForm, out); }, error))
+    if (!written)
         return false;
     // A file that went missing is left out rather than asked about while the user edits: the
     // page reloads with what there is, and the next explicit preview asks.

@@ -103,12 +103,13 @@ void PropertiesPane::ReplacePaneView(const ViewFactory *pages)
     next->setParent(holder);
     holder->layout()->addWidget(next);
     view = next;
-    for (PropertyPage *page : Pages())
-        connect(page, &PageEngine::Edited, this, &PropertiesPane::PageEdited);
     if (tab)
         tab->OnInitialUpdate();
     else if (auto *page = qobject_cast<PropertyPage *>(next))
         page->OnInitialUpdate();
+    // A tab view makes its pages in its first update.
+    for (PropertyPage *page : Pages())
+        connect(page, &PageEngine::Edited, this, &PropertiesPane::PageEdited);
     next->show();
     if (ctx.tracker) {
         if (tab)
