@@ -43,7 +43,10 @@ public:
     // the preview page and its files for the live reload, which asks nothing.
     void PreviewPage() override;
     void ExternalPreview();
-    bool RefreshPreviewFiles();
+    // `built` runs once the page is written and its resource list made, before the files are
+    // copied, on every way out (the live preview gives back the node values it lent the build
+    // there).
+    bool RefreshPreviewFiles(const std::function<void()> &built = {});
     // Copies the resource list into the Preview folder `folder`, asking about failures.
     bool CopyPreviewFiles(const std::string &folder);
 

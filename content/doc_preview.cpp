@@ -86,18 +86,22 @@ void Doc::ExternalPreview()
     app.OpenInBrowser(page);
 }
 
-bool Doc::RefreshPreviewFiles()
+bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
 {
     tickora::App &app = ProductApp();
     const std::string folder = app.PreviewFolder();
-    if (!EnsurePreviewFolder(folder, GetPlatform().ProgramFolder()))
-        return false;
-    std::string error;
-    if (!ReplaceFileWith(
-            app.PreviewPagePath(), [this](TextSink &out) { WritePage(kPreviewForm, out); }, error))
-        return false;
     std::vector<std::string> resources;
     GetResourceList(resources);
+    std::string error;
+    const bool written = EnsurePreviewFolder(folder, GetPlatform().ProgramFolder())
+        && ReplaceFileWith(
+                             app.PreviewPagePath(),
+                             [this](TextSink &out) { WritePage(kPreviewForm, out); }, error);
+    // The page and its list of files are built from what the nodes hold now.
+    if (built)
+        built();
+    if (!written)
+        return false;
     // A file that went missing is left out rather than asked about while the user edits: the
     // page reloads with what there is, and the next explicit preview asks.
     tickora::CopyPreviewFiles(GetPlatform(), resources, folder, PreviewCopyMode::Quiet);

@@ -70,6 +70,9 @@ void Document::DeleteContents()
     // The page path belongs to the project that is going; a new project must not offer to
     // overwrite the old project's page.
     htmlPath.clear();
+    // No step of the old project applies to the next one.
+    if (recorder)
+        recorder->ContentsReplaced();
 }
 
 bool Document::OnNewDocument()
@@ -297,8 +300,7 @@ bool Document::IsCommandEnabled(int id)
     case ID_EDIT_COPY:
         return true;
     case ID_EDIT_PASTE:
-        return app.lastCopiedKind != 0 && app.lastCopiedKind == node->typeCode
-            && GetPlatform().ClipboardHasNodeBytes();
+        return node->typeCode == ClipboardKind();
     case ID_EDIT_DUPLICATE:
         return node->Capabilities().canDuplicate != 0;
     default:
@@ -347,6 +349,7 @@ void Document::OnEditNew()
     Node *node = selected ? selected->GetNode() : nullptr;
     if (!node)
         return;
+    const ItemPath before = PathOf(selected);
     TreeItem *item = nullptr;
     if (node->Capabilities().newMakesChild || node->Capabilities().newMakesSibling) {
         std::unique_ptr<Node> created;
@@ -381,36 +384,60 @@ void Document::OnEditNew()
     if (item)
         tree.Select(item);
     SetModifiedFlag(true);
+    if (item && Recording())
+        Record(InsertionEdit("New " + KindName(*item->GetNode()), item, NodeBytes(item, true)),
+               before);
+}
+
+// Deletes the selected node and its children as one step named `verb` ("Delete", "Cut").
+void Document::DeleteSelected(const char *verb)
+{
+    TreeItem *selected = tree.Selected();
+    if (!selected || !selected->GetNode())
+        return;
+    std::unique_ptr<DocumentEdit> edit;
+    if (Recording())
+        edit = RemovalEdit(std::string(verb) + " " + KindName(*selected->GetNode()), selected,
+                           NodeBytes(selected, true));
+    const ItemPath before = PathOf(selected);
+    DeleteNode(selected, false);
+    SetModifiedFlag(true);
+    if (edit)
+        Record(std::move(edit), before);
 }
 
 void Document::OnEditDelete()
 {
-    TreeItem *selected = tree.Selected();
-    if (!selected)
-        return;
-    DeleteNode(selected, false);
-    SetModifiedFlag(true);
+    DeleteSelected("Delete");
 }
 
 void Document::OnEditMoveUp()
 {
     TreeItem *selected = tree.Selected();
-    if (!selected)
+    if (!selected || !selected->GetNode())
         return;
+    const ItemPath before = PathOf(selected);
+    const int from = selected->Row();
     TreeItem *previous = selected->PrevSibling();
     TreeItem *beforePrevious = previous ? previous->PrevSibling() : nullptr;
     MoveNode(selected, beforePrevious ? beforePrevious : ItemTree::First);
+    if (TreeItem *moved = tree.Selected(); moved && Recording())
+        Record(MoveEdit("Move " + KindName(*moved->GetNode()) + " Up", moved, from), before);
 }
 
 void Document::OnEditMoveDown()
 {
     TreeItem *selected = tree.Selected();
-    if (!selected)
+    if (!selected || !selected->GetNode())
         return;
     TreeItem *next = selected->NextSibling();
     if (!next)
         return;
+    const ItemPath before = PathOf(selected);
+    const int from = selected->Row();
     MoveNode(selected, next);
+    if (TreeItem *moved = tree.Selected(); moved && Recording())
+        Record(MoveEdit("Move " + KindName(*moved->GetNode()) + " Down", moved, from), before);
 }
 
 bool Document::OnEditCopy()
@@ -421,10 +448,7 @@ bool Document::OnEditCopy()
     Node *node = selected ? selected->GetNode() : nullptr;
     if (!node)
         return false;
-    ArchiveWriter ar;
-    node->Serialize(ar);
-    WriteChildren(ar, selected);
-    if (!GetPlatform().SetClipboardNodeBytes(ar.Bytes())) {
+    if (!GetPlatform().SetClipboardNodeBytes(NodeBytes(selected, true), node->typeCode)) {
         GetPlatform().MessageBox(LoadString(kMsgClipboardOpenFailed), MsgButtons::Ok,
                                  MsgIcon::Error);
         return false;
@@ -438,8 +462,15 @@ void Document::OnEditCut()
     TreeItem *selected = tree.Selected();
     if (!selected || !OnEditCopy())
         return;
-    DeleteNode(selected, false);
-    SetModifiedFlag(true);
+    DeleteSelected("Cut");
+}
+
+std::int32_t Document::ClipboardKind()
+{
+    Platform &platform = GetPlatform();
+    if (!platform.ClipboardHasNodeBytes())
+        return 0;
+    return platform.ClipboardNodeKind().value_or(app.lastCopiedKind);
 }
 
 void Document::OnEditPaste()
@@ -448,25 +479,28 @@ void Document::OnEditPaste()
         return;
     TreeItem *selected = tree.Selected();
     Node *node = selected ? selected->GetNode() : nullptr;
-    if (!node)
+    if (!node || ClipboardKind() != node->typeCode)
         return;
-    Platform &platform = GetPlatform();
-    if (!platform.ClipboardHasNodeBytes() || node->typeCode != app.lastCopiedKind)
-        return;
-    const std::optional<std::vector<std::uint8_t>> bytes = platform.ClipboardNodeBytes();
+    const std::optional<std::vector<std::uint8_t>> bytes = GetPlatform().ClipboardNodeBytes();
     if (!bytes)
         return;
+    PasteOnto(selected, *bytes, "Paste " + KindName(*node));
+}
 
+bool Document::PasteOnto(TreeItem *target, const std::vector<std::uint8_t> &bytes,
+                         const std::string &text)
+{
+    Node *node = target->GetNode();
     CurrentLayoutScope layout(*this);
     // The pasted children nest below the target, so they are held to the depth a project file
     // may reach from there: a document must never save a file it cannot open again.
     int depth = 1;
-    for (const TreeItem *up = selected->Parent(); up; up = up->Parent())
+    for (const TreeItem *up = target->Parent(); up; up = up->Parent())
         ++depth;
     // Prove the bytes whole on a scratch node first: foreign or damaged clipboard data must not
     // cost the target its children or half its fields.
     {
-        ArchiveReader probe(*bytes);
+        ArchiveReader probe(bytes);
         std::unique_ptr<Node> scratch = CreateObject(node->ParentNode(), node->typeCode);
         if (scratch) {
             scratch->Serialize(probe);
@@ -476,39 +510,56 @@ void Document::OnEditPaste()
             probe.Fail("no node of kind " + std::to_string(node->typeCode) + " can be made");
         }
         if (!probe.Ok()) {
-            platform.MessageBox(FormatString(kMsgClipboardInvalid, "Tickora", probe.Error()),
-                                MsgButtons::Ok, MsgIcon::Error);
-            return;
+            GetPlatform().MessageBox(FormatString(kMsgClipboardInvalid, "Tickora", probe.Error()),
+                                     MsgButtons::Ok, MsgIcon::Error);
+            return false;
         }
     }
 
-    ArchiveReader ar(*bytes);
-    DeleteNode(selected, true);
+    const ItemPath selectionBefore = PathOf(tree.Selected());
+    std::vector<std::uint8_t> before;
+    if (Recording())
+        before = NodeBytes(target, true);
+    ArchiveReader ar(bytes);
+    DeleteNode(target, true);
     const std::string keptName = node->name;
     node->Serialize(ar);
     node->name = keptName;
-    ReadChildren(ar, selected, depth);
+    ReadChildren(ar, target, depth);
     SetModifiedFlag(true);
-    tree.Expand(selected);
-    tree.Select(selected);
+    tree.Expand(target);
+    tree.Select(target);
     app.RefreshPages();
+    if (Recording() && !text.empty())
+        Record(ReplacementEdit(text, target, std::move(before), NodeBytes(target, true), true),
+               selectionBefore);
+    return true;
 }
 
 void Document::OnEditDuplicate()
 {
-    if (!OnEditCopy())
-        return;
     TreeItem *selected = tree.Selected();
+    if (!selected || !OnEditCopy())
+        return;
+    selected = tree.Selected();
     Node *node = selected ? selected->GetNode() : nullptr;
     if (!node)
         return;
+    const ItemPath before = PathOf(selected);
+    // The copy just made, read back as Paste reads it; the whole duplicate is one step.
+    const std::vector<std::uint8_t> copied = NodeBytes(selected, true);
     std::unique_ptr<Node> created = CreateObject(node->ParentNode(), node->typeCode);
     if (!created)
         return;
     TreeItem *item = InsertNode(created.release(), selected->Parent(), selected);
     tree.Select(item);
     SetModifiedFlag(true);
-    OnEditPaste();
+    if (!PasteOnto(item, copied, std::string()))
+        return;
+    if (Recording())
+        Record(
+            InsertionEdit("Duplicate " + KindName(*item->GetNode()), item, NodeBytes(item, true)),
+            before);
 }
 
 } // namespace tickora

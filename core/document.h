@@ -3,6 +3,7 @@
 // tree and clipboard commands, and the generation operations. Doc derives from it and adds what
 // belongs to the headline applet.
 
+#include "core/documentedit.h"
 #include "core/itemtree.h"
 #include "core/nameindex.h"
 #include "core/node.h"
@@ -162,6 +163,58 @@ public:
     void DeleteNode(TreeItem *item, bool childrenOnly);
     void MoveNode(TreeItem *item, TreeItem *afterItem);
     void RefreshLabels(); // run whenever the selection changes
+    // The item that carries `node`, or nullptr.
+    TreeItem *ItemOf(const Node *node) const;
+
+    // --- edit history (core/document_history.cpp) ----------------------------------------------
+    // The recorder hears of every step from now on (nullptr: steps are not kept).
+    void SetEditRecorder(EditRecorder *r) { recorder = r; }
+    // Whether a step would be kept: something records, and no step is being replayed.
+    bool Recording() const { return recorder && replaying == 0; }
+    // A step is being taken back or made again: the pages show what the nodes held before it,
+    // and must not write that back (they are reloaded once the step is done).
+    bool Replaying() const { return replaying != 0; }
+    // Hands a step to the recorder with the selection before it and the present one after it.
+    void Record(std::unique_ptr<DocumentEdit> edit, const ItemPath &selectionBefore);
+    // A step's name for a node's kind: "Headline", "Cursor Action".
+    std::string KindName(const Node &node) const;
+    // A node's layout (with its children block) as Copy puts it on the clipboard.
+    std::vector<std::uint8_t> NodeBytes(TreeItem *item, bool withChildren);
+    std::vector<std::uint8_t> NodeBytes(Node &node);
+    // Reads bytes of NodeBytes back into the node (its children replaced as well, when the bytes
+    // carry them); the item's label follows the node's name.
+    void RestoreNodeBytes(TreeItem *item, const std::vector<std::uint8_t> &bytes,
+                          bool withChildren);
+    void RestoreNodeBytes(Node &node, const std::vector<std::uint8_t> &bytes);
+    // Builds a node of `code` with its children from NodeBytes(item, true) at `path`.
+    TreeItem *InsertNodeBytes(const ItemPath &path, std::int32_t code,
+                              const std::vector<std::uint8_t> &bytes);
+    // Whether Move Up or Move Down, used as often as it takes, can bring the item to `row`
+    // among its siblings.
+    bool CanMoveToRow(const TreeItem *item, int row) const;
+    // Moves the item to `row` among its siblings (MoveNode: selected, document modified).
+    void MoveToRow(TreeItem *item, int row);
+    // A step was taken back or made again: its selection, the labels, the pages and the
+    // document's listeners follow.
+    void Settle(const ItemPath &selection);
+    // While a step replays, the commands it runs record nothing.
+    class ReplayScope
+    {
+    public:
+        explicit ReplayScope(Document &d) : doc(d) { ++doc.replaying; }
+        ~ReplayScope() { --doc.replaying; }
+        ReplayScope(const ReplayScope &) = delete;
+        ReplayScope &operator=(const ReplayScope &) = delete;
+
+    private:
+        Document &doc;
+    };
+
+    // --- drag and drop in the outline (each one step) -------------------------------------------
+    // Moves the item to `row` among its siblings when CanMoveToRow allows it.
+    bool OnDropMove(TreeItem *item, int row);
+    // Gives `target` the data and children of the node in `bytes` (of kind `code`), as Paste.
+    bool OnDropPaste(TreeItem *target, std::int32_t code, const std::vector<std::uint8_t> &bytes);
 
     // --- generation ---------------------------------------------------------------------------
     std::string CollectScript(const std::string &inherited, TreeItem *item, bool tokenize);
@@ -183,6 +236,9 @@ public:
     void OnEditCut();
     void OnEditPaste();
     void OnEditDuplicate();
+    // The kind of node the clipboard holds: as its data says, else the kind this program copied
+    // last (data written without its kind); 0 for none.
+    std::int32_t ClipboardKind();
 
     // --- data ---------------------------------------------------------------------------------
     std::vector<std::string> imageList;
@@ -199,6 +255,11 @@ protected:
     // (with the archive failed) once they would exceed it. Always true outside a file load.
     bool ChargeNodes(Archive &ar, std::uint64_t count);
     void WriteChildren(Archive &ar, TreeItem *item);
+    // Replaces the target's data and children with those in `bytes` (proved whole first; damaged
+    // or foreign bytes are reported and change nothing), as Paste does. `text` names the step.
+    void DeleteSelected(const char *verb);
+    bool PasteOnto(TreeItem *target, const std::vector<std::uint8_t> &bytes,
+                   const std::string &text);
 
 private:
     struct ReadingFileScope {
@@ -218,6 +279,8 @@ private:
     std::string pathName;
     bool modified = false;
     std::function<void()> changeListener;
+    EditRecorder *recorder = nullptr;
+    int replaying = 0;
     // Name -> position in imageList / audioList, so a build with many files never scans a list.
     NameIndex imageIndex;
     NameIndex audioIndex;

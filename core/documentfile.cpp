@@ -472,6 +472,8 @@ bool Document::OnSaveDocument(const std::string &path, std::string *error)
         return fail(LoadString(kMsgSaveFailed) + " " + ReasonSentence(reason));
     pathName = path;
     modified = false;
+    if (recorder)
+        recorder->Saved();
     return true;
 }
 

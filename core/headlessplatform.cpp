@@ -44,10 +44,17 @@ bool HeadlessPlatform::SetClipboardText(const std::string &text)
     return true;
 }
 
-bool HeadlessPlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes)
+bool HeadlessPlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes,
+                                             std::int32_t kind)
 {
     clipboardNodeBytes = bytes;
+    clipboardNodeKind = kind;
     return true;
+}
+
+std::optional<std::int32_t> HeadlessPlatform::ClipboardNodeKind()
+{
+    return clipboardNodeBytes ? clipboardNodeKind : std::nullopt;
 }
 
 bool HeadlessPlatform::ClipboardHasNodeBytes()

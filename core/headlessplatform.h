@@ -21,9 +21,10 @@ public:
     std::optional<std::string> BrowseForFolder(const std::string &title,
                                                const std::string &initial) override;
     bool SetClipboardText(const std::string &text) override;
-    bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes) override;
+    bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes, std::int32_t kind) override;
     bool ClipboardHasNodeBytes() override;
     std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() override;
+    std::optional<std::int32_t> ClipboardNodeKind() override;
     bool OpenUrl(const std::string &address) override;
     bool StartProcess(const std::string &program, const std::vector<std::string> &args,
                       const EnvironmentChanges &environment) override;
@@ -34,6 +35,7 @@ public:
     std::vector<std::string> messages; // every message text, oldest first
     std::string clipboardText;
     std::optional<std::vector<std::uint8_t>> clipboardNodeBytes;
+    std::optional<std::int32_t> clipboardNodeKind;
     std::string programFolder = "./";
 };
 

@@ -44,10 +44,14 @@ public:
 
     // Plain text; false when the clipboard cannot be opened.
     virtual bool SetClipboardText(const std::string &text) = 0;
-    // Node bytes under the project's own clipboard format.
-    virtual bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes) = 0;
+    // Node bytes under the project's own clipboard format, with the kind of the node they hold
+    // (so that another running designer knows what it may paste them onto).
+    virtual bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes,
+                                       std::int32_t kind) = 0;
     virtual bool ClipboardHasNodeBytes() = 0;
     virtual std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() = 0;
+    // The kind the clipboard's node bytes say they hold; none for bytes written without it.
+    virtual std::optional<std::int32_t> ClipboardNodeKind() = 0;
 
     // The shell's "open" of a file or address, and starting a program with arguments (no shell).
     // `environment` holds variables set for the started program only, over the inherited ones.

@@ -29,6 +29,10 @@ def arrow(up, colour):
     return f'<polygon points="{pts}" fill="{colour}" stroke="#333" stroke-width="0.6"/>'
 
 
+# A hooked arrow turning back to the left; Redo is its mirror image.
+UNDO = ('<path d="M5 6.5 H10 A3.5 3.5 0 0 1 10 13.5 H6" fill="none" stroke="#48c" stroke-width="2.2"/>'
+        '<polygon points="1,6.5 6,2 6,11" fill="#48c" stroke="#333" stroke-width="0.6"/>')
+
 TOOLS = {
     "preview": '<rect x="1.5" y="2.5" width="13" height="11" fill="#fff" stroke="#246" />'
                '<rect x="1.5" y="2.5" width="13" height="3" fill="#48c"/>'
@@ -52,6 +56,8 @@ TOOLS = {
     "delete": '<path d="M3 3 L13 13 M13 3 L3 13" stroke="#c22" stroke-width="2.5"/>',
     "duplicate": '<rect x="1.5" y="1.5" width="8" height="9" fill="#fff" stroke="#333"/>'
                  '<rect x="6.5" y="5.5" width="8" height="9" fill="#def" stroke="#333"/>',
+    "undo": UNDO,
+    "redo": f'<g transform="translate(16,0) scale(-1,1)">{UNDO}</g>',
 }
 
 NODES = {

@@ -23,6 +23,7 @@
 namespace tickora {
 
 const char *const QtPlatform::kNodeMimeType = "application/x-tickora-object";
+const char *const QtPlatform::kNodeKindMimeType = "application/x-tickora-object-kind";
 
 MsgResult QtPlatform::MessageBox(const std::string &text, MsgButtons buttons, MsgIcon icon)
 {
@@ -176,15 +177,41 @@ bool QtPlatform::SetClipboardText(const std::string &text)
     return true;
 }
 
-bool QtPlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes)
+void QtPlatform::PutNode(QMimeData &data, const std::vector<std::uint8_t> &bytes, std::int32_t kind)
+{
+    data.setData(QString::fromLatin1(kNodeMimeType),
+                 QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                            static_cast<qsizetype>(bytes.size())));
+    data.setData(QString::fromLatin1(kNodeKindMimeType), QByteArray::number(kind));
+}
+
+std::optional<std::int32_t> QtPlatform::NodeKindOf(const QMimeData &data)
+{
+    if (!data.hasFormat(QString::fromLatin1(kNodeMimeType))
+        || !data.hasFormat(QString::fromLatin1(kNodeKindMimeType)))
+        return std::nullopt;
+    // Another program's data: anything but a plain kind code counts as no kind.
+    const QByteArray text = data.data(QString::fromLatin1(kNodeKindMimeType));
+    bool ok = false;
+    const int kind = text.size() <= 10 ? text.toInt(&ok) : 0;
+    if (!ok || kind <= 0)
+        return std::nullopt;
+    return kind;
+}
+
+std::vector<std::uint8_t> QtPlatform::NodeBytesOf(const QMimeData &data)
+{
+    const QByteArray bytes = data.data(QString::fromLatin1(kNodeMimeType));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+bool QtPlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes, std::int32_t kind)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return false;
     auto *data = new QMimeData;
-    data->setData(QString::fromLatin1(kNodeMimeType),
-                  QByteArray(reinterpret_cast<const char *>(bytes.data()),
-                             static_cast<qsizetype>(bytes.size())));
+    PutNode(*data, bytes, kind);
     clipboard->setMimeData(data);
     return true;
 }
@@ -200,9 +227,14 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ClipboardNodeBytes()
 {
     if (!ClipboardHasNodeBytes())
         return std::nullopt;
-    const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(
-        QString::fromLatin1(kNodeMimeType));
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    return NodeBytesOf(*QGuiApplication::clipboard()->mimeData());
+}
+
+std::optional<std::int32_t> QtPlatform::ClipboardNodeKind()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
+    return data ? NodeKindOf(*data) : std::nullopt;
 }
 
 bool QtPlatform::OpenUrl(const std::string &address)

@@ -1,8 +1,8 @@
-// The live preview: the time from a committed change (a new background colour written back by
-// the project's Background page) to the first frame of the reloaded preview that shows the
-// ticker with the change, in the real embedded browser, for a project of 100 headlines. Also
-// the time to the reloaded page's load end. The browser needs a display with GL: run it under
-// Xvfb (bench/startup.sh does).
+// The live preview: the time from a change in a control (a new background colour picked in the
+// project's Background page, not written back) to the first frame of the reloaded preview that
+// shows the ticker with the change, in the real embedded browser, for a project of 100
+// headlines. Also the time to the reloaded page's load end. The browser needs a display with GL:
+// run it under Xvfb (bench/startup.sh does).
 #include "content/app.h"
 #include "content/doc.h"
 #include "content/objectproject.h"
@@ -146,10 +146,12 @@ void ChangeToReloadedTicker(benchmark::State &state)
     frame.Live()->reloaded = [&] { atWritten = static_cast<double>(clock.nsecsElapsed()) / 1e6; };
     int flip = 0;
     for (auto _ : state) {
-        well->SetColor(values[flip]);
         loads = 0;
         clock.start();
-        app.CommitPages(); // what leaving the page does
+        // As the colour dialog's choice does: the well shows it and tells of the change.
+        well->SetColor(values[flip]);
+        if (well->changed)
+            well->changed();
         bool drawn = Until([&] { return loads > 0; });
         const double atLoad = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         drawn = drawn && Until([&] { return Shows(view, colours[flip]); });

@@ -182,6 +182,32 @@ TEST_F(InternalPreview, ShowsTheDrawnTickerAndReloadsItAfterAWriteBack)
     EXPECT_TRUE(frame->PreviewShown());
 }
 
+// A colour chosen on the page shows in the preview while the page is still open, and nothing
+// is committed by it: the project keeps its own value until the page writes back.
+TEST_F(InternalPreview, AChangeInAControlShowsBeforeThePageWritesItBack)
+{
+    std::size_t mark = loads.size();
+    frame->OnCommand(ID_PREVIEW);
+    ASSERT_TRUE(WaitForLoadOf(app.PreviewPagePath(), mark));
+    ASSERT_TRUE(WaitForTicker(kGreenDrawn));
+
+    Select(Root());
+    PropertyPage *page = OpenTab(kBackgroundTab);
+    ASSERT_NE(page, nullptr);
+    auto *well = dynamic_cast<ColorWell *>(page->Control(kBackgroundColor));
+    ASSERT_NE(well, nullptr);
+    mark = loads.size();
+    well->SetColor(kRed);
+    ASSERT_TRUE(well->changed);
+    well->changed();
+    EXPECT_TRUE(frame->Live()->Pending());
+    ASSERT_TRUE(WaitForLoadOf(app.PreviewPagePath(), mark));
+    EXPECT_TRUE(WaitForTicker(kRedDrawn))
+        << "background pixels " << last.background << ", text pixels " << last.text;
+    EXPECT_EQ(Project().bgColor, kGreen) << "the preview committed the page's value";
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST_F(InternalPreview, AChangeBringsThePreviewBackAfterThePageWentElsewhere)
 {
     std::size_t mark = loads.size();

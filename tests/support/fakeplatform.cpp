@@ -79,12 +79,18 @@ bool FakePlatform::SetClipboardText(const std::string &text)
     return true;
 }
 
-bool FakePlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes)
+bool FakePlatform::SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes, std::int32_t kind)
 {
     if (clipboardFails)
         return false;
     clipboardNodeBytes = bytes;
+    clipboardNodeKind = kind;
     return true;
+}
+
+std::optional<std::int32_t> FakePlatform::ClipboardNodeKind()
+{
+    return clipboardNodeBytes ? clipboardNodeKind : std::nullopt;
 }
 
 bool FakePlatform::ClipboardHasNodeBytes()

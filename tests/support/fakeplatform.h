@@ -27,9 +27,10 @@ public:
     std::optional<std::string> BrowseForFolder(const std::string &title,
                                                const std::string &initial) override;
     bool SetClipboardText(const std::string &text) override;
-    bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes) override;
+    bool SetClipboardNodeBytes(const std::vector<std::uint8_t> &bytes, std::int32_t kind) override;
     bool ClipboardHasNodeBytes() override;
     std::optional<std::vector<std::uint8_t>> ClipboardNodeBytes() override;
+    std::optional<std::int32_t> ClipboardNodeKind() override;
     bool OpenUrl(const std::string &address) override;
     bool StartProcess(const std::string &program, const std::vector<std::string> &args,
                       const EnvironmentChanges &environment) override;
@@ -69,6 +70,8 @@ public:
     bool clipboardFails = false;
     std::optional<std::string> clipboardText;
     std::optional<std::vector<std::uint8_t>> clipboardNodeBytes;
+    // The kind written with the bytes; cleared to stand for data written without it.
+    std::optional<std::int32_t> clipboardNodeKind;
 
     std::string programFolder = "/nonexistent-tickora-program/";
     // Runs at every PumpMessages (a user acting while a long job dispatches events).

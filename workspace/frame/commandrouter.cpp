@@ -38,8 +38,11 @@ bool CommandRouter::IsEnabled(int id, bool *checked) const
     if (checked)
         *checked = false;
     if (PropertyPage::HandlesCommand(id)) {
-        if (PropertyPage *page = tracker.ActivePage())
-            return page->IsCommandEnabled(id);
+        if (PropertyPage *page = tracker.ActivePage()) {
+            // What the page's edit box cannot take goes on to a command the frame answers too.
+            if (page->IsCommandEnabled(id) || !handlers.count(id))
+                return page->IsCommandEnabled(id);
+        }
     }
     if (doc.HandlesCommand(id))
         return doc.IsCommandEnabled(id);
@@ -55,7 +58,8 @@ bool CommandRouter::IsEnabled(int id, bool *checked) const
 CommandRouter::Taker CommandRouter::Run(int id)
 {
     if (PropertyPage::HandlesCommand(id)) {
-        if (PropertyPage *page = tracker.ActivePage()) {
+        if (PropertyPage *page = tracker.ActivePage();
+            page && (page->IsCommandEnabled(id) || !handlers.count(id))) {
             page->OnCommand(id);
             return Taker::Page;
         }

@@ -1,8 +1,9 @@
 #pragma once
 // CommandRouter: where a command goes and whether it is enabled, in one chain: the active
 // property page (the clipboard keys of its edit boxes), then the document (the tree commands),
-// then the commands the frame and the document flows registered. The same chain answers for
-// the menus and toolbars (enabled, checked) and runs the command.
+// then the commands the frame and the document flows registered. A page's command that its
+// focused box cannot take (Undo with nothing typed) goes on to the frame's, where it has one. The
+// same chain answers for the menus and toolbars (enabled, checked) and runs the command.
 
 #include <functional>
 #include <map>

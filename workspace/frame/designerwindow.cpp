@@ -1,9 +1,13 @@
 #include "workspace/frame/designerwindow.h"
 
 #include "content/app.h"
+#include "qtplatform/textcodec.h"
 #include "workspace/frame/activeviewtracker.h"
+#include "workspace/frame/livepreview.h"
+#include "workspace/frame/undohistory.h"
 #include "workspace/outline/outlineview.h"
 #include "workspace/pages/propertiespane.h"
+#include "workspace/pages/propertypage.h"
 
 #include <QResizeEvent>
 #include <QTimer>
@@ -22,6 +26,21 @@ DesignerWindow::DesignerWindow(App &app, Document &doc, Platform &platform,
     addDockWidget(Qt::BottomDockWidgetArea, properties);
     resizeDocks({properties}, {200}, Qt::Vertical);
     Outline()->SetProperties(properties);
+    // What the pages hold and have not written back yet: the live preview shows it, and Undo
+    // takes it back first.
+    const auto pages = [this] { return properties->Pages(); };
+    if (live) {
+        live->openPages = pages;
+        connect(properties, &PropertiesPane::PageEdited, live, &LivePreview::OnChanged);
+    }
+    History().pendingChange = [pages] {
+        for (PropertyPage *page : pages()) {
+            const std::string change = page->PendingChange();
+            if (!change.empty())
+                return ToQString(change);
+        }
+        return QString();
+    };
     // The default layout includes the Properties pane; the saved one may move it.
     FinishCreation();
     // Show the node the document selected before the pane existed (held back by the program
@@ -56,6 +75,8 @@ void DesignerWindow::ShowSelectedNode()
 {
     if (TreeItem *selected = doc.Tree().Selected())
         Outline()->OnSelectionChanged(selected);
+    if (firstStart)
+        FitProperties();
 }
 
 } // namespace tickora

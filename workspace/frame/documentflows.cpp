@@ -40,7 +40,7 @@ DocumentFlows::DocumentFlows(Document &doc, Platform &platform, std::string prod
 
 std::string DocumentFlows::Title() const
 {
-    return FileTitle(doc.PathName()) + " - " + productName;
+    return FileTitle(doc.PathName()) + "[*] - " + productName;
 }
 
 void DocumentFlows::Changed()

@@ -42,7 +42,8 @@ public:
     // The message for a project that cannot be opened: the file, then why.
     static std::string OpenFailureText(const std::string &path, const std::string &error);
 
-    // "<file title> - <product>", the file title "TickoraProject" while the project has no file.
+    // "<file title>[*] - <product>", the file title "TickoraProject" while the project has no
+    // file; the window shows "*" in place of "[*]" while the project has unsaved changes.
     std::string Title() const;
 
     // Called after the document's file or the recent-file list changed.

@@ -3,8 +3,11 @@
 #include "content/app.h"
 #include "content/doc.h"
 #include "workspace/browser/infopane.h"
+#include "workspace/pages/propertypage.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tickora {
 
@@ -50,7 +53,31 @@ void LivePreview::Refresh()
 {
     if (!Active())
         return;
-    if (doc.RefreshPreviewFiles())
+    // The open pages lend their nodes the values their controls show; each node gets back its
+    // own bytes as soon as the page text is built, before anything can look at it, and on any
+    // way out.
+    struct Lent {
+        Doc &doc;
+        std::vector<std::pair<Node *, std::vector<std::uint8_t>>> nodes;
+        void GiveBack()
+        {
+            for (auto &[node, bytes] : nodes)
+                doc.RestoreNodeBytes(*node, bytes);
+            nodes.clear();
+        }
+        ~Lent() { GiveBack(); }
+    } lent{doc, {}};
+    for (PropertyPage *page : openPages ? openPages() : std::vector<PropertyPage *>()) {
+        Node *node = page->GetNode();
+        if (!node || page->PendingChange().empty())
+            continue;
+        if (std::none_of(lent.nodes.begin(), lent.nodes.end(),
+                         [node](const auto &l) { return l.first == node; }))
+            lent.nodes.emplace_back(node, doc.NodeBytes(*node));
+        page->TryShownValues();
+    }
+    const bool written = doc.RefreshPreviewFiles([&lent] { lent.GiveBack(); });
+    if (written)
         info.Reload();
     if (reloaded)
         reloaded();

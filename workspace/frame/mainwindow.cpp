@@ -23,6 +23,7 @@
 #include "workspace/frame/feedimportflow.h"
 #include "workspace/frame/livepreview.h"
 #include "workspace/frame/toolbarmanager.h"
+#include "workspace/frame/undohistory.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/outline/outlineview.h"
 #include "workspace/pagecontext.h"
@@ -88,9 +89,13 @@ const std::vector<CommandDef> &Commands()
          nullptr,
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_EDIT_UNDO,
-         "Undo",
-         nullptr,
+         "&Undo\tCtrl+Z",
+         "undo",
          {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_EDIT_REDO,
+         "&Redo\tCtrl+Shift+Z",
+         "redo",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
         {ID_VIEW_TOOLBARS, "&Toolbars...", nullptr, {}},
         {ID_VIEW_INFO, "&Info/Preview", nullptr, {}},
         {ID_VIEW_PROPERTIES, "&Properties", nullptr, {}},
@@ -155,6 +160,8 @@ MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameO
         UpdateCommandUI();
     };
     router = std::make_unique<CommandRouter>(doc, *tracker);
+    history = new UndoHistory(app, doc, this);
+    connect(history, &UndoHistory::Changed, this, &MainWindow::UpdateCommandUI);
 
     CreateActions();
     CreateToolbars();
@@ -167,6 +174,7 @@ MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameO
     setCentralWidget(outline);
     tracker->SetOutline(outline);
     outline->SetTracker(tracker);
+    outline->runCommand = [this](int id) { OnCommand(id); };
 
     info = new InfoPane(pictureNumber, options.browser, this);
     if (options.holdBrowser)
@@ -258,6 +266,9 @@ void MainWindow::CreateMenus()
     fileMenu->addAction(actions[ID_APP_EXIT]);
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(actions[ID_EDIT_UNDO]);
+    edit->addAction(actions[ID_EDIT_REDO]);
+    edit->addSeparator();
     edit->addAction(actions[ID_EDIT_NEW]);
     edit->addAction(actions[ID_EDIT_DELETE]);
     edit->addSeparator();
@@ -421,6 +432,12 @@ void MainWindow::RegisterCommands()
         ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, [this](int index) { flows->OpenRecent(index); },
         [this](int index) { return index < static_cast<int>(flows->RecentFiles().size()); });
     r.Add(ID_APP_EXIT, [this] { close(); });
+    // Where the focused edit box has nothing of its own to undo or redo, the project's history
+    // takes the command (CommandRouter lets a page's refusal through to these).
+    r.Add(
+        ID_EDIT_UNDO, [this] { history->Undo(); }, [this](bool *) { return history->CanUndo(); });
+    r.Add(
+        ID_EDIT_REDO, [this] { history->Redo(); }, [this](bool *) { return history->CanRedo(); });
     r.Add(ID_VIEW_TOOLBARS, [this] { RunToolbarDialog(); });
     r.Add(ID_VIEW_OPTIONS, [this] { RunOptions(); });
     r.Add(
@@ -494,6 +511,17 @@ void MainWindow::UpdateCommandUI()
         if (action->isCheckable())
             action->setChecked(checked);
     }
+    // Undo and Redo name the step they take, unless the focused edit box takes them itself.
+    PropertyPage *page = tracker->ActivePage();
+    const bool boxUndoes = page && page->IsCommandEnabled(ID_EDIT_UNDO);
+    const bool boxRedoes = page && page->IsCommandEnabled(ID_EDIT_REDO);
+    if (QAction *undo = Action(ID_EDIT_UNDO))
+        undo->setText(QStringLiteral("&%1\tCtrl+Z")
+                          .arg(boxUndoes ? QStringLiteral("Undo") : history->UndoText()));
+    if (QAction *redo = Action(ID_EDIT_REDO))
+        redo->setText(QStringLiteral("&%1\tCtrl+Shift+Z")
+                          .arg(boxRedoes ? QStringLiteral("Redo") : history->RedoText()));
+    setWindowModified(doc.IsModified());
 }
 
 void MainWindow::OnCommand(int id)
@@ -562,6 +590,7 @@ bool MainWindow::HandleContextHelpClick(QObject *watched)
 void MainWindow::UpdateTitle()
 {
     setWindowTitle(ToQString(flows->Title()));
+    setWindowModified(doc.IsModified());
 }
 
 } // namespace tickora

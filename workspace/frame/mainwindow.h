@@ -31,6 +31,7 @@ class CommandRouter;
 class DocumentFlows;
 class HelpSystem;
 class LivePreview;
+class UndoHistory;
 class Platform;
 class Document;
 class OutlineView;
@@ -94,6 +95,8 @@ public:
     virtual PropertiesPane *Properties() const { return nullptr; }
     OutlineView *Outline() const { return outline; }
     HelpSystem &Help() const { return *help; }
+    // The project's edit history (Undo and Redo).
+    UndoHistory &History() const { return *history; }
     ActiveViewTracker &Tracker() const { return *tracker; }
     QToolBar *EditBar() const { return editBar; }
     QToolBar *ProjectBar() const { return projectBar; }
@@ -146,6 +149,7 @@ protected:
     std::unique_ptr<DocumentFlows> flows;
     std::unique_ptr<CommandRouter> router;
     LivePreview *live = nullptr;
+    UndoHistory *history = nullptr;
     OutlineView *outline = nullptr;
     InfoPane *info = nullptr;
     ToolbarManager *toolbars = nullptr;
@@ -157,6 +161,8 @@ protected:
     std::map<int, QAction *> actions;
     QByteArray defaultLayout;
     bool closing = false;
+    // No placement was saved: the window was given its first size, its panes theirs follow.
+    bool firstStart = false;
     bool contextHelpMode = false;
     bool swallowRelease = false;
 };

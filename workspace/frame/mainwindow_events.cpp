@@ -30,25 +30,32 @@
 #include "workspace/pages/propertypage.h"
 #include "workspace/resources.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace tickora {
 
@@ -58,8 +65,19 @@ void MainWindow::ShowFirstTime(Qt::WindowState requested)
 {
     const std::optional<WindowPlacement> saved = app.ReadWindowPlacement();
     if (!saved) {
+        // A first start: most of the screen, centred, the Info/Preview pane wide enough for a
+        // ticker of a usual banner's width, and (once it shows a page) the Properties pane tall
+        // enough for it.
+        if (QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            setGeometry(
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, area.size() * 4 / 5, area));
+        }
+        firstStart = true;
         setWindowState(requested);
         show();
+        constexpr int kTickerRoom = 540; // a 468-pixel banner, the page's margins, a scroll bar
+        resizeDocks({info}, {std::min(kTickerRoom, width() / 2)}, Qt::Horizontal);
         return;
     }
     const WindowPlacement &p = *saved;
@@ -205,8 +223,39 @@ bool MainWindow::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+namespace {
+
+// Whether `w` is an edit box (a number box's or an editable combo box's edit field counted)
+// with nothing of its own left to undo (`undo`) or redo.
+bool EditBoxHasNothingTo(QObject *w, bool undo)
+{
+    QLineEdit *line = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        line = combo->lineEdit();
+    else if (qobject_cast<QAbstractSpinBox *>(w))
+        line = w->findChild<QLineEdit *>();
+    if (line)
+        return undo ? !line->isUndoAvailable() : !line->isRedoAvailable();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        return undo ? !plain->document()->isUndoAvailable() : !plain->document()->isRedoAvailable();
+    return false;
+}
+
+} // namespace
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // An edit box takes Undo and Redo for its own typing, and swallows the keys even when it has
+    // nothing left to take back: then they go on to the project's history.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && isAncestorOf(static_cast<QWidget *>(watched))) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        if ((undo || key->matches(QKeySequence::Redo)) && EditBoxHasNothingTo(watched, undo)) {
+            OnCommand(undo ? ID_EDIT_UNDO : ID_EDIT_REDO);
+            return true;
+        }
+    }
     // F1 on a highlighted menu item explains that command; an open menu keeps the key from
     // the Help shortcut, so it is taken here.
     if (event->type() == QEvent::KeyPress) {

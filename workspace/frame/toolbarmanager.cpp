@@ -83,7 +83,8 @@ const std::vector<ButtonGroup> &ToolbarManager::Groups()
 {
     static const std::vector<ButtonGroup> groups = {
         {"Edit",
-         {ID_EDIT_NEW, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN, ID_EDIT_DELETE}},
+         {ID_EDIT_NEW, ID_EDIT_DUPLICATE, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN, ID_EDIT_DELETE,
+          ID_EDIT_UNDO, ID_EDIT_REDO}},
         {"Project",
          {ID_PREVIEW, ID_PREVIEW_STOP, ID_PUBLISH, ID_PREVIEW_EXTERNAL, ID_HELP_CONTENTS,
           ID_HELP_PREVIOUS, ID_HELP_LOCK}},

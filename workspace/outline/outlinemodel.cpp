@@ -2,8 +2,10 @@
 
 #include "core/node.h"
 #include "qtplatform/textcodec.h"
+#include "workspace/qtplatform.h"
 
 #include <QFile>
+#include <QMimeData>
 
 namespace tickora {
 
@@ -85,6 +87,46 @@ QVariant OutlineModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DecorationRole)
         return IconFor(item);
     return {};
+}
+
+Qt::ItemFlags OutlineModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList OutlineModel::mimeTypes() const
+{
+    return {QString::fromLatin1(QtPlatform::kNodeMimeType)};
+}
+
+QMimeData *OutlineModel::mimeData(const QModelIndexList &indexes) const
+{
+    TreeItem *item = indexes.isEmpty() ? nullptr : ItemOf(indexes.first());
+    return item && dragData ? dragData(item) : nullptr;
+}
+
+Qt::DropActions OutlineModel::supportedDragActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+Qt::DropActions OutlineModel::supportedDropActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+bool OutlineModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int,
+                                   const QModelIndex &parent) const
+{
+    return data && dropData && dropData(data, action, row, ItemOf(parent), false);
+}
+
+bool OutlineModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int,
+                                const QModelIndex &parent)
+{
+    return data && dropData && dropData(data, action, row, ItemOf(parent), true);
 }
 
 void OutlineModel::ItemAboutToBeInserted(TreeItem *parent, int row)

@@ -111,6 +111,11 @@ OutlineView::OutlineView(Application &app, Document &doc, HelpSystem &help, QWid
     setUniformRowHeights(true);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
     setContextMenuPolicy(Qt::NoContextMenu);
     auto *lines = new OutlineLineStyle;
     lines->setParent(this);
@@ -124,6 +129,10 @@ OutlineView::OutlineView(Application &app, Document &doc, HelpSystem &help, QWid
             OnSelectionChanged(item);
     };
     model->onExpanded = [this](TreeItem *item) { expand(model->IndexOf(item)); };
+    model->dragData = [this](TreeItem *item) { return DragData(item); };
+    model->dropData = [this](const QMimeData *data, Qt::DropAction action, int row,
+                             TreeItem *parent,
+                             bool drop) { return Drop(data, action, row, parent, drop); };
     model->onAboutToClear = [this] {
         previous = nullptr;
         if (properties)

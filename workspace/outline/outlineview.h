@@ -1,11 +1,15 @@
 #pragma once
 // The outline: the project's nodes as a tree, the designer's main view. Selecting an item asks
 // the Properties window to show its node; when an open page refuses its values the selection
-// stays where it was.
+// stays where it was. Items can be dragged: between items to the places Move Up and Move Down
+// would bring them, and onto a node of their kind to give it their data as Paste does (also
+// from another running designer). The Delete key deletes the selected node.
 
 #include "core/document.h"
 
 #include <QTreeView>
+
+#include <functional>
 
 namespace tickora {
 
@@ -24,6 +28,8 @@ public:
 
     void SetProperties(PropertiesPane *properties) { this->properties = properties; }
     void SetTracker(ActiveViewTracker *tracker) { this->tracker = tracker; }
+    // Runs a command as the window's menu would (the Delete key).
+    std::function<void(int id)> runCommand;
     OutlineModel *Model() const { return model; }
 
     void OnUpdate(int hint) override;
@@ -35,8 +41,27 @@ public:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // What a drop would do: move the dragged item to `row` among its siblings, or give `target`
+    // the dropped node's data; neither when it is refused.
+    struct DropPlan {
+        bool move = false;
+        bool paste = false;
+        TreeItem *target = nullptr;
+        int row = -1;
+    };
+    DropPlan PlanDrop(const QMimeData *data, Qt::DropAction action, int row,
+                      TreeItem *parent) const;
+    bool Drop(const QMimeData *data, Qt::DropAction action, int row, TreeItem *parent, bool drop);
+    QMimeData *DragData(TreeItem *item) const;
+    // The item of this window that the data was dragged from, if it was.
+    TreeItem *DraggedItem(const QMimeData *data) const;
+
     void SyncSelection();
     void OnAboutToRemove(TreeItem *item);
 

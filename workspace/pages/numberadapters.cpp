@@ -9,12 +9,21 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 #include <cstdint>
 
 namespace tickora {
 
 namespace {
+
+// Digits (with a sign and spaces) stand as typed, for the range check to judge at write-back;
+// a letter is refused as it is typed.
+QValidator *NumberValidator(QObject *parent)
+{
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\s*[-+]?\\d*\\s*")),
+                                           parent);
+}
 
 long long NumberOf(const PageValue &v)
 {
@@ -77,6 +86,7 @@ public:
         if (c.spin)
             return new SpinEdit(c.min, c.max, parent);
         auto *edit = new QLineEdit(parent);
+        edit->setValidator(NumberValidator(edit));
         // Wide enough for any value it may hold, and no wider.
         const QFontMetrics metrics(edit->font());
         const QString widest = c.ranged
@@ -110,7 +120,9 @@ class ComboIntKind : public NumberAdapter
 public:
     QWidget *Create(const PageControl &c, QWidget *parent, const PartSink &) const override
     {
-        return MakeCombo(c, parent, true);
+        QComboBox *combo = MakeCombo(c, parent, true);
+        combo->setValidator(NumberValidator(combo));
+        return combo;
     }
     ControlPlacement Placement() const override { return ControlPlacement::LeftField; }
     void Write(ControlSlot &slot, const PageValue &member) const override

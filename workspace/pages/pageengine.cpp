@@ -4,6 +4,7 @@
 #include "qtplatform/textcodec.h"
 #include "workspace/help/helpoutput.h"
 #include "workspace/help/helpsystem.h"
+#include "workspace/pages/colorwell.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -13,6 +14,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -86,6 +89,8 @@ void PageEngine::Build()
             w->setObjectName(name);
         w->installEventFilter(this);
         adapter.Wire(c, w, this);
+        if (adapter.HoldsValue())
+            WatchEdits(c.id, w);
         const ControlPlacement placement = adapter.Placement();
         if (placement == ControlPlacement::Label) {
             pendingLabel = static_cast<QLabel *>(w);
@@ -184,17 +189,20 @@ void PageEngine::Fail(int id, const std::string &message)
 
 bool PageEngine::UpdateData(bool save)
 {
-    if (!save)
+    if (!save) {
         BeforeFill();
+        for (ControlSlot &slot : controls) {
+            const ControlAdapter &adapter = ControlAdapter::For(slot.control.kind);
+            if (slot.widget && adapter.HoldsValue())
+                adapter.Write(slot, members[slot.control.id]);
+        }
+        return true;
+    }
     for (ControlSlot &slot : controls) {
         const ControlAdapter &adapter = ControlAdapter::For(slot.control.kind);
         if (!slot.widget || !adapter.HoldsValue())
             continue;
         PageValue &member = members[slot.control.id];
-        if (!save) {
-            adapter.Write(slot, member);
-            continue;
-        }
         if (adapter.Untouched(slot, member))
             continue; // the member keeps the node's value exactly
         const ReadResult result = adapter.Read(slot, member, this);
@@ -203,9 +211,58 @@ bool PageEngine::UpdateData(bool save)
             return false;
         }
     }
-    if (save)
-        AfterTake();
+    AfterTake();
     return true;
+}
+
+std::map<int, PageValue> PageEngine::ShownValues() const
+{
+    std::map<int, PageValue> values = members;
+    for (const ControlSlot &slot : controls) {
+        const ControlAdapter &adapter = ControlAdapter::For(slot.control.kind);
+        if (!slot.widget || !adapter.HoldsValue())
+            continue;
+        PageValue value = values[slot.control.id];
+        if (adapter.Untouched(slot, value))
+            continue;
+        // Reading remembers what the control showed; this look must leave no trace.
+        ControlSlot scratch = slot;
+        if (adapter.Read(scratch, value, this).ok)
+            values[slot.control.id] = value;
+    }
+    return values;
+}
+
+// Every kind of value control tells of the user's changes the same way, so that anything that
+// follows edits as they happen (the live preview) needs no rule per page.
+void PageEngine::WatchEdits(int id, QWidget *w)
+{
+    const auto edited = [this, id] {
+        if (!filling)
+            Q_EMIT Edited(id);
+    };
+    QList<QWidget *> parts = w->findChildren<QWidget *>();
+    parts.prepend(w);
+    for (QWidget *part : parts) {
+        if (auto *well = dynamic_cast<ColorWell *>(part)) {
+            std::function<void()> wired = well->changed;
+            well->changed = [wired, edited] {
+                if (wired)
+                    wired();
+                edited();
+            };
+        } else if (auto *line = qobject_cast<QLineEdit *>(part)) {
+            connect(line, &QLineEdit::textChanged, this, edited);
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(part)) {
+            connect(plain, &QPlainTextEdit::textChanged, this, edited);
+        } else if (auto *combo = qobject_cast<QComboBox *>(part)) {
+            connect(combo, &QComboBox::currentIndexChanged, this, edited);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(part)) {
+            connect(button, &QAbstractButton::toggled, this, edited);
+        } else if (auto *list = qobject_cast<QListWidget *>(part)) {
+            connect(list, &QListWidget::itemChanged, this, edited);
+        }
+    }
 }
 
 void PageEngine::TakeChoice(int id)

@@ -75,7 +75,15 @@ public:
     bool UpdateData(bool save);
     // A choice control's current state -> its member, whatever the other controls hold.
     void TakeChoice(int id);
+    // The members as the controls show them now, as far as their checks pass; a control holding
+    // a value it would refuse keeps its member. Nothing is remembered and nothing reported.
+    std::map<int, PageValue> ShownValues() const;
 
+Q_SIGNALS:
+    // The user changed the value of control `id` (not the engine filling it).
+    void Edited(int id);
+
+public:
     void SetShown(int id, bool shown);
     void SetEnabled(int id, bool enabled);
     // Shows a refusal and puts the focus on the control for correction.
@@ -92,11 +100,26 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // While it lives, what the controls are given is the node's, not an edit of the user's.
+    class Filling
+    {
+    public:
+        explicit Filling(PageEngine &e) : engine(e), was(e.filling) { engine.filling = true; }
+        ~Filling() { engine.filling = was; }
+        Filling(const Filling &) = delete;
+        Filling &operator=(const Filling &) = delete;
+
+    private:
+        PageEngine &engine;
+        bool was;
+    };
+
     PageContext ctx;
     QGridLayout *grid = nullptr;
 
 private:
     ControlSlot *SlotOf(int id);
+    void WatchEdits(int id, QWidget *w);
     static void TakeFocusOnClick(QWidget *w);
 
     std::vector<ControlSlot> controls;
@@ -104,6 +127,7 @@ private:
     std::map<int, QWidget *> radioBoxes;
     std::map<int, QLabel *> labels;
     std::map<int, PageValue> members;
+    bool filling = false;
 };
 
 } // namespace tickora

@@ -68,6 +68,18 @@ int PropertiesPane::HeightWanted() const
     return height() + std::max(0, extra);
 }
 
+std::vector<PropertyPage *> PropertiesPane::Pages() const
+{
+    std::vector<PropertyPage *> pages;
+    if (!view)
+        return pages;
+    if (auto *page = qobject_cast<PropertyPage *>(view.data()))
+        pages.push_back(page);
+    for (PropertyPage *page : view->findChildren<PropertyPage *>())
+        pages.push_back(page);
+    return pages;
+}
+
 void PropertiesPane::ShowNothing()
 {
     ctx.app.currentNode = nullptr;
@@ -95,6 +107,9 @@ void PropertiesPane::ReplacePaneView(const ViewFactory *pages)
         tab->OnInitialUpdate();
     else if (auto *page = qobject_cast<PropertyPage *>(next))
         page->OnInitialUpdate();
+    // A tab view makes its pages in its first update.
+    for (PropertyPage *page : Pages())
+        connect(page, &PageEngine::Edited, this, &PropertiesPane::PageEdited);
     next->show();
     if (ctx.tracker) {
         if (tab)

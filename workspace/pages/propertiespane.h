@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace tickora {
 
@@ -37,9 +38,15 @@ public:
     void ShowNothing();
 
     QWidget *CurrentView() const { return view; }
+    // The pages of the shown view (all tabs of a tab view), in their order.
+    std::vector<PropertyPage *> Pages() const;
     // The pane's height at which the shown page needs no scrolling (its present height when
     // it needs no more).
     int HeightWanted() const;
+
+Q_SIGNALS:
+    // The user changed a value in a control of one of the pages (`id`: the control).
+    void PageEdited(int id);
 
 private:
     void ReplacePaneView(const ViewFactory *pages);

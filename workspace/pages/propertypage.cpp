@@ -3,6 +3,7 @@
 #include "content/app.h"
 #include "core/node.h"
 #include "resources/ids/commandids.h"
+#include "resources/stringtable.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/resources.h"
 
@@ -65,14 +66,24 @@ std::vector<int> PropertyPage::WriteOrder() const
 
 bool PropertyPage::SaveToNode()
 {
-    if (!node)
+    if (!node || ctx.doc.Replaying())
         return true;
     const bool ok = UpdateData(true);
     if (!ok)
         ctx.app.pagesValid = false;
     if (!ctx.app.pagesValid)
         return false;
+    // Each value written is a step of its own; the node's bytes before the first one are taken
+    // before the derived values (a headline's label) change them.
+    TreeItem *item = ctx.doc.Recording() ? ctx.doc.ItemOf(node) : nullptr;
+    std::vector<std::uint8_t> before;
+    ItemPath selection;
+    if (item) {
+        before = ctx.doc.NodeBytes(*node);
+        selection = PathOf(ctx.doc.Tree().Selected());
+    }
     DeriveValues();
+    bool wrote = false;
     for (int id : WriteOrder()) {
         const PageControl *c = Descriptor(id);
         if (!c || !c->get || !c->set)
@@ -81,11 +92,65 @@ bool PropertyPage::SaveToNode()
         if (std::holds_alternative<std::monostate>(member))
             continue;
         if (member != c->get(*node)) {
+            wrote = true;
             ctx.doc.SetModifiedFlag(true);
             c->set(*node, member);
+            if (item) {
+                std::vector<std::uint8_t> after = ctx.doc.NodeBytes(*node);
+                ctx.doc.Record(ReplacementEdit(StepName(id), item, std::move(before), after, false),
+                               selection);
+                before = std::move(after);
+            }
         }
     }
+    // What was typed is a step of the project's history now, no longer the edit boxes' own to
+    // undo: filled again, they start their histories afresh.
+    if (wrote) {
+        Filling filling(*this);
+        UpdateData(false);
+    }
     return true;
+}
+
+std::string PropertyPage::StepName(int id)
+{
+    const HelpString help = LoadHelpString(id);
+    return help.title.empty() ? std::string("Change Value") : "Change " + help.title;
+}
+
+std::string PropertyPage::PendingChange() const
+{
+    if (!node || !initialized)
+        return {};
+    std::map<int, PageValue> shown = ShownValues();
+    AdjustShownValues(shown);
+    for (int id : WriteOrder()) {
+        const PageControl *c = Descriptor(id);
+        auto it = shown.find(id);
+        if (!c || !c->get || it == shown.end()
+            || std::holds_alternative<std::monostate>(it->second))
+            continue;
+        if (it->second != c->get(*node))
+            return StepName(id);
+    }
+    return {};
+}
+
+void PropertyPage::TryShownValues()
+{
+    if (!node || !initialized)
+        return;
+    std::map<int, PageValue> shown = ShownValues();
+    AdjustShownValues(shown);
+    for (int id : WriteOrder()) {
+        const PageControl *c = Descriptor(id);
+        auto it = shown.find(id);
+        if (!c || !c->get || !c->set || it == shown.end()
+            || std::holds_alternative<std::monostate>(it->second))
+            continue;
+        if (it->second != c->get(*node))
+            c->set(*node, it->second);
+    }
 }
 
 void PropertyPage::LoadFromNode()
@@ -96,12 +161,14 @@ void PropertyPage::LoadFromNode()
         if (slot.control.get)
             Member(slot.control.id) = slot.control.get(*node);
     }
+    Filling filling(*this);
     UpdateData(false);
     ApplyRules();
 }
 
 void PropertyPage::OnInitialUpdate()
 {
+    Filling filling(*this);
     UpdateData(false);
     initialized = true;
     LoadFromNode();
@@ -150,7 +217,8 @@ void PropertyPage::OnActivateView(bool activate)
 
 bool PropertyPage::HandlesCommand(int id)
 {
-    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
+    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO
+        || id == ID_EDIT_REDO;
 }
 
 bool PropertyPage::IsCommandEnabled(int id) const
@@ -170,6 +238,8 @@ bool PropertyPage::IsCommandEnabled(int id) const
     }
     case ID_EDIT_UNDO:
         return line ? line->isUndoAvailable() : plain->document()->isUndoAvailable();
+    case ID_EDIT_REDO:
+        return line ? line->isRedoAvailable() : plain->document()->isRedoAvailable();
     default:
         return false;
     }
@@ -194,6 +264,9 @@ void PropertyPage::OnCommand(int id)
         break;
     case ID_EDIT_UNDO:
         line ? line->undo() : plain->undo();
+        break;
+    case ID_EDIT_REDO:
+        line ? line->redo() : plain->redo();
         break;
     default:
         break;

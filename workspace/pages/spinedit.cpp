@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -42,9 +43,12 @@ QSize SpinEdit::minimumSizeHint() const
     return QSize(sizeHint().width(), QSpinBox::minimumSizeHint().height());
 }
 
-QValidator::State SpinEdit::validate(QString &, int &) const
+QValidator::State SpinEdit::validate(QString &text, int &) const
 {
-    return QValidator::Acceptable;
+    // Anything that could become a number stands as typed, for the range check to judge;
+    // anything else (a letter) is refused as it is typed.
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\d*\\s*$"));
+    return number.match(text).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 int SpinEdit::valueFromText(const QString &text) const

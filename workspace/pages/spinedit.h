@@ -1,6 +1,7 @@
 #pragma once
-// SpinEdit: an integer edit with arrows. Any typed text stays as typed so the page's range
-// check can report it; the arrows step within the bounds the control was given.
+// SpinEdit: an integer edit with arrows. Digits stay as typed (a sign and spaces too) so the
+// page's range check can report them; anything else is refused as typed. The arrows step within
+// the bounds the control was given.
 
 #include <QSpinBox>
 

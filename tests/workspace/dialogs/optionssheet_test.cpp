@@ -253,7 +253,7 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
                       QStringLiteral("Preview the project inside the designer"));
             Find<QPushButton>(sheet, "add")->click();
             categories->setCurrentRow(0);
-            ASSERT_EQ(buttons->count(), 5);
+            ASSERT_EQ(buttons->count(), 7);
             buttons->setCurrentRow(4); // Delete
             Find<QPushButton>(sheet, "add")->click();
             Find<QPushButton>(sheet, "add")->click(); // once per toolbar
@@ -263,7 +263,7 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
             toolbar->setCurrentIndex(0);
             onBar->setCurrentRow(1);
             Find<QPushButton>(sheet, "remove")->click();
-            EXPECT_EQ(onBar->count(), 4);
+            EXPECT_EQ(onBar->count(), 6);
             sheet->accept();
         });
         Find<QPushButton>(dialog, ToolbarDialog::Customize)->click();
@@ -282,7 +282,8 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
     EXPECT_EQ(mine->windowTitle(), QStringLiteral("Mine"));
     EXPECT_EQ(ids(mine), (std::vector<int>{ID_PREVIEW, ID_EDIT_DELETE}));
     EXPECT_EQ(ids(frame->EditBar()),
-              (std::vector<int>{ID_EDIT_NEW, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN, ID_EDIT_DELETE}));
+              (std::vector<int>{ID_EDIT_NEW, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN, ID_EDIT_DELETE,
+                                ID_EDIT_UNDO, ID_EDIT_REDO}));
     // The buttons are the frame's, with their tooltips and help.
     EXPECT_NE(mine->findChild<QWidget *>(QStringLiteral("button15015")), nullptr);
 
@@ -295,11 +296,11 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->windowTitle(), QStringLiteral("Mine"));
     EXPECT_EQ(ids(mine), (std::vector<int>{ID_PREVIEW, ID_EDIT_DELETE}));
-    EXPECT_EQ(ids(frame->EditBar()).size(), 4u);
+    EXPECT_EQ(ids(frame->EditBar()).size(), 6u);
 
     // Reset gives the default toolbars back their buttons; the user's toolbar stays.
     frame->ResetToolbars();
-    EXPECT_EQ(ids(frame->EditBar()).size(), 5u);
+    EXPECT_EQ(ids(frame->EditBar()).size(), 7u);
     EXPECT_NE(frame->Toolbars().Bar(QString::number(kFirstUserToolBar)), nullptr);
 }
 
@@ -346,7 +347,7 @@ TEST_F(Options, DraggingACommandOntoAToolbarOfTheWindowPutsItThere)
         const QPoint end = onBar->viewport()->mapToGlobal(onBar->viewport()->rect().bottomLeft()
                                                           + QPoint(10, -3));
         Drag(buttons, buttons->visualItemRect(buttons->item(2)).center(), end);
-        EXPECT_EQ(onBar->count(), 6);
+        EXPECT_EQ(onBar->count(), 8);
         sheet->accept();
     });
     frame->OnCommand(ID_VIEW_OPTIONS);

@@ -141,7 +141,8 @@ TEST_F(Commands, ClipboardKeysInAPageWorkOnTheFocusedEditBox)
     Settle();
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_COPY));
     EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_PASTE));
-    EXPECT_FALSE(frame->IsCommandEnabled(ID_EDIT_UNDO));
+    // Undo goes on to the project: it takes back the text the box holds unwritten.
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_EDIT_UNDO));
 }
 
 TEST_F(Commands, NumberBoxesAndComboEditFieldsAreEditBoxesToo)

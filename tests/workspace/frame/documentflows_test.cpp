@@ -68,7 +68,7 @@ TEST_F(DocumentFlowsTest, ModifiedProjectIsOfferedForSavingBeforeNew)
         EXPECT_EQ(platform.prompts[0].text, "Save changes to TickoraProject?");
         EXPECT_EQ(doc.IsModified(), !c.replaced);
     }
-    EXPECT_EQ(flows.Title(), "TickoraProject - Tickora");
+    EXPECT_EQ(flows.Title(), "TickoraProject[*] - Tickora");
 }
 
 TEST_F(DocumentFlowsTest, SavedFilesLeadTheRecentListInTheSettings)
@@ -83,7 +83,7 @@ TEST_F(DocumentFlowsTest, SavedFilesLeadTheRecentListInTheSettings)
     ASSERT_EQ(flows.RecentFiles(), (std::vector<std::string>{first, second}));
     EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), first);
     EXPECT_EQ(settings.GetString("Recent File List", "File2").value_or(""), second);
-    EXPECT_EQ(flows.Title(), "tickora_flows_a.tkr - Tickora");
+    EXPECT_EQ(flows.Title(), "tickora_flows_a.tkr[*] - Tickora");
     EXPECT_GT(changes, 0);
 
     // A new session reads the list back; a recent file opens by its index.

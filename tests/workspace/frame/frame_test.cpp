@@ -133,13 +133,13 @@ TEST_F(Frame, SavedProjectIsTitledRememberedAndReopened)
     const std::string path = TempPath("tickora_ws_recent.tkr");
     platform.fileAnswers = {path};
     ASSERT_TRUE(frame->Flows().FileSaveAs());
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("tickora_ws_recent.tkr - Tickora"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("tickora_ws_recent.tkr[*] - Tickora"));
     ASSERT_EQ(frame->Flows().RecentFiles().size(), 1u);
     EXPECT_EQ(frame->Flows().RecentFiles()[0], path);
     EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), path);
 
     frame->OnCommand(ID_FILE_NEW);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TickoraProject - Tickora"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("TickoraProject[*] - Tickora"));
     frame->UpdateCommandUI();
     frame->OnCommand(ID_FILE_MRU_FIRST);
     EXPECT_EQ(doc.PathName(), path);
@@ -200,8 +200,9 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
     for (QAction *a : frame->menuBar()->actions()[1]->menu()->actions())
         edit.push_back(a->isSeparator() ? kSeparator : a->objectName().toInt());
     EXPECT_EQ(edit,
-              (std::vector<int>{ID_EDIT_NEW, ID_EDIT_DELETE, kSeparator, ID_EDIT_MOVE_UP,
-                                ID_EDIT_MOVE_DOWN, kSeparator, ID_EDIT_DUPLICATE}));
+              (std::vector<int>{ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_NEW, ID_EDIT_DELETE,
+                                kSeparator, ID_EDIT_MOVE_UP, ID_EDIT_MOVE_DOWN, kSeparator,
+                                ID_EDIT_DUPLICATE}));
     std::vector<int> bar;
     for (QAction *a : frame->ProjectBar()->actions())
         bar.push_back(a->objectName().toInt());
@@ -213,7 +214,11 @@ TEST_F(Frame, MenusHoldTheCommandsInOrder)
 
 TEST_F(Frame, AtTheFirstSizeEveryToolbarButtonIsInView)
 {
-    ASSERT_EQ(frame->size(), QSize(610, 520));
+    // A first start takes four fifths of the screen: 819 x 614 on the smallest screen in use.
+    const QSize first(1024 * 4 / 5, 768 * 4 / 5);
+    frame->resize(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->size() == first; }));
+    QApplication::processEvents();
     for (QToolBar *bar : {frame->EditBar(), frame->ProjectBar()}) {
         EXPECT_EQ(bar->y(), frame->EditBar()->y()) << "the toolbars share one row";
         for (QAction *a : bar->actions()) {

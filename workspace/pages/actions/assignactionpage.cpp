@@ -20,7 +20,7 @@ constexpr long long kSet = 0;
 AssignActionPage::AssignActionPage(const PageContext &context, QWidget *parent)
     : PropertyPage(context, kAssignPage, parent)
 {
-    Add({0, ControlKind::Label, "&Variable:"});
+    Add({0, ControlKind::Label, "V&ariable:"});
     Add(PageControl{kAssignVariable, ControlKind::ComboText}.Sorted().Bind(
         Field(&AssignAction::variable)));
     Add({0, ControlKind::Label, "&Operation:"});

@@ -31,7 +31,7 @@ void SetIcon(QWidget *w, const char *resource)
 AudioActionPage::AudioActionPage(const PageContext &context, QWidget *parent)
     : PropertyPage(context, kAudioPage, parent), tester(new AudioTester(this))
 {
-    Add({0, ControlKind::Label, "Audio &File:"});
+    Add({0, ControlKind::Label, "&Audio File:"});
     Add(PageControl{kAudioFile, ControlKind::Edit}.Bind(Field(&AudioAction::file)));
     Add(PageControl{kAudioSelect, ControlKind::Button, "..."}.OnClick([this] { OnSelect(); }));
     Add(PageControl{kAudioTest, ControlKind::Button, "Test"}.OnClick([this] { OnTest(); }));

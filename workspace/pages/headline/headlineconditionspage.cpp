@@ -34,7 +34,7 @@ HeadlineConditionsPage::HeadlineConditionsPage(const PageContext &context, QWidg
             .OnChange(rule));
     Add(PageControl{kConditionsCommenceDate, ControlKind::Date}.Bind(
         Field(&ObjectHeadline::commenceDate)));
-    Add({kExpireLabel, ControlKind::Label, "&Expire On:"});
+    Add({kExpireLabel, ControlKind::Label, "E&xpire On:"});
     Add(PageControl{kConditionsUseExpiry, ControlKind::Check, "Use"}
             .Bind(Field(&ObjectHeadline::useExpiryDate))
             .OnChange(rule));

@@ -16,7 +16,7 @@ namespace tickora {
 HeadlineFontPage::HeadlineFontPage(const PageContext &context, QWidget *parent)
     : PropertyPage(context, kFontPage, parent)
 {
-    Add({0, ControlKind::Label, "&Font:"});
+    Add({0, ControlKind::Label, "F&ont:"});
     Add(PageControl{kFontName, ControlKind::ComboText}.Bind(Field(&ObjectHeadline::fontName)));
     Add({0, ControlKind::Label, "&Size:"});
     Add(PageControl{kFontSize, ControlKind::ComboInt}

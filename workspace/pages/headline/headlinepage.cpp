@@ -122,8 +122,25 @@ std::vector<int> HeadlinePage::WriteOrder() const
 
 void HeadlinePage::OnTypeChanged()
 {
-    UpdateData(true);
+    if (!UpdateData(true))
+        TakeChoice(kHeadlineType);
     ApplyRules();
+    // The outline names the headline by its type at once; the node takes the name (and the
+    // type) when the page writes back.
+    if (TreeItem *item = ctx.doc.ItemOf(node))
+        ctx.doc.Tree().SetLabel(item, Label());
+}
+
+std::string HeadlinePage::Label() const
+{
+    switch (Value<long long>(kHeadlineType)) {
+    case ObjectHeadline::TypeText:
+        return ObjectHeadline::TextLabel(Value<std::string>(kHeadlineText));
+    case ObjectHeadline::TypeImage:
+        return "Image: " + CompactPath(Value<std::string>(kHeadlineImage), 30);
+    default:
+        return "Line";
+    }
 }
 
 void HeadlinePage::ApplyRules()
@@ -154,22 +171,13 @@ void HeadlinePage::ApplyRules()
 void HeadlinePage::DeriveValues()
 {
     auto &headline = static_cast<ObjectHeadline &>(*node);
-    switch (Value<long long>(kHeadlineType)) {
-    case ObjectHeadline::TypeText: {
-        // A headline from a feed keeps its label, which marks it for the next import to replace,
-        // until its text is edited: then it is the user's own.
-        const std::string text = Value<std::string>(kHeadlineText);
-        if (!FeedHeadlines::IsFromFeed(headline) || text != headline.text)
-            headline.name = ObjectHeadline::TextLabel(text);
-        break;
-    }
-    case ObjectHeadline::TypeImage:
-        headline.name = "Image: " + CompactPath(Value<std::string>(kHeadlineImage), 30);
-        break;
-    default:
-        headline.name = "Line";
-        break;
-    }
+    // A headline from a feed keeps its label, which marks it for the next import to replace,
+    // until its text is edited: then it is the user's own.
+    if (Value<long long>(kHeadlineType) == ObjectHeadline::TypeText
+        && FeedHeadlines::IsFromFeed(headline)
+        && Value<std::string>(kHeadlineText) == headline.text)
+        return;
+    headline.name = Label();
 }
 
 void HeadlinePage::OnSelectImage()

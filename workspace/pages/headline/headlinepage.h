@@ -19,6 +19,8 @@ protected:
 
 private:
     void OnTypeChanged();
+    // The outline's label for the headline the page's values describe.
+    std::string Label() const;
     void OnSelectImage();
 };
 

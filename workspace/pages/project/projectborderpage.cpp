@@ -86,7 +86,7 @@ ProjectBorderPage::ProjectBorderPage(const PageContext &context, QWidget *parent
     Add({kBorderBotLabel, ControlKind::Label, "&Bottom:"});
     Add(PageControl{kBorderBotColor, ControlKind::Color}.Bind(
         Field(&ObjectProject::borderBotColor)));
-    Add({0, ControlKind::Label, "&Frame Size:"});
+    Add({0, ControlKind::Label, "Frame Si&ze:"});
     Add(PageControl{kBorderFrameSize, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::frameSize))
             .Range(0, 10)
@@ -117,6 +117,17 @@ void ProjectBorderPage::ApplyRules()
     for (int id : {kBorderTopColor, kBorderMidColor, kBorderBotColor, kBorderTopLabel,
                    kBorderMidLabel, kBorderBotLabel})
         SetShown(id, !automatic);
+}
+
+void ProjectBorderPage::AdjustShownValues(std::map<int, PageValue> &values) const
+{
+    // As DeriveValues: colours derived for the page are never written over automatic ones.
+    const auto automatic = std::get_if<long long>(&values[kBorderAutomatic]);
+    if (!automatic || *automatic == 0 || Project().borderAuto == 0)
+        return;
+    values[kBorderTopColor] = static_cast<long long>(Project().borderTopColor);
+    values[kBorderMidColor] = static_cast<long long>(Project().borderMidColor);
+    values[kBorderBotColor] = static_cast<long long>(Project().borderBotColor);
 }
 
 void ProjectBorderPage::DeriveValues()

@@ -15,6 +15,7 @@ public:
 protected:
     void ApplyRules() override;
     void DeriveValues() override;
+    void AdjustShownValues(std::map<int, PageValue> &values) const override;
 };
 
 } // namespace tickora

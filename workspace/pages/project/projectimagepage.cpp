@@ -44,7 +44,7 @@ void ProjectImagePage::AddImage(const Layout &l)
     Add({0, ControlKind::Label, "Vertical Alignment:"});
     Add(PageControl{l.alignYIds[0], ControlKind::Radio}
             .Radios({l.alignYIds[0], l.alignYIds[1], l.alignYIds[2]},
-                    {"T&op", "C&enter", "&Bottom"})
+                    {"T&op", "Ce&nter", "&Bottom"})
             .Bind(Field(l.alignY)));
     Add({0, ControlKind::Label, "Offset &X:"});
     Add(OffsetEdit(l.offsetX, l.offX));

@@ -19,7 +19,7 @@ ProjectOutputPage::ProjectOutputPage(const PageContext &context, QWidget *parent
         [this] { OnDetails(); }));
     Add(PageControl{kOutputTokenize, ControlKind::Check, "&Tokenize/Compress"}.Bind(
         Field(&ObjectProject::tokenize)));
-    Add(PageControl{kOutputExportAll, ControlKind::Check, "&Export All Tokens"}.Bind(
+    Add(PageControl{kOutputExportAll, ControlKind::Check, "E&xport All Tokens"}.Bind(
         Field(&ObjectProject::exportAllTokens)));
     Add({0, ControlKind::Label, "Refresh R&ate (seconds):"});
     Add(PageControl{kOutputRefresh, ControlKind::IntEdit}

@@ -23,7 +23,7 @@ ProjectPage::ProjectPage(const PageContext &context, QWidget *parent)
             .Bind(Field(&ObjectProject::width))
             .Range(2, 1000)
             .Spin());
-    Add({0, ControlKind::Label, "H&eight:"});
+    Add({0, ControlKind::Label, "Heigh&t:"});
     Add(PageControl{kProjectHeight, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::height))
             .Range(2, 1000)
@@ -40,12 +40,12 @@ ProjectPage::ProjectPage(const PageContext &context, QWidget *parent)
             .Bind(Field(&ObjectProject::randomCount))
             .Range(1, 1000)
             .Spin());
-    Add({0, ControlKind::Label, "&Horizontal Margin:"});
+    Add({0, ControlKind::Label, "Hori&zontal Margin:"});
     Add(PageControl{kProjectHMargin, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::hMargin))
             .Range(0, 100)
             .Spin());
-    Add({0, ControlKind::Label, "&Vertical Margin:"});
+    Add({0, ControlKind::Label, "Verti&cal Margin:"});
     Add(PageControl{kProjectVMargin, ControlKind::IntEdit}
             .Bind(Field(&ObjectProject::vMargin))
             .Range(0, 100)
@@ -86,6 +86,14 @@ void ProjectPage::ApplyRules()
 {
     SetShown(kProjectHighlightColor, Value<long long>(kProjectHighlight) != 0);
     SetEnabled(kProjectRandomCount, Value<long long>(kProjectRandom) != 0);
+}
+
+void ProjectPage::AdjustShownValues(std::map<int, PageValue> &values) const
+{
+    // An empty identifier is refused at write-back.
+    if (auto it = values.find(kProjectIdentifier); it != values.end()
+        && std::get_if<std::string>(&it->second) && std::get<std::string>(it->second).empty())
+        values.erase(it);
 }
 
 void ProjectPage::DeriveValues()
