@@ -1,5 +1,6 @@
 #include "content/objectevent.h"
 
+#include "content/nodekinds.h"
 #include "core/application.h"
 #include "core/archive.h"
 #include "core/document.h"

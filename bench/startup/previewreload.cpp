@@ -5,6 +5,7 @@
 // run it under Xvfb (bench/startup.sh does).
 #include "content/app.h"
 #include "content/doc.h"
+#include "content/nodekinds.h"
 #include "content/objectproject.h"
 #include "core/headlessplatform.h"
 #include "core/pathutils.h"

@@ -2,6 +2,7 @@
 // headline's tab view) in a small and a large project; the two should differ by little.
 #include "content/app.h"
 #include "content/doc.h"
+#include "content/nodekinds.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"

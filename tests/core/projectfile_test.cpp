@@ -1,6 +1,7 @@
 // The project file: framing, byte-exact round trips of every node kind, the version rule of the
 // project's field 29, saving through a temporary file, and damaged files that must fail with a
 // reason instead of crashing, hanging or allocating without bound.
+#include "content/nodekinds.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "core/archivereader.h"

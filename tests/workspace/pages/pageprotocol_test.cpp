@@ -2,6 +2,7 @@
 // keeps the selection and is reported once, tabs are remembered.
 #include "workspace/framefixture.h"
 
+#include "content/nodekinds.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "resources/ids/commandids.h"
