@@ -2,7 +2,7 @@
 // or put the segment on the clipboard.
 #include "content/doc.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/dynamictext.h"
 #include "content/objectproject.h"
 #include "core/paramemitter.h"

@@ -2,7 +2,7 @@
 // the Preview folder and showing it inside the designer or in the external browser.
 #include "content/doc.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/infowindow.h"
 #include "core/platform.h"
 #include "core/replacefile.h"

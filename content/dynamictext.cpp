@@ -1,7 +1,7 @@
 // The Dynamic menu's tokens and the configurable-name statements.
 #include "content/dynamictext.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/paramemitter.h"
 #include "resources/ids/dynamictextids.h"
 

@@ -1,6 +1,6 @@
 #include "workspace/designer.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/pathutils.h"
 #include "qtplatform/qsettingsstore.h"

@@ -1,7 +1,7 @@
 // The command table, one run of a command, and the services commands share.
 #include "app/cli/cli.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/archivewriter.h"
 #include "core/replacefile.h"

@@ -3,7 +3,7 @@
 // shows the ticker with the change, in the real embedded browser, for a project of 100
 // headlines. Also the time to the reloaded page's load end. The browser needs a display with GL:
 // run it under Xvfb (bench/startup.sh does).
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "content/nodekinds.h"
 #include "content/objectproject.h"

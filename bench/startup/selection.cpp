@@ -1,6 +1,6 @@
 // Selecting a headline in the designer (commit of the open pages, label refresh, building the
 // headline's tab view) in a small and a large project; the two should differ by little.
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "content/nodekinds.h"
 #include "core/headlessplatform.h"

@@ -1,6 +1,6 @@
 // Settings of the application object: defaults, the registry's case rule, the exact set of
 // values written at exit, the window placement text, and what exit deletes.
-#include "content/app.h"
+#include "content/application.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/messageids.h"

@@ -1,6 +1,6 @@
 // The tool's and the designer's settings store on QSettings: the registry's case rule for value
 // names on an INI file whose keys are case-sensitive, and the application's settings through it.
-#include "content/app.h"
+#include "content/application.h"
 #include "core/headlessplatform.h"
 #include "qtplatform/qsettingsstore.h"
 

@@ -3,7 +3,7 @@
 // way the designer starts them (action kinds registered, keyword tables built) and holding a
 // blank project.
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"

@@ -3,7 +3,7 @@
 // project (the project node and one headline), shown offscreen without the embedded browser
 // unless a derived fixture asks for it.
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"

@@ -1,6 +1,6 @@
 #include "workspace/dialogs/aboutdialog.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/aboutdialogids.h"
 #include "resources/ids/windowids.h"

@@ -1,6 +1,6 @@
 #include "workspace/frame/designerwindow.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "qtplatform/textcodec.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/livepreview.h"

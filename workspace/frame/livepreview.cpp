@@ -1,6 +1,6 @@
 #include "workspace/frame/livepreview.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/pages/propertypage.h"

@@ -1,6 +1,6 @@
 #include "workspace/frame/mainwindow.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/document.h"
 #include "core/platform.h"

@@ -2,7 +2,7 @@
 // clicks, status tips), the help output it implements, and the preview and publishing hooks.
 #include "workspace/frame/mainwindow.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/document.h"
 #include "core/platform.h"

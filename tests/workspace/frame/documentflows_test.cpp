@@ -1,6 +1,6 @@
 // The File commands without a window: the question before a modified project is replaced, the
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"

@@ -1,6 +1,6 @@
 // The help rules on a recording output: what goes to the status line, the tooltip and the
 // Info/Preview window, and when the help page is left alone.
-#include "content/app.h"
+#include "content/application.h"
 #include "core/settingsstore.h"
 #include "resources/ids/fontpageids.h"
 #include "resources/ids/headlinepageids.h"

@@ -1,6 +1,6 @@
 #include "workspace/dialogs/options/browserpage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/platform.h"
 #include "resources/ids/browserpageids.h"
 

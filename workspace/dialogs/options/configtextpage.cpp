@@ -1,6 +1,6 @@
 #include "workspace/dialogs/options/configtextpage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/configtextpageids.h"
 

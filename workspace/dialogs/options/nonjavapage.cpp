@@ -1,6 +1,6 @@
 #include "workspace/dialogs/options/nonjavapage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "resources/ids/nonjavapageids.h"
 
 #include <QGridLayout>

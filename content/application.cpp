@@ -1,6 +1,6 @@
 // The product's application object: the headline applet's settings and the start-up and
 // shutdown steps that need no window.
-#include "content/app.h"
+#include "content/application.h"
 
 #include "core/pathutils.h"
 #include "core/platform.h"
