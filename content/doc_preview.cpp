@@ -44,7 +44,7 @@ bool Doc::AppletFilesInstalled()
 
 void Doc::PreviewPage()
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     const std::string folder = app.PreviewFolder();
     if (!PreviewFolderReady(folder))
         return;
@@ -71,7 +71,7 @@ void Doc::PreviewPage()
 
 void Doc::ExternalPreview()
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     app.CommitPages();
     const std::string folder = app.PreviewFolder();
     if (!PreviewFolderReady(folder) || !AppletFilesInstalled())
@@ -88,7 +88,7 @@ void Doc::ExternalPreview()
 
 bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     const std::string folder = app.PreviewFolder();
     std::vector<std::string> resources;
     GetResourceList(resources);

@@ -64,7 +64,7 @@ std::string DynamicTextToken(int command)
     return {};
 }
 
-std::string WriteConfigText(App &app, bool tokenize)
+std::string WriteConfigText(Application &app, bool tokenize)
 {
     std::string out;
     for (int i = 0; i < 7; ++i) {

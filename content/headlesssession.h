@@ -15,7 +15,7 @@ namespace tickora {
 struct HeadlessSession {
     HeadlessPlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     std::unique_ptr<Doc> doc;
 
     HeadlessSession()

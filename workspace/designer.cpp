@@ -139,7 +139,7 @@ int RunDesigner(int argc, char **argv)
     QtPlatform platform;
     QSettingsStore settings;
     SetProgramFolder(platform.ProgramFolder());
-    App app(platform, settings);
+    Application app(platform, settings);
     if (!app.InitInstance())
         return 1;
     Doc doc(app);

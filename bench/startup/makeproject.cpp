@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     }
     tickora::HeadlessPlatform platform;
     tickora::MemorySettingsStore settings;
-    tickora::App app(platform, settings);
+    tickora::Application app(platform, settings);
     app.InitInstance();
     tickora::Doc doc(app);
     doc.OnNewDocument();

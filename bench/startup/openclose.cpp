@@ -26,7 +26,7 @@ void OpenAndClose(benchmark::State &state, bool close)
 {
     HeadlessPlatform platform;
     MemorySettingsStore settings;
-    App app(platform, settings);
+    Application app(platform, settings);
     app.InitInstance();
     Doc doc(app);
     doc.OnNewDocument();

@@ -84,7 +84,7 @@ void ChangeToReloadedTicker(benchmark::State &state)
     SetProgramFolder(platform.programFolder);
     InfoPane::SetModulePath(QStringLiteral(TICKORA_BROWSER_MODULE));
     MemorySettingsStore settings;
-    App app(platform, settings);
+    Application app(platform, settings);
     app.InitInstance();
     Doc doc(app);
     doc.OnNewDocument();

@@ -22,7 +22,7 @@ void SelectHeadline(benchmark::State &state)
 {
     HeadlessPlatform platform;
     MemorySettingsStore settings;
-    App app(platform, settings);
+    Application app(platform, settings);
     app.InitInstance();
     Doc doc(app);
     doc.OnNewDocument();

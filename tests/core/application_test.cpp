@@ -39,7 +39,7 @@ protected:
     }
     HeadlessPlatform platform;
     MemorySettingsStore store;
-    App app{platform, store};
+    Application app{platform, store};
 };
 
 TEST_F(PageProtocolTest, WithoutDocumentOrPagesEverythingCommits)

@@ -85,7 +85,7 @@ protected:
 
     RecordingPlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     Doc doc{app};
     fs::path dir;
 };

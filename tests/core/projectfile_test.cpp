@@ -344,8 +344,8 @@ TEST_F(ProjectFileTest, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne)
 
     // A page that refuses its values stops the save before anything is written.
     struct RefusingPage : DocumentView {
-        App &app;
-        explicit RefusingPage(App &a) : app(a) {}
+        Application &app;
+        explicit RefusingPage(Application &a) : app(a) {}
         void OnUpdate(int hint) override
         {
             if (hint == HINT_COMMIT)

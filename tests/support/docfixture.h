@@ -25,7 +25,7 @@ struct AppDoc {
 
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     Doc doc{app};
 };
 
@@ -33,7 +33,7 @@ class DocFixture : public ::testing::Test
 {
 protected:
     FakePlatform &platform() { return env.platform; }
-    App &app() { return env.app; }
+    Application &app() { return env.app; }
     Doc &doc() { return env.doc; }
     ItemTree &tree() { return env.doc.Tree(); }
     TreeItem *root() { return env.doc.Tree().RootItem(); }

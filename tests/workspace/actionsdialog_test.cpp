@@ -61,7 +61,7 @@ protected:
 
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
 };
 
 TEST_F(ActionsDialogTest, ListsEveryKindInOrderWithItsImageAndAllInView)

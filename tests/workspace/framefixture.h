@@ -161,7 +161,7 @@ protected:
     bool withBrowser = false;
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     Doc doc{app};
     std::unique_ptr<DesignerWindow> frame;
 };

@@ -17,7 +17,7 @@
 
 namespace tickora {
 
-AboutDialog::AboutDialog(const App &app, HelpSystem &help, QWidget *parent)
+AboutDialog::AboutDialog(const Application &app, HelpSystem &help, QWidget *parent)
     : QDialog(parent), help(help)
 {
     setObjectName(QString::number(kAboutDialog));

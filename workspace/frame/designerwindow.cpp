@@ -16,7 +16,7 @@
 
 namespace tickora {
 
-DesignerWindow::DesignerWindow(App &app, Document &doc, Platform &platform,
+DesignerWindow::DesignerWindow(Application &app, Document &doc, Platform &platform,
                                const FrameOptions &options)
     : MainWindow(app, doc, platform, options, 300)
 {

@@ -9,7 +9,8 @@ class DesignerWindow : public MainWindow
 {
     Q_OBJECT
 public:
-    DesignerWindow(App &app, Document &doc, Platform &platform, const FrameOptions &options);
+    DesignerWindow(Application &app, Document &doc, Platform &platform,
+                   const FrameOptions &options);
 
     PropertiesPane *Properties() const override { return properties; }
     void ShowSelectedNode();

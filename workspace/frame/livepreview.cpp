@@ -11,7 +11,7 @@
 
 namespace tickora {
 
-LivePreview::LivePreview(App &app, Doc &doc, InfoPane &info, QObject *parent)
+LivePreview::LivePreview(Application &app, Doc &doc, InfoPane &info, QObject *parent)
     : QObject(parent), app(app), doc(doc), info(info), timer(new QTimer(this))
 {
     timer->setSingleShot(true);

@@ -144,8 +144,8 @@ public:
 
 } // namespace
 
-MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameOptions &options,
-                       int pictureNumber)
+MainWindow::MainWindow(Application &app, Document &doc, Platform &platform,
+                       const FrameOptions &options, int pictureNumber)
     : app(app), doc(doc), platform(platform), options(options)
 {
     InitWorkspaceResources();
@@ -153,7 +153,7 @@ MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameO
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     help = std::make_unique<HelpSystem>(app, *this, options.helpFolder);
     tracker = new ActiveViewTracker(this);
-    flows = std::make_unique<DocumentFlows>(doc, platform, app.productName);
+    flows = std::make_unique<DocumentFlows>(doc, app, platform, app.productName);
     flows->changed = [this] {
         UpdateTitle();
         RebuildRecentMenu();

@@ -26,7 +26,7 @@ namespace tickora {
 class ActiveViewTracker;
 class ToolbarManager;
 struct ToolbarLayout;
-class App;
+class Application;
 class CommandRouter;
 class DocumentFlows;
 class HelpSystem;
@@ -53,7 +53,7 @@ class MainWindow : public QMainWindow, public HelpOutput
 {
     Q_OBJECT
 public:
-    MainWindow(App &app, Document &doc, Platform &platform, const FrameOptions &options,
+    MainWindow(Application &app, Document &doc, Platform &platform, const FrameOptions &options,
                int pictureNumber = -1);
     ~MainWindow() override;
 
@@ -140,7 +140,7 @@ protected:
     void CreateToolbars();
     void RebuildRecentMenu();
 
-    App &app;
+    Application &app;
     Document &doc;
     Platform &platform;
     FrameOptions options;

@@ -40,7 +40,7 @@ protected:
 
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     RecordingOutput out;
     std::string folder = TICKORA_SOURCE_DIR "/help/";
     HelpSystem help{app, out, folder};

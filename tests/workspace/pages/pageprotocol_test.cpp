@@ -160,7 +160,7 @@ TEST_F(PageProtocol, HeadlineEditReachesNodeLabelAndSavedFile)
 
     FakePlatform otherPlatform;
     MemorySettingsStore otherSettings;
-    App otherApp(otherPlatform, otherSettings);
+    Application otherApp(otherPlatform, otherSettings);
     otherApp.InitInstance();
     Doc reread(otherApp);
     std::string error;
