@@ -26,6 +26,8 @@ class DocumentHost
 {
 public:
     virtual ~DocumentHost() = default;
+    DocumentHost(const DocumentHost &) = delete;
+    DocumentHost &operator=(const DocumentHost &) = delete;
 
     virtual Platform &GetPlatform() const = 0;
     virtual KeywordTable &Keywords() = 0;
@@ -41,8 +43,6 @@ public:
 
 protected:
     DocumentHost() = default;
-    DocumentHost(const DocumentHost &) = delete;
-    DocumentHost &operator=(const DocumentHost &) = delete;
 };
 
 } // namespace tickora
