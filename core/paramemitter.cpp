@@ -74,10 +74,40 @@ void AppendEscapedChar(std::string &out, char c)
     }
 }
 
+// Whether a character of a script text needs more than a plain copy (an escape of its own, or,
+// for a backslash, a look at what follows).
+struct SpecialChars {
+    bool table[256] = {};
+    constexpr SpecialChars()
+    {
+        for (unsigned char c : {'\n', '\r', '"', '\'', '\\'})
+            table[c] = true;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr SpecialChars isSpecial;
+
+// The length of the run of plain characters at text[i, n).
+std::size_t PlainRun(const char *text, std::size_t i, std::size_t n)
+{
+    std::size_t end = i;
+    while (end < n && !isSpecial(text[end]))
+        ++end;
+    return end - i;
+}
+
 void AppendEscaped(std::string &out, const std::string &text)
 {
-    for (char c : text)
-        AppendEscapedChar(out, c);
+    // Runs of plain characters are copied whole: a headline is mostly plain text.
+    const char *const data = text.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t run = PlainRun(data, i, n);
+        out.append(data + i, run);
+        i += run;
+        if (i < n)
+            AppendEscapedChar(out, data[i++]);
+    }
 }
 
 // The escapes above, and a backslash written "\x5c" where the reader would otherwise take it for
@@ -88,6 +118,11 @@ void AppendQuotedEscaped(std::string &out, const std::string &text)
 {
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t run = PlainRun(text.data(), i, n);
+        out.append(text.data() + i, run);
+        i += run;
+        if (i == n)
+            break;
         const char c = text[i];
         if (c != '\\') {
             AppendEscapedChar(out, c);
