@@ -17,7 +17,13 @@ TreeItem *const ItemTree::Last = lastMarker;
 
 const ItemList &TreeItem::Siblings() const
 {
-    return parent ? parent->children : owner->topLevel;
+    return parent ? parent->Children() : owner->topLevel;
+}
+
+const ItemList &TreeItem::Children() const
+{
+    static const ItemList none;
+    return children ? *children : none;
 }
 
 int TreeItem::Row() const
@@ -27,17 +33,17 @@ int TreeItem::Row() const
 
 TreeItem *TreeItem::FirstChild() const
 {
-    return children.Front();
+    return Children().Front();
 }
 
 TreeItem *TreeItem::LastChild() const
 {
-    return children.Back();
+    return Children().Back();
 }
 
 TreeItem *TreeItem::Child(int r) const
 {
-    return children.At(r);
+    return Children().At(r);
 }
 
 TreeItem *TreeItem::NextSibling() const
@@ -76,12 +82,16 @@ TreeItem *ItemTree::TopLevelItem(int r) const
 
 ItemList &ItemTree::SiblingsOf(TreeItem *parent)
 {
-    return parent ? parent->children : topLevel;
+    if (!parent)
+        return topLevel;
+    if (!parent->children)
+        parent->children = std::make_unique<ItemList>();
+    return *parent->children;
 }
 
 const ItemList &ItemTree::SiblingsOf(const TreeItem *parent) const
 {
-    return parent ? parent->children : topLevel;
+    return parent ? parent->Children() : topLevel;
 }
 
 TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
@@ -142,8 +152,10 @@ void ItemTree::Destroy(std::vector<TreeItem *> pending)
     while (!pending.empty()) {
         TreeItem *current = pending.back();
         pending.pop_back();
-        std::vector<TreeItem *> children = current->children.TakeAll();
-        pending.insert(pending.end(), children.begin(), children.end());
+        if (current->children) {
+            std::vector<TreeItem *> children = current->children->TakeAll();
+            pending.insert(pending.end(), children.begin(), children.end());
+        }
         delete current;
     }
 }

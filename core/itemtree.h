@@ -23,7 +23,7 @@ public:
     TreeItem *LastChild() const;
     TreeItem *NextSibling() const;
     TreeItem *PrevSibling() const;
-    int ChildCount() const { return children.Size(); }
+    int ChildCount() const { return children ? children->Size() : 0; }
     TreeItem *Child(int row) const;
     int Row() const; // position among its siblings
 
@@ -38,9 +38,11 @@ private:
     friend class ItemTree;
     friend class ItemList;
     const ItemList &Siblings() const;
+    const ItemList &Children() const;
     ItemTree *owner = nullptr;
     TreeItem *parent = nullptr;
-    ItemList children;              // owned; the tree frees them
+    // Owned; the tree frees them. Made with the first child: most items never have one.
+    std::unique_ptr<ItemList> children;
     ItemListChunk *chunk = nullptr; // where this item sits among its siblings
     mutable int indexInChunk = 0;   // cached; checked on every use
     std::string label;

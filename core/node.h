@@ -81,7 +81,6 @@ public:
     const NodeCapabilities &Capabilities() const;
 
     std::string name;
-    std::string secondText;
     std::int32_t bitmapId = -1;
     std::int32_t typeCode = 0;
 
