@@ -26,6 +26,21 @@ const ItemList &TreeItem::Children() const
     return children ? *children : none;
 }
 
+TreeItem::~TreeItem()
+{
+    // The node goes with the item: nothing to keep.
+    if (node && !ownLabel)
+        node->name.shownBy = nullptr;
+}
+
+const std::string &TreeItem::Label() const
+{
+    static const std::string none;
+    if (ownLabel)
+        return *ownLabel;
+    return node ? node->name.str() : none;
+}
+
 int TreeItem::Row() const
 {
     return Siblings().RowOf(this);
@@ -109,10 +124,11 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
     auto *item = new TreeItem;
     item->owner = this;
     item->parent = parent;
-    item->label = label;
+    item->ownLabel = std::make_unique<std::string>(label);
     item->image = image;
     item->selectedImage = image;
     item->node = std::move(node);
+    FollowName(item);
 
     for (ItemTreeObserver *o : observers)
         o->ItemAboutToBeInserted(parent, r);
@@ -170,22 +186,49 @@ void ItemTree::Clear()
         o->Cleared();
 }
 
+void ItemTree::KeepLabel(TreeItem *item)
+{
+    if (item->ownLabel || !item->node)
+        return;
+    item->ownLabel = std::make_unique<std::string>(item->node->name.str());
+    item->node->name.shownBy = nullptr;
+}
+
+void ItemTree::FollowName(TreeItem *item)
+{
+    Node *node = item->node.get();
+    if (item->ownLabel && node && !node->name.shownBy && *item->ownLabel == node->name.str()) {
+        item->ownLabel.reset();
+        node->name.shownBy = item;
+    }
+}
+
 std::unique_ptr<Node> ItemTree::TakeNode(TreeItem *item)
 {
-    return item ? std::move(item->node) : nullptr;
+    if (!item)
+        return nullptr;
+    KeepLabel(item);
+    return std::move(item->node);
 }
 
 void ItemTree::SetNode(TreeItem *item, std::unique_ptr<Node> node)
 {
-    if (item)
-        item->node = std::move(node);
+    if (!item)
+        return;
+    KeepLabel(item);
+    item->node = std::move(node);
+    FollowName(item);
 }
 
 void ItemTree::SetLabel(TreeItem *item, const std::string &label)
 {
-    if (!item || item->label == label)
+    if (!item || item->Label() == label)
         return;
-    item->label = label;
+    auto copy = std::make_unique<std::string>(label);
+    if (!item->ownLabel && item->node)
+        item->node->name.shownBy = nullptr;
+    item->ownLabel = std::move(copy);
+    FollowName(item);
     for (ItemTreeObserver *o : observers)
         o->ItemChanged(item);
 }
