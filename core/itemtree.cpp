@@ -124,11 +124,14 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
     auto *item = new TreeItem;
     item->owner = this;
     item->parent = parent;
-    item->ownLabel = std::make_unique<std::string>(label);
     item->image = image;
     item->selectedImage = image;
     item->node = std::move(node);
-    FollowName(item);
+    // The label is the node's name, unless it differs (or another item already shows it).
+    if (item->node && !item->node->name.shownBy && label == item->node->name.str())
+        item->node->name.shownBy = item;
+    else
+        item->ownLabel = std::make_unique<std::string>(label);
 
     for (ItemTreeObserver *o : observers)
         o->ItemAboutToBeInserted(parent, r);
