@@ -20,10 +20,15 @@ const ItemList &TreeItem::Siblings() const
     return parent ? parent->Children() : owner->topLevel;
 }
 
+namespace {
+// The children of every item that has none; at namespace scope, so that asking for it is not a
+// guarded static's check on every step through a large tree.
+const ItemList noChildren;
+} // namespace
+
 const ItemList &TreeItem::Children() const
 {
-    static const ItemList none;
-    return children ? *children : none;
+    return children ? *children : noChildren;
 }
 
 TreeItem::~TreeItem()
