@@ -64,9 +64,14 @@ private:
     }
     void PutBytes(const char *data, std::size_t n)
     {
-        if (n)
+        if (sink && n >= kPiece)
+            PutLarge(data, n);
+        else if (n)
             std::memcpy(Grow(n), data, n);
     }
+    // Hands a text of a piece or more to the sink as it is, after what is held: copied into the
+    // buffer first, a huge text would be in memory twice.
+    void PutLarge(const char *data, std::size_t n);
 
     static constexpr std::size_t kPiece = std::size_t(1) << 20;
     std::vector<std::uint8_t> bytes;

@@ -86,6 +86,8 @@ TEST(ArchiveTest, SinkGetsTheSameBytesInPiecesAndARefusalSticks)
     EXPECT_EQ(pieces, whole.Bytes());
     EXPECT_GT(calls, 2);
     EXPECT_TRUE(streamed.Bytes().empty());
+    // The huge text went to the sink as it was, never into the writer's own buffer as well.
+    EXPECT_LT(streamed.Bytes().capacity(), std::size_t(2) << 20);
 
     int refusedCalls = 0;
     ArchiveWriter refused([&](const std::uint8_t *, std::size_t) {
