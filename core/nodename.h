@@ -23,7 +23,12 @@ public:
     NodeName(const char *text) : text(text) {}
     // A copy is a plain name: no item shows it.
     NodeName(const NodeName &other) : text(other.text) {}
-    NodeName &operator=(const NodeName &other) { return *this = other.text; }
+    NodeName &operator=(const NodeName &other)
+    {
+        if (this != &other)
+            *this = other.text;
+        return *this;
+    }
     ~NodeName();
 
     NodeName &operator=(std::string value)

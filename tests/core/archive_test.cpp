@@ -229,8 +229,8 @@ TEST(ArchiveTest, AReaderOverASourceReadsAsOneOverAllTheBytes)
         const Bytes text = wide(units);
         bytes.insert(bytes.end(), text.begin(), text.end());
     }
-    const std::size_t fields = std::size(lengths) * 2 + 3;
-    auto readAll = [fields](ArchiveReader &r) {
+    constexpr std::size_t fields = std::size(lengths) * 2 + 3;
+    auto readAll = [](ArchiveReader &r) {
         std::vector<std::string> out;
         for (std::size_t i = 0; i < fields; ++i) {
             if (i < fields - 3 && i % 2 == 0)
