@@ -102,11 +102,13 @@ void AppendEscaped(std::string &out, const std::string &text)
     const char *const data = text.data();
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
+        if (isSpecial(data[i])) {
+            AppendEscapedChar(out, data[i++]);
+            continue;
+        }
         const std::size_t run = PlainRun(data, i, n);
         out.append(data + i, run);
         i += run;
-        if (i < n)
-            AppendEscapedChar(out, data[i++]);
     }
 }
 
@@ -118,12 +120,14 @@ void AppendQuotedEscaped(std::string &out, const std::string &text)
 {
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t run = PlainRun(text.data(), i, n);
-        out.append(text.data() + i, run);
-        i += run;
-        if (i == n)
-            break;
         const char c = text[i];
+        if (!isSpecial(c)) {
+            // Up to the next character that needs a look; the loop steps past it.
+            const std::size_t run = PlainRun(text.data(), i, n);
+            out.append(text.data() + i, run);
+            i += run - 1;
+            continue;
+        }
         if (c != '\\') {
             AppendEscapedChar(out, c);
             continue;
