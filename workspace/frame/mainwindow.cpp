@@ -144,8 +144,7 @@ public:
 
 } // namespace
 
-MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameOptions &options,
-                       int pictureNumber)
+MainWindow::MainWindow(App &app, Doc &doc, Platform &platform, const FrameOptions &options)
     : app(app), doc(doc), platform(platform), options(options)
 {
     InitWorkspaceResources();
@@ -176,7 +175,7 @@ MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameO
     outline->SetTracker(tracker);
     outline->runCommand = [this](int id) { OnCommand(id); };
 
-    info = new InfoPane(pictureNumber, options.browser, this);
+    info = new InfoPane(300, options.browser, this);
     if (options.holdBrowser)
         info->HoldBrowser();
     info->setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -185,8 +184,7 @@ MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameO
     CreateMenus();
     RegisterCommands();
     app.infoWindow = this;
-    if (auto *product = dynamic_cast<Doc *>(&doc))
-        live = new LivePreview(app, *product, *info, this);
+    live = new LivePreview(app, doc, *info, this);
     // A project is never closed or replaced under a preview that would show it.
     flows->beforeReplace = [this] { StopPreview(); };
 
@@ -201,6 +199,37 @@ MainWindow::MainWindow(App &app, Document &doc, Platform &platform, const FrameO
 
     RebuildRecentMenu();
     UpdateTitle();
+
+    CreateProperties();
+    // The default layout includes the Properties pane; the saved one may move it.
+    FinishCreation();
+    // Show the node the document selected before the pane existed (held back by the program
+    // until the window has been painted once).
+    if (!options.holdBrowser)
+        ShowSelectedNode();
+}
+
+void MainWindow::CreateProperties()
+{
+    PageContext context{app, doc, platform, *help, tracker};
+    properties = new PropertiesPane(context, this);
+    properties->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::BottomDockWidgetArea, properties);
+    resizeDocks({properties}, {200}, Qt::Vertical);
+    outline->SetProperties(properties);
+    // What the pages hold and have not written back yet: the live preview shows it, and Undo
+    // takes it back first.
+    const auto pages = [this] { return properties->Pages(); };
+    live->openPages = pages;
+    connect(properties, &PropertiesPane::PageEdited, live, &LivePreview::OnChanged);
+    history->pendingChange = [pages] {
+        for (PropertyPage *page : pages()) {
+            const std::string change = page->PendingChange();
+            if (!change.empty())
+                return ToQString(change);
+        }
+        return QString();
+    };
 }
 
 MainWindow::~MainWindow()
@@ -424,8 +453,7 @@ void MainWindow::RegisterCommands()
     r.Add(ID_FILE_SAVE, [this] { flows->FileSave(); });
     r.Add(ID_FILE_SAVE_AS, [this] { flows->FileSaveAs(); });
     r.Add(ID_FILE_IMPORT_FEED, [this] {
-        if (auto *product = dynamic_cast<Doc *>(&doc))
-            ImportHeadlinesFromFeed(app, *product, platform, this);
+        ImportHeadlinesFromFeed(app, doc, platform, this);
         UpdateCommandUI();
     });
     r.AddRange(

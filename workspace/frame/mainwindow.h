@@ -1,6 +1,7 @@
 #pragma once
 // The designer's main window: the outline in the middle, the Info/Preview pane at the right,
-// the two toolbars, the status line, the menus and accelerators. It wires these to the command
+// the Properties pane at the bottom, the two toolbars, the status line, the menus and
+// accelerators. It wires these to the command
 // router (which command goes where, and whether it is enabled) and to the document flows (the
 // File commands). The frame also keeps the window placement and the toolbar layout, context
 // help, dropped files, and implements the help output.
@@ -33,7 +34,7 @@ class HelpSystem;
 class LivePreview;
 class UndoHistory;
 class Platform;
-class Document;
+class Doc;
 class OutlineView;
 class InfoPane;
 class PropertiesPane;
@@ -42,7 +43,7 @@ struct FrameOptions {
     // False: behave as on a system without the embedded web-browser component.
     bool browser = true;
     // The program's start: the browser is made only when InfoPane::StartBrowser() is called,
-    // and the selected node's properties wait for DesignerWindow::ShowSelectedNode(), so that
+    // and the selected node's properties wait for MainWindow::ShowSelectedNode(), so that
     // neither delays the first sight of the window.
     bool holdBrowser = false;
     // The folder holding the help pages ("<program folder>/Help").
@@ -53,8 +54,7 @@ class MainWindow : public QMainWindow, public HelpOutput
 {
     Q_OBJECT
 public:
-    MainWindow(App &app, Document &doc, Platform &platform, const FrameOptions &options,
-               int pictureNumber = -1);
+    MainWindow(App &app, Doc &doc, Platform &platform, const FrameOptions &options);
     ~MainWindow() override;
 
     // --- commands ---
@@ -92,7 +92,13 @@ public:
 
     // --- panes ---
     InfoPane *Info() const { return info; }
-    virtual PropertiesPane *Properties() const { return nullptr; }
+    PropertiesPane *Properties() const { return properties; }
+    // Shows the node the document selected (held back by the program's start, see
+    // FrameOptions::holdBrowser).
+    void ShowSelectedNode();
+    // Gives the Properties pane the height its page needs, as far as the window has room
+    // beside a usable outline; never makes the pane lower.
+    void FitProperties();
     OutlineView *Outline() const { return outline; }
     HelpSystem &Help() const { return *help; }
     // The project's edit history (Undo and Redo).
@@ -124,6 +130,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,6 +138,7 @@ protected:
     // The last steps of creation, once every pane exists: keep the default layout for Reset,
     // restore the saved one, and hide the Info/Preview pane when it has no browser.
     void FinishCreation();
+    void CreateProperties();
     void EnterContextHelp();
     bool HandleContextHelpClick(QObject *watched);
 
@@ -141,7 +149,7 @@ protected:
     void RebuildRecentMenu();
 
     App &app;
-    Document &doc;
+    Doc &doc;
     Platform &platform;
     FrameOptions options;
     std::unique_ptr<HelpSystem> help;
@@ -152,6 +160,7 @@ protected:
     UndoHistory *history = nullptr;
     OutlineView *outline = nullptr;
     InfoPane *info = nullptr;
+    PropertiesPane *properties = nullptr;
     ToolbarManager *toolbars = nullptr;
     QToolBar *editBar = nullptr;
     QToolBar *projectBar = nullptr;

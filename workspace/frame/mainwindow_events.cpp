@@ -44,6 +44,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -157,6 +158,36 @@ void MainWindow::ResetToolbars()
             layout.bars.push_back(bar);
     layout.resetPlaces = true;
     ApplyToolbars(layout);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // A window made taller gives the pane what its page needs; the outline takes the rest.
+    if (event->oldSize().isValid() && event->size().height() > event->oldSize().height())
+        QTimer::singleShot(0, this, &MainWindow::FitProperties);
+}
+
+void MainWindow::FitProperties()
+{
+    if (!properties || properties->isHidden() || properties->isFloating())
+        return;
+    const Qt::DockWidgetArea area = dockWidgetArea(properties);
+    if (area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea)
+        return;
+    constexpr int kOutlineKeeps = 120;
+    const int room = properties->height() + centralWidget()->height() - kOutlineKeeps;
+    const int target = std::min(properties->HeightWanted(), room);
+    if (target > properties->height())
+        resizeDocks({properties}, {target}, Qt::Vertical);
+}
+
+void MainWindow::ShowSelectedNode()
+{
+    if (TreeItem *selected = doc.Tree().Selected())
+        outline->OnSelectionChanged(selected);
+    if (firstStart)
+        FitProperties();
 }
 
 // --- closing and dropped files ---------------------------------------------------------------
@@ -358,8 +389,7 @@ void MainWindow::PreviewInternally()
 
 void MainWindow::PreviewExternally()
 {
-    if (auto *product = dynamic_cast<Doc *>(&doc))
-        product->ExternalPreview();
+    doc.ExternalPreview();
     if (live)
         live->Cancel();
 }
