@@ -8,8 +8,8 @@
 #include "resources/stringtable.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/commandline.h"
-#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/documentflows.h"
+#include "workspace/frame/mainwindow.h"
 #include "workspace/frame/splashwindow.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/qtplatform.h"
@@ -151,7 +151,7 @@ int RunDesigner(int argc, char **argv)
     options.browser = browser;
     options.holdBrowser = true;
     options.helpFolder = platform.ProgramFolder() + "Help";
-    DesignerWindow frame(app, doc, platform, options);
+    MainWindow frame(app, doc, platform, options);
     platform.SetWindow(&frame);
     platform.SetHelp(&frame.Help());
     if (!projectFile.isEmpty()) {
