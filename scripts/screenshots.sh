@@ -51,13 +51,11 @@ sleep 1
 xdotool windowsize --sync "$window" 1100 700 || true
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# A new project's placeholder headline goes (Edit > Delete); then the project is selected and
-# Generate > Preview Internally shows the ticker, all as a user would do it.
+# A new project's placeholder headline goes (the Delete key in the outline); then the project is
+# selected and Generate > Preview Internally shows the ticker, all as a user would do it.
 xdotool mousemove $((X + 120)) $((Y + 72)) click 1
 sleep 0.5
-xdotool key alt+e
-sleep 0.5
-xdotool key Down Return
+xdotool key Delete
 sleep 1
 xdotool mousemove $((X + 120)) $((Y + 54)) click 1
 sleep 0.5

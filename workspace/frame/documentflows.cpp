@@ -152,7 +152,8 @@ bool DocumentFlows::OpenRecentFile(const std::string &path)
 {
     if (!app.CommitPages())
         return false;
-    const std::string file = path; // copied: `path` may be an entry, and opening reorders them
+    // Copied: `path` may be one of the entries, and opening reorders them.
+    const std::string file = path; // NOLINT(performance-unnecessary-copy-initialization)
     const OpenResult result = Open(file);
     if (result == OpenResult::Failed) {
         const auto gone = std::remove(recentFiles.begin(), recentFiles.end(), file);

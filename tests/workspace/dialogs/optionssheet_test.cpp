@@ -338,7 +338,7 @@ TEST_F(Options, DraggingACommandOntoAToolbarOfTheWindowPutsItThere)
     }
 
     // Let go on the sheet's own list of the chosen toolbar's buttons: at the end of it.
-    OnNextDialog([this](QDialog *sheet) {
+    OnNextDialog([](QDialog *sheet) {
         Find<QTabWidget>(sheet, "tabs")->setCurrentIndex(1);
         Find<QComboBox>(sheet, "toolbar")->setCurrentIndex(0);
         Find<QListWidget>(sheet, "categories")->setCurrentRow(1);
