@@ -12,6 +12,7 @@
 #include "workspace/dialogs/startupdialog.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/commandrouter.h"
+#include "workspace/frame/compacttoolbuttonstyle.h"
 #include "workspace/frame/contexthelp.h"
 #include "workspace/frame/documentflows.h"
 #include "workspace/frame/feedimportflow.h"
@@ -39,11 +40,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyleOptionToolButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -53,24 +52,6 @@
 namespace tickora {
 
 namespace {
-
-// Toolbar buttons hug their images, as the toolkit's do: with the style's usual padding the two
-// default toolbars of large buttons no longer fit side by side in the window's first width,
-// and the last buttons vanish behind the overflow arrow.
-class CompactToolButtonStyle : public QProxyStyle
-{
-public:
-    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
-                           const QWidget *widget) const override
-    {
-        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_ToolButton) {
-            if (auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option))
-                result = result.boundedTo(button->iconSize + QSize(6, 6));
-        }
-        return result;
-    }
-};
 
 // Whether `w` is an edit box (a number box's or an editable combo box's edit field counted)
 // with nothing of its own left to undo (`undo`) or redo.
