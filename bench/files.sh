@@ -10,18 +10,20 @@
 # bound: peak <= 2.5 x file + floor for --convert/--export-page on many nodes, <= 2 x (file +
 # output) + floor on a huge text, <= 2 x file + floor for --dump; --export-page >= 100 MB/s of
 # page, --convert >= 200 MB/s of file.
-# Usage: [RUNS=N] [HUGE_MB=M] bash bench/files.sh [BUILD_DIR]   (time is the median of N runs,
-# 3 unless given; take more on a busy machine)
+# Usage: [RUNS=N] [HUGE_MB=M] [CLI=PROGRAM] bash bench/files.sh [BUILD_DIR]   (time is the
+# median of N runs, 3 unless given; take more on a busy machine. CLI measures another
+# tickora-cli, such as a copy kept from before a change, on the same projects.)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build=${1:-$here/build}
 cmake --build "$build" --target tickora-cli tickora_make_big_project >/dev/null
-cli="$build/tickora-cli"
+cli="${CLI:-$build/tickora-cli}"
 make="$build/bench/tickora_make_big_project"
 [ -x /usr/bin/time ] || { echo "needs GNU time (apt-get install time)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "measuring $cli"
 
 "$make" headlines "$work/h10k.tkr" 10000
 "$make" headlines "$work/h100k.tkr" 100000

@@ -31,11 +31,13 @@ public:
     // "Text: " and the text on one line, the label of a text headline.
     static std::string TextLabel(const std::string &text);
 
+    // The fields in the order that leaves no gaps between them (a large project holds
+    // hundreds of thousands of headlines); Serialize gives the file's order.
     std::int32_t alignment = 0;
     Color color = 0x000000;
     std::int32_t block = 1;
-    std::string image;
     std::int32_t type = TypeText;
+    std::string image;
     std::string text; // "Enter headline here..." in a new headline
     std::string status;
     std::string url;
@@ -45,10 +47,10 @@ public:
     std::int32_t italic = 0;
     std::int32_t fontSize = 11;
     std::int32_t useExpiryDate = 0;
-    OleDate expiryDate;
     std::int32_t useCommenceDate = 0;
-    OleDate commenceDate;
     std::array<std::int32_t, 7> days = {1, 1, 1, 1, 1, 1, 1}; // Sunday first
+    OleDate expiryDate;
+    OleDate commenceDate;
 };
 
 } // namespace tickora

@@ -5,6 +5,7 @@
 // wide (UTF-16LE) form. A reader never reads past its bytes and never allocates more than the
 // bytes left warrant: the first failure sticks and every later read yields a default.
 
+#include "core/nodename.h"
 #include "core/types.h"
 
 #include <cstdint>
@@ -32,6 +33,13 @@ public:
     virtual void Colour(const char *key, Color &value) = 0;
     virtual void String(const char *key, std::string &value) = 0;
     virtual void Date(const char *key, OleDate &value) = 0;
+    // A node's name: read into like any text, but only a read changes it (see NodeName).
+    void String(const char *key, NodeName &value)
+    {
+        if (IsLoading())
+            value.Changing();
+        String(key, value.text);
+    }
 
     // False once a read ran past the end or met malformed data; the message says why.
     bool Ok() const { return error.empty(); }

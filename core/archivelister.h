@@ -27,6 +27,7 @@ public:
 
     void Int(const char *key, std::int32_t &value) override;
     void Colour(const char *key, Color &value) override;
+    using Archive::String; // a node's name too
     void String(const char *key, std::string &value) override;
     void Date(const char *key, OleDate &value) override;
 

@@ -1,5 +1,6 @@
 #include "core/archivereader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tickora {
@@ -71,8 +72,14 @@ void AppendUtf8FromUtf16(std::string &out, const std::uint8_t *p, std::size_t un
     }
 }
 
+namespace {
+// The window of a reader that reads from a source: large enough that refilling it costs little
+// next to the reading of what it holds, small beside any file worth streaming.
+constexpr std::size_t kWindowBytes = std::size_t(256) << 10;
+} // namespace
+
 ArchiveReader::ArchiveReader(const std::uint8_t *d, std::size_t n)
-    : Archive(Mode::Loading), data(d), size(d ? n : 0)
+    : Archive(Mode::Loading), data(d), size(d ? n : 0), total(size)
 {
 }
 
@@ -81,13 +88,64 @@ ArchiveReader::ArchiveReader(const std::vector<std::uint8_t> &bytes)
 {
 }
 
-bool ArchiveReader::NeedFailed(const char *what)
+ArchiveReader::ArchiveReader(Source s, std::size_t n)
+    : Archive(Mode::Loading), data(nullptr), size(0), total(n), source(std::move(s))
+{
+    if (!source)
+        total = 0;
+    window.resize(std::min(total, kWindowBytes));
+    data = window.data();
+}
+
+bool ArchiveReader::NeedMore(std::size_t n, const char *what)
 {
     if (!Ok())
         return false;
-    Fail(std::string("the file ends inside ") + what + " at byte " + std::to_string(pos));
+    if (source && n <= window.size() && n <= Remaining() && Refill(n))
+        return true;
+    Fail(std::string("the file ends inside ") + what + " at byte " + std::to_string(Position()));
+    offset = total - size;
     pos = size;
     return false;
+}
+
+bool ArchiveReader::Refill(std::size_t n)
+{
+    const std::size_t have = size - pos;
+    if (have > 0 && pos > 0)
+        std::memmove(window.data(), window.data() + pos, have);
+    offset += pos;
+    pos = 0;
+    size = have;
+    while (size < n) {
+        const std::size_t want = std::min(window.size() - size, total - (offset + size));
+        const std::size_t got = want > 0 ? source(window.data() + size, want) : 0;
+        if (got == 0)
+            return false;
+        size += got;
+    }
+    return true;
+}
+
+bool ArchiveReader::ReadBytes(std::uint8_t *out, std::size_t count)
+{
+    const std::size_t atHand = std::min(count, size - pos);
+    if (atHand > 0)
+        std::memcpy(out, data + pos, atHand);
+    pos += atHand;
+    if (atHand == count)
+        return true;
+    // The window is used up: what follows goes straight from the source into `out`.
+    offset += size;
+    pos = size = 0;
+    for (std::size_t done = atHand; done < count;) {
+        const std::size_t got = source ? source(out + done, count - done) : 0;
+        if (got == 0)
+            return false;
+        done += got;
+        offset += got;
+    }
+    return true;
 }
 
 std::int32_t ArchiveReader::ReadInt()
@@ -173,7 +231,8 @@ bool ArchiveReader::ReadText(std::size_t &length, bool &wide)
     const std::uint64_t byteCount = wide ? n * 2 : n;
     if (byteCount > Remaining()) {
         Fail("a text of " + std::to_string(n) + (wide ? " characters" : " bytes")
-             + " runs past the end of the file at byte " + std::to_string(pos));
+             + " runs past the end of the file at byte " + std::to_string(Position()));
+        offset = total - size;
         pos = size;
         return false;
     }
@@ -188,6 +247,19 @@ const std::size_t kInlineCapacity = std::string().capacity();
 
 void ArchiveReader::TakeText(std::string &out, std::size_t length, bool wide)
 {
+    const std::size_t bytes = wide ? 2 * length : length;
+    if (bytes > size - pos) {
+        // Only a reader with a source gets here (ReadText checked the length against the
+        // whole): a text that fits the window is brought into it, a longer one is read past it.
+        const bool read = bytes <= window.size() ? Refill(bytes) : TakeLongText(out, length, wide);
+        if (!read) {
+            Fail("the file ends inside a text at byte " + std::to_string(Position()));
+            offset = total - size;
+            pos = size;
+        }
+        if (!read || bytes > window.size())
+            return;
+    }
     if (wide) {
         out.clear();
         // The exact room: a text of many megabytes would otherwise grow by doubling, holding
@@ -203,6 +275,26 @@ void ArchiveReader::TakeText(std::string &out, std::size_t length, bool wide)
         out.assign(reinterpret_cast<const char *>(data + pos), length);
         pos += length;
     }
+}
+
+bool ArchiveReader::TakeLongText(std::string &out, std::size_t length, bool wide)
+{
+    // Read whole before `out` changes, so a read that fails leaves it as it was.
+    if (!wide) {
+        std::string text(length, '\0');
+        if (!ReadBytes(reinterpret_cast<std::uint8_t *>(text.data()), length))
+            return false;
+        out.swap(text);
+        return true;
+    }
+    std::vector<std::uint8_t> units(2 * length);
+    if (!ReadBytes(units.data(), units.size()))
+        return false;
+    out.clear();
+    out.shrink_to_fit();
+    out.reserve(Utf8LengthOfUtf16(units.data(), length));
+    AppendUtf8FromUtf16(out, units.data(), length);
+    return true;
 }
 
 } // namespace tickora

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,27 +19,41 @@ public:
     // The bytes are not copied: they must outlive the reader.
     ArchiveReader(const std::uint8_t *data, std::size_t size);
     explicit ArchiveReader(const std::vector<std::uint8_t> &bytes);
+    // Reads `size` bytes from `source` as they are needed, through a window of its own, so a
+    // file is never held in memory whole: `source` fills up to the count of bytes it is given
+    // and returns how many it filled (0 at the end or on an error). A source that ends early
+    // fails the read as bytes missing from the end would.
+    using Source = std::function<std::size_t(std::uint8_t *, std::size_t)>;
+    ArchiveReader(Source source, std::size_t size);
 
     void Int(const char *key, std::int32_t &value) override;
     void Colour(const char *key, Color &value) override;
+    using Archive::String; // a node's name too
     void String(const char *key, std::string &value) override;
     void Date(const char *key, OleDate &value) override;
 
     std::int32_t ReadInt();
     std::string ReadString();
 
-    std::size_t Remaining() const { return size - pos; }
-    std::size_t Position() const { return pos; }
+    std::size_t Remaining() const { return total - (offset + pos); }
+    std::size_t Position() const { return offset + pos; }
 
 private:
-    // The common case (enough bytes left) stays inline; the failure path is out of line.
+    // The common case (enough bytes at hand) stays inline; refilling the window and the failure
+    // path are out of line.
     bool Need(std::size_t n, const char *what)
     {
         if (Ok() && n <= size - pos)
             return true;
-        return NeedFailed(what);
+        return NeedMore(n, what);
     }
-    bool NeedFailed(const char *what);
+    bool NeedMore(std::size_t n, const char *what);
+    // Moves the unread bytes to the front of the window and reads until `n` are at hand (n at
+    // most the window's size); false when the source ends first.
+    bool Refill(std::size_t n);
+    // Reads `count` bytes straight from the unread part (the window's bytes first, then the
+    // source) into `out`; false when the source ends first.
+    bool ReadBytes(std::uint8_t *out, std::size_t count);
     std::uint16_t GetU16()
     {
         const std::uint16_t v = static_cast<std::uint16_t>(data[pos] | (data[pos + 1] << 8));
@@ -59,10 +74,16 @@ private:
     bool ReadText(std::size_t &length, bool &wide);
     // The text whose prefix ReadText just read, into `out`.
     void TakeText(std::string &out, std::size_t length, bool wide);
+    // TakeText's way for a text longer than the window.
+    bool TakeLongText(std::string &out, std::size_t length, bool wide);
 
-    const std::uint8_t *data;
-    std::size_t size;
-    std::size_t pos = 0;
+    const std::uint8_t *data; // the bytes at hand: all of them, or the window
+    std::size_t size;         // how many bytes `data` holds
+    std::size_t pos = 0;      // the next byte of `data`
+    std::size_t offset = 0;   // where `data` begins in the whole
+    std::size_t total;        // the size of the whole
+    Source source;            // empty when `data` holds the whole
+    std::vector<std::uint8_t> window;
 };
 
 // How many bytes AppendUtf8FromUtf16 appends for the same text.

@@ -20,6 +20,13 @@ void ArchiveWriter::Drain()
     bytes.clear();
 }
 
+void ArchiveWriter::PutLarge(const char *data, std::size_t n)
+{
+    Drain();
+    if (Ok() && !sink(reinterpret_cast<const std::uint8_t *>(data), n))
+        Fail("the file could not be written");
+}
+
 bool ArchiveWriter::Finish()
 {
     if (sink && !bytes.empty())

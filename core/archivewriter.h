@@ -23,6 +23,7 @@ public:
 
     void Int(const char *key, std::int32_t &value) override;
     void Colour(const char *key, Color &value) override;
+    using Archive::String; // a node's name too
     void String(const char *key, std::string &value) override;
     void Date(const char *key, OleDate &value) override;
 
@@ -63,9 +64,14 @@ private:
     }
     void PutBytes(const char *data, std::size_t n)
     {
-        if (n)
+        if (sink && n >= kPiece)
+            PutLarge(data, n);
+        else if (n)
             std::memcpy(Grow(n), data, n);
     }
+    // Hands a text of a piece or more to the sink as it is, after what is held: copied into the
+    // buffer first, a huge text would be in memory twice.
+    void PutLarge(const char *data, std::size_t n);
 
     static constexpr std::size_t kPiece = std::size_t(1) << 20;
     std::vector<std::uint8_t> bytes;

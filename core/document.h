@@ -20,6 +20,7 @@
 namespace tickora {
 
 class Archive;
+class ArchiveReader;
 class ArchiveWriter;
 class Platform;
 class TextSink;
@@ -64,6 +65,10 @@ public:
     // Reads a whole project file into `bytes`: refuses what is no plain file, a file over the
     // size cap, and one whose first bytes cannot begin a project (before reading the rest).
     static bool ReadProjectFile(const std::string &path, std::vector<std::uint8_t> &bytes,
+                                std::string *error);
+    // Opens a project file for reading with the checks of ReadProjectFile, which judge its
+    // first bytes; `in` is left at its start and `size` holds its size.
+    static bool OpenProjectFile(const std::string &path, std::ifstream &in, std::size_t &size,
                                 std::string *error);
     // Judges the first bytes of a file of `fileSize` bytes: false (with `error`) when they cannot
     // begin a project file, so that such a file need not be read whole.
@@ -262,6 +267,10 @@ protected:
                    const std::string &text);
 
 private:
+    // LoadFromBytes's work on a reader of the whole file (bytes in memory, or a file read as it
+    // goes).
+    bool LoadFrom(ArchiveReader &ar, std::string *error);
+
     struct ReadingFileScope {
         explicit ReadingFileScope(Document &d) : doc(d) { doc.readingFile = true; }
         ~ReadingFileScope() { doc.readingFile = false; }

@@ -132,22 +132,81 @@ bool Document::OnOpenDocument(const std::string &path, std::string *error)
         OnNewDocument();
         return false;
     };
-    std::vector<std::uint8_t> bytes;
+    std::ifstream in;
+    std::size_t size = 0;
     std::string reason;
-    if (!ReadProjectFile(path, bytes, &reason))
+    if (!OpenProjectFile(path, in, size, &reason))
         return fail(reason);
+    // The file is read as the nodes are, never held whole: a large project would otherwise need
+    // its file's size again in memory while it loads.
+    bool unreadable = false;
     try {
-        if (!LoadFromBytes(bytes, &reason))
-            return fail(reason);
+        ArchiveReader ar(
+            [&in, &unreadable](std::uint8_t *data, std::size_t count) {
+                in.read(reinterpret_cast<char *>(data), static_cast<std::streamsize>(count));
+                const auto got = static_cast<std::size_t>(in.gcount());
+                if (got == 0)
+                    unreadable = true;
+                return got;
+            },
+            size);
+        if (!LoadFrom(ar, &reason))
+            return fail(unreadable ? LoadString(kMsgOpenFailed) + " The file could not be read."
+                                   : reason);
     } catch (const std::bad_alloc &) {
         // Whatever was read goes, so the blank project and the message have memory to use.
-        std::vector<std::uint8_t>().swap(bytes);
         DeleteContents();
         return fail(LoadString(kMsgOpenFailed)
                     + " There is not enough memory to open this project.");
     }
     pathName = path;
     modified = false;
+    return true;
+}
+
+bool Document::OpenProjectFile(const std::string &path, std::ifstream &in, std::size_t &size,
+                               std::string *error)
+{
+    auto fail = [&](const std::string &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // Only a plain file can hold a project: opening a named pipe would wait for a writer for
+    // ever, and a folder or a device has no size to read.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels)
+        return fail(LoadString(kMsgOpenFailed) + " The symbolic links in this path form a loop.");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return fail(LoadString(kMsgOpenFailed) + " This is not a file.");
+    in.open(path, std::ios::binary);
+    if (!in) {
+        if (errno == ELOOP)
+            return fail(LoadString(kMsgOpenFailed)
+                        + " The symbolic links in this path form a loop.");
+        return fail(LoadString(kMsgOpenFailed) + " " + std::strerror(errno));
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length < 0 || !in)
+        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
+    if (length > std::streamoff(kMaxFileBytes))
+        return fail(LoadString(kMsgUnexpectedFormat)
+                    + " The file is too large to be a project file.");
+    size = static_cast<std::size_t>(length);
+    // The header first: a file that is no project (zeros, junk) is refused before the rest of
+    // it is read.
+    std::vector<std::uint8_t> head(std::min(size, kHeadBytes));
+    in.read(reinterpret_cast<char *>(head.data()), static_cast<std::streamsize>(head.size()));
+    if (in.gcount() != static_cast<std::streamsize>(head.size()))
+        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
+    if (!CheckHeader(head, size, error))
+        return false;
+    in.seekg(0, std::ios::beg);
+    if (!in)
+        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
     return true;
 }
 
@@ -160,43 +219,15 @@ bool Document::ReadProjectFile(const std::string &path, std::vector<std::uint8_t
         std::vector<std::uint8_t>().swap(bytes);
         return false;
     };
-    // Only a plain file can hold a project: opening a named pipe would wait for a writer for
-    // ever, and a folder or a device has no size to read.
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (ec == std::errc::too_many_symbolic_link_levels)
-        return fail(LoadString(kMsgOpenFailed) + " The symbolic links in this path form a loop.");
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return fail(LoadString(kMsgOpenFailed) + " This is not a file.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == ELOOP)
-            return fail(LoadString(kMsgOpenFailed)
-                        + " The symbolic links in this path form a loop.");
-        return fail(LoadString(kMsgOpenFailed) + " " + std::strerror(errno));
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in)
-        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
-    if (size > std::streamoff(kMaxFileBytes))
-        return fail(LoadString(kMsgUnexpectedFormat)
-                    + " The file is too large to be a project file.");
-    // The header first: a file that is no project (zeros, junk) is refused before the rest of
-    // it is read.
-    bytes.assign(static_cast<std::size_t>(std::min<std::streamoff>(size, kHeadBytes)), 0);
-    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ifstream in;
+    std::size_t size = 0;
     std::string reason;
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
-        return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
-    if (!CheckHeader(bytes, static_cast<std::size_t>(size), &reason))
+    if (!OpenProjectFile(path, in, size, &reason))
         return fail(reason);
     try {
-        const std::size_t head = bytes.size();
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char *>(bytes.data() + head), size - std::streamoff(head));
-        if (in.gcount() != size - std::streamoff(head))
+        bytes.resize(size);
+        in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(size));
+        if (in.gcount() != static_cast<std::streamsize>(size))
             return fail(LoadString(kMsgOpenFailed) + " The file could not be read.");
     } catch (const std::bad_alloc &) {
         return fail(LoadString(kMsgOpenFailed)
@@ -289,6 +320,12 @@ bool Document::CheckHeader(const std::vector<std::uint8_t> &head, std::size_t fi
 
 bool Document::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string *error)
 {
+    ArchiveReader ar(bytes);
+    return LoadFrom(ar, error);
+}
+
+bool Document::LoadFrom(ArchiveReader &ar, std::string *error)
+{
     DeleteContents();
     app.RefreshPages();
     modified = false;
@@ -307,10 +344,10 @@ bool Document::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string
             std::string("The file is damaged or is not a Tickora project. Details: reading ") + what
             + ": " + why + ".");
     };
-    if (bytes.empty())
+    const std::size_t fileBytes = ar.Remaining();
+    if (fileBytes == 0)
         return fail("The file is empty.");
 
-    ArchiveReader ar(bytes);
     std::string version;
     std::string build;
     const Header header = ReadHeader(ar, version, build);
@@ -320,7 +357,7 @@ bool Document::LoadFromBytes(const std::vector<std::uint8_t> &bytes, std::string
         return fail(kNotAProject);
     fileVersion = std::move(version);
     fileBuild = std::move(build);
-    nodeBudget = NodeBudgetFor(bytes.size());
+    nodeBudget = NodeBudgetFor(fileBytes);
     nodesCharged = 0;
     struct BudgetScope {
         Document &doc;

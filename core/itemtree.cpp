@@ -17,7 +17,33 @@ TreeItem *const ItemTree::Last = lastMarker;
 
 const ItemList &TreeItem::Siblings() const
 {
-    return parent ? parent->children : owner->topLevel;
+    return parent ? parent->Children() : owner->topLevel;
+}
+
+namespace {
+// The children of every item that has none; at namespace scope, so that asking for it is not a
+// guarded static's check on every step through a large tree.
+const ItemList noChildren;
+} // namespace
+
+const ItemList &TreeItem::Children() const
+{
+    return children ? *children : noChildren;
+}
+
+TreeItem::~TreeItem()
+{
+    // The node goes with the item: nothing to keep.
+    if (node && !ownLabel)
+        node->name.shownBy = nullptr;
+}
+
+const std::string &TreeItem::Label() const
+{
+    static const std::string none;
+    if (ownLabel)
+        return *ownLabel;
+    return node ? node->name.str() : none;
 }
 
 int TreeItem::Row() const
@@ -27,17 +53,17 @@ int TreeItem::Row() const
 
 TreeItem *TreeItem::FirstChild() const
 {
-    return children.Front();
+    return Children().Front();
 }
 
 TreeItem *TreeItem::LastChild() const
 {
-    return children.Back();
+    return Children().Back();
 }
 
 TreeItem *TreeItem::Child(int r) const
 {
-    return children.At(r);
+    return Children().At(r);
 }
 
 TreeItem *TreeItem::NextSibling() const
@@ -76,12 +102,16 @@ TreeItem *ItemTree::TopLevelItem(int r) const
 
 ItemList &ItemTree::SiblingsOf(TreeItem *parent)
 {
-    return parent ? parent->children : topLevel;
+    if (!parent)
+        return topLevel;
+    if (!parent->children)
+        parent->children = std::make_unique<ItemList>();
+    return *parent->children;
 }
 
 const ItemList &ItemTree::SiblingsOf(const TreeItem *parent) const
 {
-    return parent ? parent->children : topLevel;
+    return parent ? parent->Children() : topLevel;
 }
 
 TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
@@ -99,10 +129,14 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
     auto *item = new TreeItem;
     item->owner = this;
     item->parent = parent;
-    item->label = label;
     item->image = image;
     item->selectedImage = image;
     item->node = std::move(node);
+    // The label is the node's name, unless it differs (or another item already shows it).
+    if (item->node && !item->node->name.shownBy && label == item->node->name.str())
+        item->node->name.shownBy = item;
+    else
+        item->ownLabel = std::make_unique<std::string>(label);
 
     for (ItemTreeObserver *o : observers)
         o->ItemAboutToBeInserted(parent, r);
@@ -142,8 +176,10 @@ void ItemTree::Destroy(std::vector<TreeItem *> pending)
     while (!pending.empty()) {
         TreeItem *current = pending.back();
         pending.pop_back();
-        std::vector<TreeItem *> children = current->children.TakeAll();
-        pending.insert(pending.end(), children.begin(), children.end());
+        if (current->children) {
+            std::vector<TreeItem *> children = current->children->TakeAll();
+            pending.insert(pending.end(), children.begin(), children.end());
+        }
         delete current;
     }
 }
@@ -158,22 +194,49 @@ void ItemTree::Clear()
         o->Cleared();
 }
 
+void ItemTree::KeepLabel(TreeItem *item)
+{
+    if (item->ownLabel || !item->node)
+        return;
+    item->ownLabel = std::make_unique<std::string>(item->node->name.str());
+    item->node->name.shownBy = nullptr;
+}
+
+void ItemTree::FollowName(TreeItem *item)
+{
+    Node *node = item->node.get();
+    if (item->ownLabel && node && !node->name.shownBy && *item->ownLabel == node->name.str()) {
+        item->ownLabel.reset();
+        node->name.shownBy = item;
+    }
+}
+
 std::unique_ptr<Node> ItemTree::TakeNode(TreeItem *item)
 {
-    return item ? std::move(item->node) : nullptr;
+    if (!item)
+        return nullptr;
+    KeepLabel(item);
+    return std::move(item->node);
 }
 
 void ItemTree::SetNode(TreeItem *item, std::unique_ptr<Node> node)
 {
-    if (item)
-        item->node = std::move(node);
+    if (!item)
+        return;
+    KeepLabel(item);
+    item->node = std::move(node);
+    FollowName(item);
 }
 
 void ItemTree::SetLabel(TreeItem *item, const std::string &label)
 {
-    if (!item || item->label == label)
+    if (!item || item->Label() == label)
         return;
-    item->label = label;
+    auto copy = std::make_unique<std::string>(label);
+    if (!item->ownLabel && item->node)
+        item->node->name.shownBy = nullptr;
+    item->ownLabel = std::move(copy);
+    FollowName(item);
     for (ItemTreeObserver *o : observers)
         o->ItemChanged(item);
 }

@@ -18,16 +18,23 @@ class ItemTree;
 class TreeItem : public ArenaObject
 {
 public:
+    TreeItem() = default;
+    ~TreeItem();
+    TreeItem(const TreeItem &) = delete;
+    TreeItem &operator=(const TreeItem &) = delete;
+
     TreeItem *Parent() const { return parent; } // nullptr for top-level items
     TreeItem *FirstChild() const;
     TreeItem *LastChild() const;
     TreeItem *NextSibling() const;
     TreeItem *PrevSibling() const;
-    int ChildCount() const { return children.Size(); }
+    int ChildCount() const { return children ? children->Size() : 0; }
     TreeItem *Child(int row) const;
     int Row() const; // position among its siblings
 
-    const std::string &Label() const { return label; }
+    // The node's name, unless the item was given a label of its own or kept what it showed
+    // when the name changed.
+    const std::string &Label() const;
     int Image() const { return image; }
     int SelectedImage() const { return selectedImage; }
     unsigned State() const { return state; }
@@ -38,12 +45,16 @@ private:
     friend class ItemTree;
     friend class ItemList;
     const ItemList &Siblings() const;
+    const ItemList &Children() const;
     ItemTree *owner = nullptr;
     TreeItem *parent = nullptr;
-    ItemList children;              // owned; the tree frees them
+    // Owned; the tree frees them. Made with the first child: most items never have one.
+    std::unique_ptr<ItemList> children;
     ItemListChunk *chunk = nullptr; // where this item sits among its siblings
     mutable int indexInChunk = 0;   // cached; checked on every use
-    std::string label;
+    // Null while the label is the node's name (see NodeName), which is how a tree read from a
+    // file holds every text once.
+    std::unique_ptr<std::string> ownLabel;
     int image = 0;
     int selectedImage = 0;
     unsigned state = 0;
@@ -106,6 +117,11 @@ public:
 
 private:
     friend class TreeItem;
+    friend class NodeName;
+    // The item takes a copy of the name it shows, before the name changes or the node leaves.
+    static void KeepLabel(TreeItem *item);
+    // The item shows its node's name from now on when that is what it shows.
+    static void FollowName(TreeItem *item);
     ItemList &SiblingsOf(TreeItem *parent);
     const ItemList &SiblingsOf(const TreeItem *parent) const;
     static void Destroy(std::vector<TreeItem *> items);

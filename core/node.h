@@ -3,6 +3,7 @@
 // and nesting of nodes is held by the document's item tree, whose items own the nodes.
 
 #include "core/nodearena.h"
+#include "core/nodename.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,8 +81,7 @@ public:
     // The capabilities of the node's kind; a kind not registered has the defaults.
     const NodeCapabilities &Capabilities() const;
 
-    std::string name;
-    std::string secondText;
+    NodeName name;
     std::int32_t bitmapId = -1;
     std::int32_t typeCode = 0;
 

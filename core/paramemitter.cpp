@@ -74,10 +74,42 @@ void AppendEscapedChar(std::string &out, char c)
     }
 }
 
+// Whether a character of a script text needs more than a plain copy (an escape of its own, or,
+// for a backslash, a look at what follows).
+struct SpecialChars {
+    bool table[256] = {};
+    constexpr SpecialChars()
+    {
+        for (unsigned char c : {'\n', '\r', '"', '\'', '\\'})
+            table[c] = true;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr SpecialChars isSpecial;
+
+// The length of the run of plain characters at text[i, n).
+std::size_t PlainRun(const char *text, std::size_t i, std::size_t n)
+{
+    std::size_t end = i;
+    while (end < n && !isSpecial(text[end]))
+        ++end;
+    return end - i;
+}
+
 void AppendEscaped(std::string &out, const std::string &text)
 {
-    for (char c : text)
-        AppendEscapedChar(out, c);
+    // Runs of plain characters are copied whole: a headline is mostly plain text.
+    const char *const data = text.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        if (isSpecial(data[i])) {
+            AppendEscapedChar(out, data[i++]);
+            continue;
+        }
+        const std::size_t run = PlainRun(data, i, n);
+        out.append(data + i, run);
+        i += run;
+    }
 }
 
 // The escapes above, and a backslash written "\x5c" where the reader would otherwise take it for
@@ -89,6 +121,13 @@ void AppendQuotedEscaped(std::string &out, const std::string &text)
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
         const char c = text[i];
+        if (!isSpecial(c)) {
+            // Up to the next character that needs a look; the loop steps past it.
+            const std::size_t run = PlainRun(text.data(), i, n);
+            out.append(text.data() + i, run);
+            i += run - 1;
+            continue;
+        }
         if (c != '\\') {
             AppendEscapedChar(out, c);
             continue;

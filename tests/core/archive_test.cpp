@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -85,6 +86,8 @@ TEST(ArchiveTest, SinkGetsTheSameBytesInPiecesAndARefusalSticks)
     EXPECT_EQ(pieces, whole.Bytes());
     EXPECT_GT(calls, 2);
     EXPECT_TRUE(streamed.Bytes().empty());
+    // The huge text went to the sink as it was, never into the writer's own buffer as well.
+    EXPECT_LT(streamed.Bytes().capacity(), std::size_t(2) << 20);
 
     int refusedCalls = 0;
     ArchiveWriter refused([&](const std::uint8_t *, std::size_t) {
@@ -193,6 +196,92 @@ TEST(ArchiveTest, ReadsPastTheEndFailOnceAndLeaveFieldsAlone)
         const std::string first = r.Error();
         r.ReadInt();
         EXPECT_EQ(r.Error(), first);
+    }
+}
+
+// A reader over a source (a file read as it goes) yields what a reader over all the bytes does,
+// whatever pieces the source hands out: texts across the refills, texts longer than the reader's
+// window in both forms, and a source that ends before the size it was given.
+TEST(ArchiveTest, AReaderOverASourceReadsAsOneOverAllTheBytes)
+{
+    // Wide text of `units` units cycling through ASCII, Latin, CJK and a surrogate pair.
+    auto wide = [](std::uint32_t units) {
+        Bytes out = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF};
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(static_cast<std::uint8_t>(units >> shift));
+        const std::uint16_t cycle[] = {'a', 0xE9, 0x65E5, 0xD83D, 0xDE00};
+        for (std::uint32_t i = 0; i < units; ++i) {
+            out.push_back(static_cast<std::uint8_t>(cycle[i % 5] & 0xFF));
+            out.push_back(static_cast<std::uint8_t>(cycle[i % 5] >> 8));
+        }
+        return out;
+    };
+    ArchiveWriter w;
+    const std::size_t lengths[] = {0, 7, 300, 70000, 250000, std::size_t(3) << 20};
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        std::int32_t n = static_cast<std::int32_t>(i) - 3;
+        w.Int("n", n);
+        std::string text(lengths[i], static_cast<char>('a' + i));
+        w.String("s", text);
+    }
+    Bytes bytes = w.TakeBytes();
+    for (std::uint32_t units : {3u, 200000u, 900001u}) {
+        const Bytes text = wide(units);
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    constexpr std::size_t fields = std::size(lengths) * 2 + 3;
+    auto readAll = [](ArchiveReader &r) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < fields; ++i) {
+            if (i < fields - 3 && i % 2 == 0)
+                out.push_back(std::to_string(r.ReadInt()));
+            else
+                out.push_back(r.ReadString());
+        }
+        return out;
+    };
+    ArchiveReader whole(bytes);
+    const std::vector<std::string> expected = readAll(whole);
+    ASSERT_TRUE(whole.Ok()) << whole.Error();
+
+    for (std::size_t piece : {std::size_t(1), std::size_t(4093), std::size_t(1) << 30}) {
+        SCOPED_TRACE(piece);
+        std::size_t at = 0;
+        ArchiveReader::Source source = [&](std::uint8_t *out, std::size_t count) {
+            const std::size_t n = std::min({count, piece, bytes.size() - at});
+            std::memcpy(out, bytes.data() + at, n);
+            at += n;
+            return n;
+        };
+        ArchiveReader r(source, bytes.size());
+        EXPECT_EQ(r.Remaining(), bytes.size());
+        EXPECT_EQ(readAll(r), expected);
+        EXPECT_TRUE(r.Ok()) << r.Error();
+        EXPECT_EQ(r.Remaining(), 0u);
+        EXPECT_EQ(r.Position(), bytes.size());
+    }
+
+    // A source that ends early (a file cut short while it is read): the reader fails where the
+    // bytes stop, and the field being read keeps its value.
+    for (std::size_t cut : {std::size_t(2), bytes.size() / 2, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        std::size_t at = 0;
+        ArchiveReader r(
+            [&](std::uint8_t *out, std::size_t count) {
+                const std::size_t n = std::min(count, cut - at);
+                std::memcpy(out, bytes.data() + at, n);
+                at += n;
+                return n;
+            },
+            bytes.size());
+        std::string field = "kept";
+        while (r.Ok()) {
+            field = "kept";
+            r.String("s", field);
+        }
+        EXPECT_EQ(field, "kept");
+        EXPECT_NE(r.Error().find("ends inside"), std::string::npos) << r.Error();
+        EXPECT_EQ(r.Remaining(), 0u);
     }
 }
 

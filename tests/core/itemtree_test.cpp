@@ -1,10 +1,13 @@
 // The item tree: positions, cached rows after changes, ownership of nodes, and the order in
 // which observers hear of each change (a Qt model relies on it).
+#include "core/archivereader.h"
+#include "core/archivewriter.h"
 #include "core/itemtree.h"
 #include "core/node.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +192,63 @@ TEST_F(ItemTreeTest, TakeNodeLeavesTheItemEmptyAndSetNodeAdopts)
     EXPECT_EQ(taken->name, "a");
     tree.SetNode(root->Child(0), std::move(taken)); // replaces (destroys) b's node
     EXPECT_EQ(root->Child(0)->GetNode()->name, "a");
+}
+
+// An item shows its node's name without a copy of its own; whatever changes the name, or takes
+// the node away, the item keeps showing what it showed until it is given a label.
+TEST_F(ItemTreeTest, ALabelStaysAsShownWhenItsNameChanges)
+{
+    struct Case {
+        const char *what;
+        std::function<void(ItemTree &, TreeItem *)> change;
+    };
+    auto reading = [](Node &node) {
+        ArchiveWriter w;
+        w.WriteString("read");
+        ArchiveReader r(w.Bytes());
+        r.String("name", node.name);
+        ASSERT_TRUE(r.Ok());
+        EXPECT_EQ(node.name, "read");
+    };
+    std::unique_ptr<Node> left;
+    const Case cases[] = {
+        {"assigned", [](ItemTree &, TreeItem *item) { item->GetNode()->name = "other"; }},
+        {"cleared", [](ItemTree &, TreeItem *item) { item->GetNode()->name.clear(); }},
+        {"read from a file", [&](ItemTree &, TreeItem *item) { reading(*item->GetNode()); }},
+        {"node taken, then renamed",
+         [&](ItemTree &t, TreeItem *item) {
+             left = t.TakeNode(item);
+             left->name = "other";
+         }},
+        {"node replaced", [](ItemTree &t, TreeItem *item) { t.SetNode(item, MakeNode("new")); }},
+        {"a copy of the name changed",
+         [](ItemTree &, TreeItem *item) {
+             NodeName copy = item->GetNode()->name;
+             copy = "other";
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TreeItem *item = tree.Insert("shown", 0, root, ItemTree::Last, MakeNode("shown"));
+        c.change(tree, item);
+        EXPECT_EQ(item->Label(), "shown");
+        // Given its node's name as its label, the item follows the name again and keeps the
+        // new one through the next change.
+        if (Node *node = item->GetNode()) {
+            node->name = "again";
+            tree.SetLabel(item, node->name);
+            node->name = "later";
+            EXPECT_EQ(item->Label(), "again");
+        }
+        tree.Delete(item);
+        left.reset();
+    }
+    // A label of its own stays whatever the name does.
+    TreeItem *own = tree.Insert("own", 0, root, ItemTree::Last, MakeNode("name"));
+    own->GetNode()->name = "own";
+    EXPECT_EQ(own->Label(), "own");
+    own->GetNode()->name = "renamed";
+    EXPECT_EQ(own->Label(), "own");
 }
 
 TEST_F(ItemTreeTest, ObserversHearEveryChangeInOrder)
