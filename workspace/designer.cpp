@@ -8,8 +8,8 @@
 #include "resources/stringtable.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/commandline.h"
-#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/documentflows.h"
+#include "workspace/frame/mainwindow.h"
 #include "workspace/frame/splashwindow.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/qtplatform.h"
@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include <unistd.h>
 
@@ -87,43 +88,28 @@ bool OpenStartupDocument(Doc &doc, Platform &platform, const QString &projectFil
     }
     return true;
 }
-} // namespace
-
-int RunDesigner(int argc, char **argv)
+// Help and version need no window, so they are answered before anything needs a display; so is
+// a start without one. Empty: go on to the window.
+std::optional<int> AnswerWithoutWindow(int argc, char **argv)
 {
-    // Help and version need no window, so they are answered before anything needs a display.
     QStringList given;
     for (int i = 0; i < argc; ++i)
         given << QString::fromLocal8Bit(argv[i]);
-    switch (ReadCommandLine(given, false).outcome) {
-    case DesignerCommandLine::Outcome::Help:
+    const DesignerCommandLine::Outcome outcome = ReadCommandLine(given, false).outcome;
+    if (outcome == DesignerCommandLine::Outcome::Help)
         return PrintAndEnd(HelpText(), stdout, 0);
-    case DesignerCommandLine::Outcome::Version:
+    if (outcome == DesignerCommandLine::Outcome::Version)
         return PrintAndEnd(VersionText(), stdout, 0);
-    default:
-        break;
-    }
     if (!DisplayNamed(given))
         return PrintAndEnd(QStringLiteral("tickora: no display to open a window on (DISPLAY is not "
                                           "set); tickora-cli works without one\n"),
                            stderr, 1);
+    return std::nullopt;
+}
 
-    // The embedded browser's helper processes cannot use their sandbox when run by root.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The embedded browser, loaded later as a module, shares its GL contexts with the windows;
-    // that can only be asked for before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tickora"));
-    // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
-    QGuiApplication::setDesktopFileName(QStringLiteral("tickora"));
-
-    // What is left once Qt has taken its own options ("-platform", "-style", ...).
-    const DesignerCommandLine arguments = ReadCommandLine(QApplication::arguments(), true);
-    if (arguments.outcome == DesignerCommandLine::Outcome::Error)
-        return PrintAndEnd(
-            QStringLiteral("tickora: %1 (try tickora --help)\n").arg(arguments.error), stderr, 2);
+// The program with its window, once the application object exists and the command line is read.
+int RunWindow(QApplication &application, const DesignerCommandLine &arguments)
+{
     InitWorkspaceResources();
     const QString &projectFile = arguments.projectFile;
     const bool splash = arguments.splash && qEnvironmentVariableIsEmpty("TICKORA_STARTUP_T0");
@@ -151,7 +137,7 @@ int RunDesigner(int argc, char **argv)
     options.browser = browser;
     options.holdBrowser = true;
     options.helpFolder = platform.ProgramFolder() + "Help";
-    DesignerWindow frame(app, doc, platform, options);
+    MainWindow frame(app, doc, platform, options);
     platform.SetWindow(&frame);
     platform.SetHelp(&frame.Help());
     if (!projectFile.isEmpty()) {
@@ -182,6 +168,32 @@ int RunDesigner(int argc, char **argv)
     app.ExitInstance();
     settings.Sync();
     return result;
+}
+
+} // namespace
+
+int RunDesigner(int argc, char **argv)
+{
+    if (const std::optional<int> answered = AnswerWithoutWindow(argc, argv))
+        return *answered;
+
+    // The embedded browser's helper processes cannot use their sandbox when run by root.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The embedded browser, loaded later as a module, shares its GL contexts with the windows;
+    // that can only be asked for before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tickora"));
+    // Ties the windows to the installed desktop entry (its name and icon in docks and panels).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tickora"));
+
+    // What is left once Qt has taken its own options ("-platform", "-style", ...).
+    const DesignerCommandLine arguments = ReadCommandLine(QApplication::arguments(), true);
+    if (arguments.outcome == DesignerCommandLine::Outcome::Error)
+        return PrintAndEnd(
+            QStringLiteral("tickora: %1 (try tickora --help)\n").arg(arguments.error), stderr, 2);
+    return RunWindow(application, arguments);
 }
 
 } // namespace tickora

@@ -8,7 +8,7 @@
 #include "core/headlessplatform.h"
 #include "core/replacefile.h"
 #include "core/settingsstore.h"
-#include "workspace/frame/designerwindow.h"
+#include "workspace/frame/mainwindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -42,7 +42,7 @@ void OpenAndClose(benchmark::State &state, bool close)
     }
     FrameOptions options;
     options.browser = false;
-    DesignerWindow frame(app, doc, platform, options);
+    MainWindow frame(app, doc, platform, options);
     frame.show();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -12,8 +12,8 @@
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
 #include "workspace/browser/infopane.h"
-#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/livepreview.h"
+#include "workspace/frame/mainwindow.h"
 #include "workspace/help/helpsystem.h"
 #include "workspace/pages/colorwell.h"
 #include "workspace/pages/pagetabs.h"
@@ -96,7 +96,7 @@ void ChangeToReloadedTicker(benchmark::State &state)
 
     FrameOptions options;
     options.helpFolder = TICKORA_SOURCE_DIR "/help";
-    DesignerWindow frame(app, doc, platform, options);
+    MainWindow frame(app, doc, platform, options);
     frame.resize(1000, 700);
     frame.show();
     frame.resizeDocks({frame.Info()}, {600}, Qt::Horizontal);

@@ -6,7 +6,7 @@
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
-#include "workspace/frame/designerwindow.h"
+#include "workspace/frame/mainwindow.h"
 
 #include <QApplication>
 
@@ -34,7 +34,7 @@ void SelectHeadline(benchmark::State &state)
     }
     FrameOptions options;
     options.browser = false;
-    DesignerWindow frame(app, doc, platform, options);
+    MainWindow frame(app, doc, platform, options);
     frame.show();
     QApplication::processEvents();
     TreeItem *a = root->Child(0);

@@ -9,8 +9,8 @@
 #include "support/fakeplatform.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/frame/activeviewtracker.h"
-#include "workspace/frame/designerwindow.h"
 #include "workspace/frame/documentflows.h"
+#include "workspace/frame/mainwindow.h"
 #include "workspace/outline/outlinemodel.h"
 #include "workspace/outline/outlineview.h"
 #include "workspace/pages/headline/headlinetabs.h"
@@ -50,7 +50,7 @@ protected:
         FrameOptions options;
         options.browser = withBrowser;
         options.helpFolder = TICKORA_SOURCE_DIR "/help";
-        frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
+        frame = std::make_unique<MainWindow>(app, doc, platform, options);
         frame->show();
         // On a real display the window system is asked as well; offscreen this changes nothing.
         frame->activateWindow();
@@ -163,7 +163,7 @@ protected:
     MemorySettingsStore settings;
     Application app{platform, settings};
     Doc doc{app};
-    std::unique_ptr<DesignerWindow> frame;
+    std::unique_ptr<MainWindow> frame;
 };
 
 } // namespace tickora

@@ -85,34 +85,7 @@ FeedImportDialog::FeedImportDialog(Platform &platform, int feedHeadlines, QWidge
     preview->header()->setStretchLastSection(true);
     layout->addWidget(preview, 1);
 
-    auto *choices = new QGroupBox(QStringLiteral("Import"), this);
-    auto *form = new QFormLayout(choices);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    maxItems = Named(new QSpinBox(choices), kFeedMaxItems);
-    maxItems->setRange(0, FeedLimits().maxItems);
-    maxItems->setSpecialValueText(QStringLiteral("All"));
-    maxItems->setValue(0);
-    form->addRow(QStringLiteral("&Items at most:"), maxItems);
-    replace = Named(new QCheckBox(choices), kFeedReplace);
-    if (feedHeadlines > 0) {
-        replace->setText(
-            QStringLiteral("&Replace the %1 headline(s) of earlier imports").arg(feedHeadlines));
-        replace->setChecked(true);
-    } else {
-        replace->setText(QStringLiteral("&Replace the headlines of earlier imports"));
-    }
-    form->addRow(replace);
-    target = Named(new QComboBox(choices), kFeedTarget);
-    target->setEditable(true);
-    target->addItems({QStringLiteral("_self"), QStringLiteral("_parent"), QStringLiteral("_top"),
-                      QStringLiteral("_blank")});
-    form->addRow(QStringLiteral("Links open in &target:"), target);
-    status = Named(new QCheckBox(QStringLiteral("&Summary as the status text"), choices),
-                   kFeedStatus);
-    form->addRow(status);
-    dates = Named(new QCheckBox(QStringLiteral("&Date as the commence date"), choices), kFeedDates);
-    form->addRow(dates);
-    layout->addWidget(choices);
+    layout->addWidget(CreateChoices(feedHeadlines));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok = Named(buttons->button(QDialogButtonBox::Ok), kButtonOk);
@@ -142,6 +115,38 @@ FeedImportDialog::FeedImportDialog(Platform &platform, int feedHeadlines, QWidge
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FeedImportDialog::reject);
     UpdateState();
+}
+
+QGroupBox *FeedImportDialog::CreateChoices(int feedHeadlines)
+{
+    auto *choices = new QGroupBox(QStringLiteral("Import"), this);
+    auto *form = new QFormLayout(choices);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    maxItems = Named(new QSpinBox(choices), kFeedMaxItems);
+    maxItems->setRange(0, FeedLimits().maxItems);
+    maxItems->setSpecialValueText(QStringLiteral("All"));
+    maxItems->setValue(0);
+    form->addRow(QStringLiteral("&Items at most:"), maxItems);
+    replace = Named(new QCheckBox(choices), kFeedReplace);
+    if (feedHeadlines > 0) {
+        replace->setText(
+            QStringLiteral("&Replace the %1 headline(s) of earlier imports").arg(feedHeadlines));
+        replace->setChecked(true);
+    } else {
+        replace->setText(QStringLiteral("&Replace the headlines of earlier imports"));
+    }
+    form->addRow(replace);
+    target = Named(new QComboBox(choices), kFeedTarget);
+    target->setEditable(true);
+    target->addItems({QStringLiteral("_self"), QStringLiteral("_parent"), QStringLiteral("_top"),
+                      QStringLiteral("_blank")});
+    form->addRow(QStringLiteral("Links open in &target:"), target);
+    status = Named(new QCheckBox(QStringLiteral("&Summary as the status text"), choices),
+                   kFeedStatus);
+    form->addRow(status);
+    dates = Named(new QCheckBox(QStringLiteral("&Date as the commence date"), choices), kFeedDates);
+    form->addRow(dates);
+    return choices;
 }
 
 FeedImportDialog::~FeedImportDialog() = default;

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -51,6 +52,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The group of what the import does with the feed's items.
+    QGroupBox *CreateChoices(int feedHeadlines);
     void Browse();
     void OnFetched();
     void Show(const Feed *feed, const QString &error);

@@ -2,9 +2,6 @@
 
 #include "content/application.h"
 #include "content/doc.h"
-#include "core/document.h"
-#include "core/platform.h"
-#include "core/settingsstore.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/messageids.h"
@@ -12,16 +9,18 @@
 #include "resources/stringtable.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/dialogs/aboutdialog.h"
-#include "workspace/dialogs/options/commandspage.h"
-#include "workspace/dialogs/options/optionssheet.h"
-#include "workspace/dialogs/publishdialog.h"
 #include "workspace/dialogs/startupdialog.h"
-#include "workspace/dialogs/toolbardialog.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/frame/commandrouter.h"
+#include "workspace/frame/compacttoolbuttonstyle.h"
+#include "workspace/frame/contexthelp.h"
 #include "workspace/frame/documentflows.h"
 #include "workspace/frame/feedimportflow.h"
 #include "workspace/frame/livepreview.h"
+#include "workspace/frame/menubuilder.h"
+#include "workspace/frame/optionsflows.h"
+#include "workspace/frame/placementkeeper.h"
+#include "workspace/frame/previewcommands.h"
 #include "workspace/frame/toolbarmanager.h"
 #include "workspace/frame/undohistory.h"
 #include "workspace/help/helpsystem.h"
@@ -31,121 +30,48 @@
 #include "workspace/pages/propertypage.h"
 #include "workspace/resources.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHelpEvent>
-#include <QMenu>
-#include <QMenuBar>
+#include <QLineEdit>
 #include <QMimeData>
-#include <QProxyStyle>
-#include <QScreen>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyleOptionToolButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QToolTip>
+
+#include <algorithm>
 
 namespace tickora {
 
 namespace {
 
-struct CommandDef {
-    int id;
-    const char *text;
-    const char *icon; // toolbar image, or nullptr
-    std::vector<QKeySequence> keys;
-};
-
-const std::vector<CommandDef> &Commands()
+// Whether `w` is an edit box (a number box's or an editable combo box's edit field counted)
+// with nothing of its own left to undo (`undo`) or redo.
+bool EditBoxHasNothingTo(QObject *w, bool undo)
 {
-    static const std::vector<CommandDef> commands = {
-        {ID_FILE_NEW, "&New\tCtrl+N", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {ID_FILE_OPEN, "&Open...\tCtrl+O", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {ID_FILE_SAVE, "&Save\tCtrl+S", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {ID_FILE_SAVE_AS, "Save &As...", nullptr, {}},
-        {ID_FILE_IMPORT_FEED, "&Import Headlines from Feed...", nullptr, {}},
-        {ID_APP_EXIT, "E&xit", nullptr, {}},
-        {ID_EDIT_NEW, "&New", "new", {}},
-        {ID_EDIT_DELETE, "&Delete", "delete", {}},
-        {ID_EDIT_MOVE_UP, "Move &Up", "moveup", {}},
-        {ID_EDIT_MOVE_DOWN, "&Move Down", "movedown", {}},
-        {ID_EDIT_DUPLICATE, "Du&plicate", "duplicate", {}},
-        {ID_EDIT_COPY,
-         "Copy",
-         nullptr,
-         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {ID_EDIT_CUT,
-         "Cut",
-         nullptr,
-         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
-        {ID_EDIT_PASTE,
-         "Paste",
-         nullptr,
-         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {ID_EDIT_UNDO,
-         "&Undo\tCtrl+Z",
-         "undo",
-         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
-        {ID_EDIT_REDO,
-         "&Redo\tCtrl+Shift+Z",
-         "redo",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
-        {ID_VIEW_TOOLBARS, "&Toolbars...", nullptr, {}},
-        {ID_VIEW_INFO, "&Info/Preview", nullptr, {}},
-        {ID_VIEW_PROPERTIES, "&Properties", nullptr, {}},
-        {ID_VIEW_OPTIONS, "&Options...", nullptr, {}},
-        {ID_PREVIEW, "Preview &Internally", "preview", {}},
-        {ID_PREVIEW_STOP, "&Stop Preview", "stoppreview", {}},
-        {ID_PREVIEW_EXTERNAL, "External &Browser Preview", "external", {}},
-        {ID_PUBLISH, "&Publish...", "publish", {}},
-        {ID_HELP_CONTENTS, "&Help Contents", "helpcontents", {}},
-        {ID_HELP_PREVIOUS, "&Previous Topic", "previoustopic", {}},
-        {ID_HELP_LOCK, "&Lock Topic", "locktopic", {}},
-        {ID_HELP_FAQ, "Online &FAQ sheet", nullptr, {}},
-        {ID_HELP_WEB, "Zelta on the &Web", nullptr, {}},
-        {ID_APP_ABOUT, "&About Tickora...", nullptr, {}},
-        {ID_HELP, "Help", nullptr, {QKeySequence(Qt::Key_F1)}},
-        {ID_CONTEXT_HELP, "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
-    };
-    return commands;
+    QLineEdit *line = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        line = combo->lineEdit();
+    else if (qobject_cast<QAbstractSpinBox *>(w))
+        line = w->findChild<QLineEdit *>();
+    if (line)
+        return undo ? !line->isUndoAvailable() : !line->isRedoAvailable();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        return undo ? !plain->document()->isUndoAvailable() : !plain->document()->isRedoAvailable();
+    return false;
 }
-
-QIcon ToolIcon(const char *name)
-{
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/small/%1.svg").arg(QLatin1String(name)), QSize(16, 15));
-    icon.addFile(QStringLiteral(":/icons/large/%1.svg").arg(QLatin1String(name)), QSize(40, 32));
-    return icon;
-}
-
-// Toolbar buttons hug their images, as the toolkit's do: with the style's usual padding the two
-// default toolbars of large buttons no longer fit side by side in the window's first width,
-// and the last buttons vanish behind the overflow arrow.
-class CompactToolButtonStyle : public QProxyStyle
-{
-public:
-    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
-                           const QWidget *widget) const override
-    {
-        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_ToolButton) {
-            if (auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option))
-                result = result.boundedTo(button->iconSize + QSize(6, 6));
-        }
-        return result;
-    }
-};
 
 } // namespace
 
-MainWindow::MainWindow(Application &app, Document &doc, Platform &platform,
-                       const FrameOptions &options, int pictureNumber)
+MainWindow::MainWindow(Application &app, Doc &doc, Platform &platform, const FrameOptions &options)
     : app(app), doc(doc), platform(platform), options(options)
 {
     InitWorkspaceResources();
@@ -163,151 +89,101 @@ MainWindow::MainWindow(Application &app, Document &doc, Platform &platform,
     history = new UndoHistory(app, doc, this);
     connect(history, &UndoHistory::Changed, this, &MainWindow::UpdateCommandUI);
 
-    CreateActions();
+    menus = new MenuBuilder(*this, [this](int id) { OnCommand(id); });
+    menus->CreateActions();
+    qApp->installEventFilter(this);
+    contextHelp = new ContextHelp(
+        *help, [this] { return ShowTooltips(); }, this);
+    qApp->installEventFilter(contextHelp);
     CreateToolbars();
     statusBar()->setObjectName(QString::number(kStatusBar));
     SetStatusText(LoadString(kMsgIdle));
     setDockNestingEnabled(true);
     SetLargeButtons(true);
+    CreatePanes();
 
+    resize(610, 520);
+    setAcceptDrops(true);
+    // Menus refresh before they open; toolbars follow on idle, as the framework's do.
+    auto *idle = new QTimer(this);
+    idle->setInterval(200);
+    connect(idle, &QTimer::timeout, this, &MainWindow::UpdateCommandUI);
+    idle->start();
+    RebuildRecentMenu();
+    UpdateTitle();
+
+    CreateProperties();
+    // The default layout includes the Properties pane; the saved one may move it.
+    optionsFlows->KeepDefaultLayout();
+    placement->RestoreLayout();
+    if (!info->browserAvailable)
+        info->hide();
+    UpdateCommandUI();
+    // Show the node the document selected before the pane existed (held back by the program
+    // until the window has been painted once).
+    if (!options.holdBrowser)
+        ShowSelectedNode();
+}
+
+MainWindow::~MainWindow()
+{
+    // It watches the whole application, and would outlive the help it shows.
+    delete contextHelp;
+    contextHelp = nullptr;
+    if (app.infoWindow == this)
+        app.infoWindow = nullptr;
+    preview.reset();
+    // The outline goes first so no page outlives the tree it shows.
+    delete outline;
+    outline = nullptr;
+}
+
+void MainWindow::CreatePanes()
+{
     outline = new OutlineView(app, doc, *help, this);
     setCentralWidget(outline);
     tracker->SetOutline(outline);
     outline->SetTracker(tracker);
     outline->runCommand = [this](int id) { OnCommand(id); };
 
-    info = new InfoPane(pictureNumber, options.browser, this);
+    info = new InfoPane(300, options.browser, this);
     if (options.holdBrowser)
         info->HoldBrowser();
     info->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(Qt::RightDockWidgetArea, info);
     resizeDocks({info}, {160}, Qt::Horizontal);
-    CreateMenus();
-    RegisterCommands();
+    menus->CreateMenus([this] { UpdateCommandUI(); }, [this] { help->ShowIdleText(); });
+    preview = std::make_unique<PreviewCommands>(app, doc, *info, *help, *this, *this);
+    optionsFlows = std::make_unique<OptionsFlows>(*this, *toolbars);
+    placement = std::make_unique<PlacementKeeper>(app, *this, *info, *toolbars);
+    RegisterFileCommands();
+    RegisterViewCommands();
+    RegisterHelpCommands();
     app.infoWindow = this;
-    if (auto *product = dynamic_cast<Doc *>(&doc))
-        live = new LivePreview(app, *product, *info, this);
     // A project is never closed or replaced under a preview that would show it.
-    flows->beforeReplace = [this] { StopPreview(); };
-
-    resize(610, 520);
-    setAcceptDrops(true);
-
-    // Menus refresh before they open; toolbars follow on idle, as the framework's do.
-    auto *idle = new QTimer(this);
-    idle->setInterval(200);
-    connect(idle, &QTimer::timeout, this, &MainWindow::UpdateCommandUI);
-    idle->start();
-
-    RebuildRecentMenu();
-    UpdateTitle();
+    flows->beforeReplace = [this] { preview->StopPreview(); };
 }
 
-MainWindow::~MainWindow()
+void MainWindow::CreateProperties()
 {
-    if (app.infoWindow == this)
-        app.infoWindow = nullptr;
-    delete live;
-    live = nullptr;
-    // The outline goes first so no page outlives the tree it shows.
-    delete outline;
-    outline = nullptr;
-}
-
-void MainWindow::FinishCreation()
-{
-    defaultLayout = saveState();
-    RestoreLayout();
-    if (!info->browserAvailable)
-        info->hide();
-    UpdateCommandUI();
-}
-
-// --- actions, menus, toolbars ----------------------------------------------------------------
-
-void MainWindow::CreateActions()
-{
-    for (const CommandDef &def : Commands()) {
-        auto *action = new QAction(QString::fromLatin1(def.text), this);
-        action->setObjectName(QString::number(def.id));
-        action->setData(def.id);
-        if (def.icon)
-            action->setIcon(ToolIcon(def.icon));
-        if (!def.keys.empty()) {
-            action->setShortcuts(QList<QKeySequence>(def.keys.begin(), def.keys.end()));
-            action->setShortcutContext(Qt::WindowShortcut);
+    properties = new PropertiesPane(PageContext{app, doc, platform, *help, tracker}, this);
+    properties->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::BottomDockWidgetArea, properties);
+    resizeDocks({properties}, {200}, Qt::Vertical);
+    outline->SetProperties(properties);
+    // What the pages hold and have not written back yet: the live preview shows it, and Undo
+    // takes it back first.
+    const auto pages = [this] { return properties->Pages(); };
+    Live()->openPages = pages;
+    connect(properties, &PropertiesPane::PageEdited, Live(), &LivePreview::OnChanged);
+    history->pendingChange = [pages] {
+        for (PropertyPage *page : pages()) {
+            const std::string change = page->PendingChange();
+            if (!change.empty())
+                return ToQString(change);
         }
-        const HelpString h = LoadHelpString(def.id);
-        action->setStatusTip(ToQString(h.description));
-        const int id = def.id;
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        addAction(action);
-        actions[id] = action;
-    }
-    actions[ID_VIEW_INFO]->setCheckable(true);
-    actions[ID_VIEW_PROPERTIES]->setCheckable(true);
-    actions[ID_HELP_LOCK]->setCheckable(true);
-    qApp->installEventFilter(this);
-}
-
-void MainWindow::CreateMenus()
-{
-    QMenuBar *bar = menuBar();
-    fileMenu = bar->addMenu(QStringLiteral("&File"));
-    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
-        fileMenu->addAction(actions[id]);
-    fileMenu->addSeparator();
-    fileMenu->addAction(actions[ID_FILE_IMPORT_FEED]);
-    fileMenu->addSeparator();
-    recentAnchor = fileMenu->addAction(QStringLiteral("Recent File"));
-    recentAnchor->setObjectName(QString::number(ID_FILE_MRU_FIRST));
-    recentAnchor->setEnabled(false);
-    fileMenu->addSeparator();
-    fileMenu->addAction(actions[ID_APP_EXIT]);
-
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(actions[ID_EDIT_UNDO]);
-    edit->addAction(actions[ID_EDIT_REDO]);
-    edit->addSeparator();
-    edit->addAction(actions[ID_EDIT_NEW]);
-    edit->addAction(actions[ID_EDIT_DELETE]);
-    edit->addSeparator();
-    edit->addAction(actions[ID_EDIT_MOVE_UP]);
-    edit->addAction(actions[ID_EDIT_MOVE_DOWN]);
-    edit->addSeparator();
-    edit->addAction(actions[ID_EDIT_DUPLICATE]);
-
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
-    view->addAction(actions[ID_VIEW_TOOLBARS]);
-    view->addSeparator();
-    view->addAction(actions[ID_VIEW_INFO]);
-    view->addAction(actions[ID_VIEW_PROPERTIES]);
-    view->addSeparator();
-    view->addAction(actions[ID_VIEW_OPTIONS]);
-
-    QMenu *generate = bar->addMenu(QStringLiteral("&Generate"));
-    generate->addAction(actions[ID_PREVIEW]);
-    generate->addAction(actions[ID_PREVIEW_STOP]);
-    generate->addSeparator();
-    generate->addAction(actions[ID_PREVIEW_EXTERNAL]);
-    generate->addSeparator();
-    generate->addAction(actions[ID_PUBLISH]);
-
-    QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
-    helpMenu->addAction(actions[ID_HELP_CONTENTS]);
-    helpMenu->addAction(actions[ID_HELP_PREVIOUS]);
-    helpMenu->addAction(actions[ID_HELP_LOCK]);
-    helpMenu->addSeparator();
-    helpMenu->addAction(actions[ID_HELP_FAQ]);
-    helpMenu->addSeparator();
-    helpMenu->addAction(actions[ID_HELP_WEB]);
-    helpMenu->addSeparator();
-    helpMenu->addAction(actions[ID_APP_ABOUT]);
-
-    for (QMenu *menu : {fileMenu, edit, view, generate, helpMenu}) {
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandUI);
-        connect(menu, &QMenu::aboutToHide, this, [this] { help->ShowIdleText(); });
-    }
+        return QString();
+    };
 }
 
 void MainWindow::CreateToolbars()
@@ -319,113 +195,24 @@ void MainWindow::CreateToolbars()
         [this, buttonStyle](QToolButton *button, int id) {
             button->setStyle(buttonStyle);
             button->setObjectName(QStringLiteral("button%1").arg(id));
-            button->installEventFilter(this);
+            button->installEventFilter(contextHelp);
         });
     toolbars->CreateDefaultBars();
     editBar = toolbars->Bar(QString::number(kEditToolBar));
     projectBar = toolbars->Bar(QString::number(kProjectToolBar));
 }
 
-void MainWindow::SetLargeButtons(bool large)
-{
-    toolbars->SetLargeButtons(large);
-}
-
-bool MainWindow::LargeButtons() const
-{
-    return toolbars->LargeButtons();
-}
-
-void MainWindow::SetShowTooltips(bool show)
-{
-    toolbars->showTooltips = show;
-}
-
-bool MainWindow::ShowTooltips() const
-{
-    return toolbars->showTooltips;
-}
-
-void MainWindow::ApplyToolbars(const ToolbarLayout &layout)
-{
-    toolbars->Apply(layout);
-    if (layout.resetPlaces) {
-        // The default layout of toolbars and panes, as the window was first made.
-        restoreState(defaultLayout);
-        if (!info->browserAvailable)
-            info->hide();
-        for (const ToolbarSpec &spec : layout.bars)
-            if (QToolBar *bar = toolbars->Bar(spec.name))
-                bar->setVisible(spec.visible);
-    }
-    UpdateCommandUI();
-}
-
-void MainWindow::RunToolbarDialog()
-{
-    ToolbarDialog dialog(*this);
-    const int result = dialog.exec();
-    if (result == ToolbarDialog::Customize)
-        RunOptions(0);
-}
-
-void MainWindow::RunOptions(int page)
-{
-    PageContext context{app, doc, platform, *help, nullptr};
-    const ToolbarLayout before = toolbars->Layout();
-    OptionsSheet sheet(
-        context, before, [this](int id) { return Action(id); }, this);
-    sheet.Tabs()->setCurrentIndex(page);
-    // A button dropped on a toolbar shows there at once; Cancel takes it off again.
-    sheet.Commands()->barChanged = [this](const ToolbarSpec &bar) {
-        toolbars->ShowButtons(bar.name, bar.buttons);
-    };
-    if (sheet.exec() == QDialog::Accepted)
-        ApplyToolbars(sheet.toolbars);
-    else
-        toolbars->Apply(before);
-}
-
-QAction *MainWindow::Action(int id) const
-{
-    auto it = actions.find(id);
-    return it == actions.end() ? nullptr : it->second;
-}
-
-void MainWindow::RebuildRecentMenu()
-{
-    for (QAction *a : recentActions) {
-        fileMenu->removeAction(a);
-        a->deleteLater();
-    }
-    recentActions.clear();
-    const std::vector<std::string> &recentFiles = flows->RecentFiles();
-    recentAnchor->setVisible(recentFiles.empty());
-    for (std::size_t i = 0; i < recentFiles.size(); ++i) {
-        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(ToQString(recentFiles[i]));
-        auto *action = new QAction(text, fileMenu);
-        const int id = ID_FILE_MRU_FIRST + static_cast<int>(i);
-        action->setObjectName(QString::number(id));
-        action->setData(id);
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        fileMenu->insertAction(recentAnchor, action);
-        recentActions.push_back(action);
-    }
-}
-
 // --- command routing -------------------------------------------------------------------------
 
-void MainWindow::RegisterCommands()
+void MainWindow::RegisterFileCommands()
 {
     CommandRouter &r = *router;
-    const auto browser = [this](bool *) { return info->browserAvailable; };
     r.Add(ID_FILE_NEW, [this] { flows->FileNew(); });
     r.Add(ID_FILE_OPEN, [this] { flows->FileOpen(); });
     r.Add(ID_FILE_SAVE, [this] { flows->FileSave(); });
     r.Add(ID_FILE_SAVE_AS, [this] { flows->FileSaveAs(); });
     r.Add(ID_FILE_IMPORT_FEED, [this] {
-        if (auto *product = dynamic_cast<Doc *>(&doc))
-            ImportHeadlinesFromFeed(app, *product, platform, this);
+        ImportHeadlinesFromFeed(app, doc, platform, this);
         UpdateCommandUI();
     });
     r.AddRange(
@@ -438,7 +225,12 @@ void MainWindow::RegisterCommands()
         ID_EDIT_UNDO, [this] { history->Undo(); }, [this](bool *) { return history->CanUndo(); });
     r.Add(
         ID_EDIT_REDO, [this] { history->Redo(); }, [this](bool *) { return history->CanRedo(); });
-    r.Add(ID_VIEW_TOOLBARS, [this] { RunToolbarDialog(); });
+}
+
+void MainWindow::RegisterViewCommands()
+{
+    CommandRouter &r = *router;
+    r.Add(ID_VIEW_TOOLBARS, [this] { optionsFlows->RunToolbarDialog(); });
     r.Add(ID_VIEW_OPTIONS, [this] { RunOptions(); });
     r.Add(
         ID_VIEW_INFO, [this] { info->setVisible(info->isHidden()); },
@@ -448,21 +240,24 @@ void MainWindow::RegisterCommands()
             return info->browserAvailable;
         });
     r.Add(
-        ID_VIEW_PROPERTIES,
-        [this] {
-            if (Properties())
-                Properties()->setVisible(Properties()->isHidden());
-        },
+        ID_VIEW_PROPERTIES, [this] { properties->setVisible(properties->isHidden()); },
         [this](bool *checked) {
             if (checked)
-                *checked = Properties() && !Properties()->isHidden();
-            return Properties() != nullptr;
+                *checked = properties && !properties->isHidden();
+            return properties != nullptr;
         });
-    r.Add(ID_PREVIEW, [this] { PreviewInternally(); });
+    r.Add(ID_PREVIEW, [this] { preview->PreviewInternally(); });
     r.Add(
-        ID_PREVIEW_STOP, [this] { help->HelpIndex(); }, browser);
-    r.Add(ID_PREVIEW_EXTERNAL, [this] { PreviewExternally(); });
-    r.Add(ID_PUBLISH, [this] { Publish(); });
+        ID_PREVIEW_STOP, [this] { help->HelpIndex(); },
+        [this](bool *) { return info->browserAvailable; });
+    r.Add(ID_PREVIEW_EXTERNAL, [this] { preview->PreviewExternally(); });
+    r.Add(ID_PUBLISH, [this] { preview->Publish(); });
+}
+
+void MainWindow::RegisterHelpCommands()
+{
+    CommandRouter &r = *router;
+    const auto browser = [this](bool *) { return info->browserAvailable; };
     r.Add(ID_HELP_CONTENTS, [this] { help->HelpContents(); });
     r.Add(
         ID_HELP_PREVIOUS, [this] { info->GoBack(); }, browser);
@@ -477,7 +272,7 @@ void MainWindow::RegisterCommands()
         if (PropertyPage *page = tracker->ActivePage())
             help->OnPageHelpKey(page->PageId());
     });
-    r.Add(ID_CONTEXT_HELP, [this] { EnterContextHelp(); });
+    r.Add(ID_CONTEXT_HELP, [this] { contextHelp->Enter(); });
     r.Add(ID_HELP_FAQ, [this] {
         // A locked topic would keep the FAQ from showing at all: the lock is let go for it,
         // and the FAQ then holds the window as a locked topic.
@@ -492,6 +287,11 @@ void MainWindow::RegisterCommands()
     });
 }
 
+QAction *MainWindow::Action(int id) const
+{
+    return menus->Action(id);
+}
+
 bool MainWindow::IsCommandEnabled(int id, bool *checked)
 {
     return router->IsEnabled(id, checked);
@@ -499,7 +299,7 @@ bool MainWindow::IsCommandEnabled(int id, bool *checked)
 
 void MainWindow::UpdateCommandUI()
 {
-    for (auto &[id, action] : actions) {
+    for (auto &[id, action] : menus->Actions()) {
         // Paste has no menu item or button, and asking the clipboard several times a second
         // can stall on a slow clipboard owner; the key stays live and the command checks itself.
         if (id == ID_EDIT_PASTE) {
@@ -526,13 +326,8 @@ void MainWindow::UpdateCommandUI()
 
 void MainWindow::OnCommand(int id)
 {
-    if (contextHelpMode && id != ID_CONTEXT_HELP) {
-        // A command chosen in context-help mode shows its help instead of running.
-        contextHelpMode = false;
-        QApplication::restoreOverrideCursor();
-        help->ShowHelpForId(id, nullptr, false);
+    if (contextHelp && contextHelp->TakeCommand(id))
         return;
-    }
     if (!IsCommandEnabled(id)) {
         UpdateCommandUI();
         return;
@@ -540,6 +335,11 @@ void MainWindow::OnCommand(int id)
     // A page's clipboard command leaves the rest of the user interface as it is.
     if (router->Run(id) != CommandRouter::Taker::Page)
         UpdateCommandUI();
+}
+
+void MainWindow::RebuildRecentMenu()
+{
+    menus->RebuildRecentMenu(flows->RecentFiles());
 }
 
 void MainWindow::OpenInBrowser(const std::string &address)
@@ -559,38 +359,222 @@ void MainWindow::OfferStartupProjects()
         flows->OpenRecentFile(dialog.selected);
 }
 
-// --- context help (Shift+F1): the next click names the item to explain --------------------------
-
-void MainWindow::EnterContextHelp()
-{
-    if (contextHelpMode)
-        return;
-    contextHelpMode = true;
-    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-}
-
-bool MainWindow::HandleContextHelpClick(QObject *watched)
-{
-    contextHelpMode = false;
-    QApplication::restoreOverrideCursor();
-    for (auto *w = qobject_cast<QWidget *>(watched); w; w = w->parentWidget()) {
-        QString name = w->objectName();
-        if (name.startsWith(QLatin1String("button")))
-            name = name.mid(6);
-        bool ok = false;
-        const int id = name.toInt(&ok);
-        if (ok && id > 0 && help->ShowHelpForId(id, nullptr, false))
-            break;
-        if (w->isWindow())
-            break;
-    }
-    return true;
-}
-
 void MainWindow::UpdateTitle()
 {
     setWindowTitle(ToQString(flows->Title()));
     setWindowModified(doc.IsModified());
+}
+
+// --- placement, toolbars and the View menu's dialogs ------------------------------------------
+
+void MainWindow::ShowFirstTime(Qt::WindowState requested)
+{
+    placement->ShowFirstTime(requested);
+}
+
+void MainWindow::SavePlacementAndLayout()
+{
+    placement->Save();
+}
+
+void MainWindow::ResetToolbars()
+{
+    optionsFlows->ResetToolbars();
+}
+
+void MainWindow::ApplyToolbars(const ToolbarLayout &layout)
+{
+    optionsFlows->ApplyToolbars(layout);
+}
+
+void MainWindow::RunOptions(int page)
+{
+    optionsFlows->RunOptions(page);
+}
+
+PageContext MainWindow::DialogContext() const
+{
+    return PageContext{app, doc, platform, *help, nullptr};
+}
+
+void MainWindow::SetLargeButtons(bool large)
+{
+    toolbars->SetLargeButtons(large);
+}
+
+bool MainWindow::LargeButtons() const
+{
+    return toolbars->LargeButtons();
+}
+
+void MainWindow::SetShowTooltips(bool show)
+{
+    toolbars->showTooltips = show;
+}
+
+bool MainWindow::ShowTooltips() const
+{
+    return toolbars->showTooltips;
+}
+
+// --- the Properties pane ---------------------------------------------------------------------
+
+void MainWindow::FitProperties()
+{
+    if (!properties || properties->isHidden() || properties->isFloating())
+        return;
+    const Qt::DockWidgetArea area = dockWidgetArea(properties);
+    if (area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea)
+        return;
+    constexpr int kOutlineKeeps = 120;
+    const int room = properties->height() + centralWidget()->height() - kOutlineKeeps;
+    const int target = std::min(properties->HeightWanted(), room);
+    if (target > properties->height())
+        resizeDocks({properties}, {target}, Qt::Vertical);
+}
+
+void MainWindow::ShowSelectedNode()
+{
+    if (TreeItem *selected = doc.Tree().Selected())
+        outline->OnSelectionChanged(selected);
+    if (placement->FirstStart())
+        FitProperties();
+}
+
+// --- events ----------------------------------------------------------------------------------
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // A window made taller gives the pane what its page needs; the outline takes the rest.
+    if (event->oldSize().isValid() && event->size().height() > event->oldSize().height())
+        QTimer::singleShot(0, this, &MainWindow::FitProperties);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    SavePlacementAndLayout();
+    tracker->Flush();
+    if (!flows->PrepareToClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (OpenDroppedFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+bool MainWindow::OpenDroppedFiles(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return false;
+    const std::string path = FromQString(urls.first().toLocalFile());
+    // Opened after the drop has finished, so the message boxes do not run inside it.
+    QTimer::singleShot(0, this, [this, path] {
+        activateWindow();
+        flows->OpenDropped(path);
+    });
+    return true;
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // When the pointer leaves a menu item or a button the status line returns to its idle text.
+    if (event->type() == QEvent::StatusTip
+        && static_cast<QStatusTipEvent *>(event)->tip().isEmpty()) {
+        help->ShowIdleText();
+        return true;
+    }
+    // The native window is made anew when the embedded browser first needs a drawing surface of
+    // another kind. The new window comes up at the screen's size but not maximized in the window
+    // manager's sense, so its maximize button would not restore: ask for the state again, with
+    // the normal placement under it.
+    if (event->type() == QEvent::WinIdChange && isVisible() && isMaximized()) {
+        const QRect normal = normalGeometry();
+        QTimer::singleShot(0, this, [this, normal] {
+            if (!isMaximized())
+                return;
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            if (normal.isValid())
+                setGeometry(normal);
+            setWindowState(windowState() | Qt::WindowMaximized);
+        });
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // An edit box takes Undo and Redo for its own typing, and swallows the keys even when it has
+    // nothing left to take back: then they go on to the project's history.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && isAncestorOf(static_cast<QWidget *>(watched))) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        if ((undo || key->matches(QKeySequence::Redo)) && EditBoxHasNothingTo(watched, undo)) {
+            OnCommand(undo ? ID_EDIT_UNDO : ID_EDIT_REDO);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- help output -----------------------------------------------------------------------------
+
+void MainWindow::SetStatusText(const std::string &text)
+{
+    statusBar()->showMessage(ToQString(text));
+}
+
+std::string MainWindow::StatusText() const
+{
+    return FromQString(statusBar()->currentMessage());
+}
+
+bool MainWindow::BrowserAvailable() const
+{
+    return info && info->browserAvailable;
+}
+
+bool MainWindow::InfoVisible() const
+{
+    return info && !info->isHidden();
+}
+
+void MainWindow::ShowInfo()
+{
+    info->show();
+    info->raise();
+}
+
+void MainWindow::Navigate(const std::string &address)
+{
+    info->Navigate(address);
+}
+
+void MainWindow::OpenExternal(const std::string &address)
+{
+    app.OpenInBrowser(address);
+}
+
+bool MainWindow::PreviewShown() const
+{
+    return preview && preview->PreviewShown();
+}
+
+LivePreview *MainWindow::Live() const
+{
+    return preview ? &preview->Live() : nullptr;
 }
 
 } // namespace tickora

@@ -1,9 +1,13 @@
 #pragma once
 // The designer's main window: the outline in the middle, the Info/Preview pane at the right,
-// the two toolbars, the status line, the menus and accelerators. It wires these to the command
-// router (which command goes where, and whether it is enabled) and to the document flows (the
-// File commands). The frame also keeps the window placement and the toolbar layout, context
-// help, dropped files, and implements the help output.
+// the Properties pane at the bottom, the two toolbars, the status line, the menus and
+// accelerators. It makes these and the collaborators that do the work, each named for its
+// role: the menus and actions (MenuBuilder), which command goes where and whether it is
+// enabled (CommandRouter), the File commands (DocumentFlows), the toolbars (ToolbarManager),
+// the Toolbars dialog and Options sheet (OptionsFlows), the placement kept between runs
+// (PlacementKeeper), help by pointing (ContextHelp), the Generate menu (PreviewCommands) and
+// the edit history (UndoHistory). The window itself dispatches commands, handles its own
+// events (closing, dropped files) and is the help output.
 
 #include "workspace/help/helpoutput.h"
 
@@ -11,38 +15,40 @@
 #include <QMainWindow>
 #include <QUrl>
 
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QAction;
-class QMenu;
 class QToolBar;
-class QLabel;
 
 namespace tickora {
 
 class ActiveViewTracker;
-class ToolbarManager;
-struct ToolbarLayout;
 class Application;
 class CommandRouter;
+class ContextHelp;
+class Doc;
 class DocumentFlows;
 class HelpSystem;
-class LivePreview;
-class UndoHistory;
-class Platform;
-class Document;
-class OutlineView;
 class InfoPane;
+class LivePreview;
+class MenuBuilder;
+class OptionsFlows;
+class OutlineView;
+class PlacementKeeper;
+class Platform;
+class PreviewCommands;
 class PropertiesPane;
+class ToolbarManager;
+class UndoHistory;
+struct PageContext;
+struct ToolbarLayout;
 
 struct FrameOptions {
     // False: behave as on a system without the embedded web-browser component.
     bool browser = true;
     // The program's start: the browser is made only when InfoPane::StartBrowser() is called,
-    // and the selected node's properties wait for DesignerWindow::ShowSelectedNode(), so that
+    // and the selected node's properties wait for MainWindow::ShowSelectedNode(), so that
     // neither delays the first sight of the window.
     bool holdBrowser = false;
     // The folder holding the help pages ("<program folder>/Help").
@@ -53,8 +59,7 @@ class MainWindow : public QMainWindow, public HelpOutput
 {
     Q_OBJECT
 public:
-    MainWindow(Application &app, Document &doc, Platform &platform, const FrameOptions &options,
-               int pictureNumber = -1);
+    MainWindow(Application &app, Doc &doc, Platform &platform, const FrameOptions &options);
     ~MainWindow() override;
 
     // --- commands ---
@@ -75,7 +80,6 @@ public:
     // --- first display, with the placement saved under "Settings"/"WindowPos" ---
     void ShowFirstTime(Qt::WindowState requested = Qt::WindowNoState);
     void SavePlacementAndLayout();
-    void RestoreLayout();
     void ResetToolbars();
     void SetLargeButtons(bool large);
     bool LargeButtons() const;
@@ -86,13 +90,20 @@ public:
     void ApplyToolbars(const ToolbarLayout &layout);
 
     // --- dialogs of the View menu ---
-    void RunToolbarDialog();
     // The Options sheet, starting on tab `page`.
     void RunOptions(int page = 0);
+    // What the pages of a dialog reach (they are no views of the window's document).
+    PageContext DialogContext() const;
 
     // --- panes ---
     InfoPane *Info() const { return info; }
-    virtual PropertiesPane *Properties() const { return nullptr; }
+    PropertiesPane *Properties() const { return properties; }
+    // Shows the node the document selected (held back by the program's start, see
+    // FrameOptions::holdBrowser).
+    void ShowSelectedNode();
+    // Gives the Properties pane the height its page needs, as far as the window has room
+    // beside a usable outline; never makes the pane lower.
+    void FitProperties();
     OutlineView *Outline() const { return outline; }
     HelpSystem &Help() const { return *help; }
     // The project's edit history (Undo and Redo).
@@ -112,59 +123,47 @@ public:
     void OpenExternal(const std::string &address) override;
 
     // --- preview and publishing ---
-    // Preview Internally, External Browser Preview, Publish and Stop Preview.
-    void PreviewInternally();
-    void PreviewExternally();
-    void Publish();
-    void StopPreview();
-    // Whether the Info/Preview window shows the preview; the live reload of it (may be null).
+    // Whether the Info/Preview window shows the preview; the live reload of it.
     bool PreviewShown() const;
-    LivePreview *Live() const { return live; }
+    LivePreview *Live() const;
 
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // The last steps of creation, once every pane exists: keep the default layout for Reset,
-    // restore the saved one, and hide the Info/Preview pane when it has no browser.
-    void FinishCreation();
-    void EnterContextHelp();
-    bool HandleContextHelpClick(QObject *watched);
-
-    void CreateActions();
-    void RegisterCommands();
-    void CreateMenus();
+private:
+    void CreatePanes();
     void CreateToolbars();
+    void CreateProperties();
+    void RegisterFileCommands();
+    void RegisterViewCommands();
+    void RegisterHelpCommands();
     void RebuildRecentMenu();
 
     Application &app;
-    Document &doc;
+    Doc &doc;
     Platform &platform;
     FrameOptions options;
     std::unique_ptr<HelpSystem> help;
     ActiveViewTracker *tracker = nullptr;
     std::unique_ptr<DocumentFlows> flows;
     std::unique_ptr<CommandRouter> router;
-    LivePreview *live = nullptr;
+    MenuBuilder *menus = nullptr;
+    ContextHelp *contextHelp = nullptr;
     UndoHistory *history = nullptr;
     OutlineView *outline = nullptr;
     InfoPane *info = nullptr;
+    PropertiesPane *properties = nullptr;
     ToolbarManager *toolbars = nullptr;
     QToolBar *editBar = nullptr;
     QToolBar *projectBar = nullptr;
-    QMenu *fileMenu = nullptr;
-    QAction *recentAnchor = nullptr;
-    std::vector<QAction *> recentActions;
-    std::map<int, QAction *> actions;
-    QByteArray defaultLayout;
-    bool closing = false;
-    // No placement was saved: the window was given its first size, its panes theirs follow.
-    bool firstStart = false;
-    bool contextHelpMode = false;
-    bool swallowRelease = false;
+    std::unique_ptr<PreviewCommands> preview;
+    std::unique_ptr<OptionsFlows> optionsFlows;
+    std::unique_ptr<PlacementKeeper> placement;
 };
 
 } // namespace tickora

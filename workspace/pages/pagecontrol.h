@@ -38,6 +38,20 @@ enum class ControlKind {
     MenuButton,    // button that drops a menu, no value
 };
 
+// Where a control stands in its page's grid when the default will not do (by default a label
+// stands in the first column and the control after it beside it, one row for each pair, and a
+// control without a label takes both columns of a row of its own). A control in a cell fills it.
+struct GridCell {
+    int row = -1; // -1: the default place
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    // The controls given the same cell with `inLine` stand side by side in it, at its left.
+    bool inLine = false;
+    // At the end of the previous control's row, in the column after it.
+    bool beside = false;
+};
+
 using PageGetter = std::function<PageValue(Node &)>;
 using PageSetter = std::function<void(Node &, const PageValue &)>;
 
@@ -63,6 +77,7 @@ struct PageControl {
     int helpId = -1;                // -1: the control id
     std::function<void()> onChange; // user changed the value (rules run from here)
     std::function<void()> onClick;  // Button
+    GridCell cell;
 
     PageControl &Bind(std::pair<PageGetter, PageSetter> field)
     {
@@ -115,6 +130,25 @@ struct PageControl {
     PageControl &PushLike()
     {
         pushLike = true;
+        return *this;
+    }
+    PageControl &At(int row, int column, int rowSpan = 1, int columnSpan = 1)
+    {
+        cell.row = row;
+        cell.column = column;
+        cell.rowSpan = rowSpan;
+        cell.columnSpan = columnSpan;
+        return *this;
+    }
+    PageControl &InLine(int row, int column, int columnSpan)
+    {
+        At(row, column, 1, columnSpan);
+        cell.inLine = true;
+        return *this;
+    }
+    PageControl &Beside()
+    {
+        cell.beside = true;
         return *this;
     }
     PageControl &OnChange(std::function<void()> f)

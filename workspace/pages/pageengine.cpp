@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,12 +67,37 @@ QLabel *PageEngine::LabelFor(int id) const
     return it == labels.end() ? nullptr : it->second;
 }
 
+bool PageEngine::PlaceInCell(QWidget *w, const GridCell &cell, QWidget *previous)
+{
+    if (cell.beside && previous) {
+        int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+        grid->getItemPosition(grid->indexOf(previous), &row, &column, &rowSpan, &columnSpan);
+        grid->addWidget(w, row, column + columnSpan);
+        return true;
+    }
+    if (cell.row < 0)
+        return false;
+    if (!cell.inLine) {
+        grid->addWidget(w, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+        return true;
+    }
+    QHBoxLayout *&line = lines[{cell.row, cell.column}];
+    if (!line) {
+        line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        grid->addLayout(line, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    line->addWidget(w);
+    return true;
+}
+
 void PageEngine::Build()
 {
     grid = new QGridLayout(this);
     int row = 0;
-    bool stretched = false;
+    std::vector<int> stretchedRows;
     QLabel *pendingLabel = nullptr;
+    QWidget *previous = nullptr;
     for (ControlSlot &slot : controls) {
         const PageControl &c = slot.control;
         const ControlAdapter &adapter = ControlAdapter::For(c.kind);
@@ -91,20 +117,21 @@ void PageEngine::Build()
         adapter.Wire(c, w, this);
         if (adapter.HoldsValue())
             WatchEdits(c.id, w);
+        const bool placed = PlaceInCell(w, c.cell, previous);
+        previous = w;
         const ControlPlacement placement = adapter.Placement();
         if (placement == ControlPlacement::Label) {
             pendingLabel = static_cast<QLabel *>(w);
-            grid->addWidget(w, row, 0);
+            if (!placed)
+                grid->addWidget(w, row, 0);
             if (c.id != 0)
                 widgets[c.id] = w;
             continue;
         }
         // A control made of parts with ids of their own is kept apart as their group's box.
         (hasParts ? radioBoxes : widgets)[c.id] = w;
-        if (placement == ControlPlacement::Stretched) {
-            stretched = true;
-            grid->setRowStretch(row, 1);
-        }
+        if (placement == ControlPlacement::Stretched)
+            stretchedRows.push_back(placed ? c.cell.row : row);
         if (pendingLabel) {
             pendingLabel->setBuddy(w);
             if (w->sizePolicy().retainSizeWhenHidden()) {
@@ -116,18 +143,27 @@ void PageEngine::Build()
             // A label beside a box several lines high stands at its first line.
             if (placement == ControlPlacement::Stretched)
                 grid->setAlignment(pendingLabel, Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(w, row, 1,
-                            placement == ControlPlacement::LeftField ? Qt::AlignLeft
-                                                                     : Qt::Alignment());
+            if (!placed)
+                grid->addWidget(w, row, 1,
+                                placement == ControlPlacement::LeftField ? Qt::AlignLeft
+                                                                         : Qt::Alignment());
             pendingLabel = nullptr;
-        } else {
+        } else if (!placed) {
             grid->addWidget(w, row, 0, 1, 2);
         }
-        ++row;
+        if (!placed)
+            ++row;
     }
-    if (!stretched)
-        grid->setRowStretch(row, 1);
-    grid->setColumnStretch(1, 1);
+    for (auto &[cell, line] : lines)
+        line->addStretch(1);
+    if (stretchRows.empty() && stretchedRows.empty())
+        stretchRows.push_back(row);
+    for (int r : stretchRows.empty() ? stretchedRows : stretchRows)
+        grid->setRowStretch(r, 1);
+    if (stretchColumns.empty())
+        stretchColumns.push_back(1);
+    for (int column : stretchColumns)
+        grid->setColumnStretch(column, 1);
 }
 
 // A page counts as entered when the focus comes into it, and entering reloads it from its node.

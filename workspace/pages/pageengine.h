@@ -4,12 +4,12 @@
 // their checks, and shows their help.
 //
 // Adding a page: derive from PropertyPage (pages/zelview.h; a project page from ProjectPageBase),
-// list the controls with Add() in the constructor, call Build(), move widgets if the default
-// grid does not suit (Control(id), LabelFor(id)), and override ApplyRules() for the enabling
-// rules. Each control is a PageControl (pages/pagecontrol.h): the control id (also the widget's
-// objectName and the number of its help string), the kind, a caption or list items, and for
-// controls that edit a node field a getter and a setter (Field(&NodeClass::member) for plain
-// members), a range for numbers:
+// list the controls with Add() in the constructor (with their grid cells where the default
+// grid does not suit, and the rows and columns that take the room left), call Build(), and
+// override ApplyRules() for the enabling rules. Each control is a PageControl
+// (pages/pagecontrol.h): the control id (also the widget's objectName and the number of its help
+// string), the kind, a caption or list items, and for controls that edit a node field a getter and
+// a setter (Field(&NodeClass::member) for plain members), a range for numbers:
 //
 //     ViewExample(const PageContext &ctx, QWidget *parent) : PropertyPage(ctx, 2300, parent)
 //     {
@@ -40,6 +40,7 @@
 #include <vector>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 
 namespace tickora {
@@ -52,6 +53,11 @@ public:
 
     // Declaring and building the controls.
     void Add(PageControl control);
+    // The rows and columns that take the room the controls leave, declared before Build();
+    // without them the engine stretches the row of a box several lines high (or the room below
+    // the last row) and the second column.
+    void StretchRow(int row) { stretchRows.push_back(row); }
+    void StretchColumn(int column) { stretchColumns.push_back(column); }
     void Build();
     QGridLayout *Grid() const { return grid; }
 
@@ -119,10 +125,14 @@ protected:
 
 private:
     ControlSlot *SlotOf(int id);
+    // Puts a built control where its cell says; false: it takes the default place.
+    bool PlaceInCell(QWidget *w, const GridCell &cell, QWidget *previous);
     void WatchEdits(int id, QWidget *w);
     static void TakeFocusOnClick(QWidget *w);
 
     std::vector<ControlSlot> controls;
+    std::vector<int> stretchRows, stretchColumns;
+    std::map<std::pair<int, int>, QHBoxLayout *> lines;
     std::map<int, QWidget *> widgets;
     std::map<int, QWidget *> radioBoxes;
     std::map<int, QLabel *> labels;

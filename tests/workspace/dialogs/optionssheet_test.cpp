@@ -291,7 +291,7 @@ TEST_F(Options, CommandsGoOnToolbarsAndSurviveARestart)
     frame.reset();
     FrameOptions options;
     options.browser = false;
-    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
+    frame = std::make_unique<MainWindow>(app, doc, platform, options);
     mine = frame->Toolbars().Bar(QString::number(kFirstUserToolBar));
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->windowTitle(), QStringLiteral("Mine"));
@@ -414,7 +414,7 @@ TEST_F(Options, DamagedToolbarSettingsPutNothingStrangeOnAToolbar)
     frame.reset();
     FrameOptions options;
     options.browser = false;
-    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
+    frame = std::make_unique<MainWindow>(app, doc, platform, options);
     std::vector<int> edit;
     for (QAction *a : frame->EditBar()->actions())
         edit.push_back(a->data().toInt());

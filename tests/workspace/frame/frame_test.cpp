@@ -158,7 +158,7 @@ TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
     frame.reset();
     FrameOptions options;
     options.browser = false;
-    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
+    frame = std::make_unique<MainWindow>(app, doc, platform, options);
     EXPECT_TRUE(frame->EditBar()->isHidden());
     EXPECT_FALSE(frame->LargeButtons());
     frame->ShowFirstTime();
@@ -167,7 +167,7 @@ TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
 
     // Maximized over a saved normal placement: restoring gives that placement back.
     settings.SetString("Settings", "WindowPos", "2,3,-1,-1,-1,-1,100,80,700,500");
-    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
+    frame = std::make_unique<MainWindow>(app, doc, platform, options);
     frame->ShowFirstTime();
     Settle();
     EXPECT_TRUE(frame->isMaximized());
@@ -180,7 +180,7 @@ TEST_F(Frame, PlacementAndToolbarLayoutSurviveARestart)
     frame.reset();
     settings.SetString("Toolbars", "State", "@@not base64 state@@");
     settings.SetString("Settings", "WindowPos", "1,2,3");
-    frame = std::make_unique<DesignerWindow>(app, doc, platform, options);
+    frame = std::make_unique<MainWindow>(app, doc, platform, options);
     frame->ShowFirstTime();
     EXPECT_FALSE(frame->windowState() & Qt::WindowMaximized);
     frame->ResetToolbars();

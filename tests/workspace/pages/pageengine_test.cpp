@@ -1,10 +1,14 @@
 // The page engine's adapters, kind by kind: a control left alone gives its member back exactly,
-// even a value no entry stands for; a typed number is checked against the control's range.
+// even a value no entry stands for; a typed number is checked against the control's range; a
+// control declared in a grid cell stands there, and the default places go on around it.
 #include "workspace/framefixture.h"
 
 #include "workspace/pages/pageengine.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -118,6 +122,60 @@ TEST_F(PageEngineTest, TypedNumbersAreCheckedAgainstTheRange)
             EXPECT_EQ(form.Member(1), PageValue(QString::fromLatin1(c.typed).toLongLong()));
         }
     }
+}
+
+TEST_F(PageEngineTest, ControlsStandInTheirDeclaredCells)
+{
+    PageEngine form(Context());
+    form.Add(PageControl{1, ControlKind::Check, "one"}.InLine(4, 0, 3));
+    form.Add(PageControl{2, ControlKind::Check, "two"}.InLine(4, 0, 3));
+    form.Add(PageControl{3, ControlKind::Label, "&Name:"});
+    form.Add(PageControl{4, ControlKind::Edit});
+    form.Add(PageControl{5, ControlKind::Button, "..."}.Beside());
+    form.Add(PageControl{6, ControlKind::Label, "&Text:"}.At(2, 0));
+    form.Add(PageControl{7, ControlKind::MultiLineEdit}.At(2, 1, 2, 2));
+    form.Add(PageControl{8, ControlKind::Check, "after"});
+    form.StretchColumn(2);
+    form.Build();
+
+    struct Cell {
+        int row, column, rowSpan, columnSpan;
+        bool operator==(const Cell &o) const
+        {
+            return row == o.row && column == o.column && rowSpan == o.rowSpan
+                && columnSpan == o.columnSpan;
+        }
+    };
+    const auto cellOf = [&form](int id) {
+        Cell c{-1, -1, 0, 0};
+        const int index = form.Grid()->indexOf(form.Control(id));
+        if (index >= 0)
+            form.Grid()->getItemPosition(index, &c.row, &c.column, &c.rowSpan, &c.columnSpan);
+        return c;
+    };
+    // The default rows are counted without the declared controls: the first default pair
+    // takes row 0 though the line of controls was declared before it.
+    const struct {
+        int id;
+        Cell cell;
+    } cases[] = {
+        {3, {0, 0, 1, 1}}, {4, {0, 1, 1, 1}}, {5, {0, 2, 1, 1}},
+        {6, {2, 0, 1, 1}}, {7, {2, 1, 2, 2}}, {8, {1, 0, 1, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(cellOf(c.id), c.cell);
+    }
+    // The line's controls share one box in its cell, side by side.
+    auto *line = qobject_cast<QHBoxLayout *>(form.Grid()->itemAtPosition(4, 0)->layout());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->indexOf(form.Control(1)), 0);
+    EXPECT_EQ(line->indexOf(form.Control(2)), 1);
+    EXPECT_EQ(form.LabelFor(4), form.Control(3));
+    EXPECT_EQ(form.LabelFor(7), form.Control(6));
+    // The declared column takes the room instead of the default second column.
+    EXPECT_EQ(form.Grid()->columnStretch(1), 0);
+    EXPECT_EQ(form.Grid()->columnStretch(2), 1);
 }
 
 } // namespace

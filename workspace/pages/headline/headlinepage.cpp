@@ -8,7 +8,6 @@
 #include "workspace/pages/headline/dynamicmenu.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -21,68 +20,53 @@ namespace {
 constexpr long long kAlignCenter = 1, kAlignJustify = 3;
 } // namespace
 
+// A compact arrangement: the pane is low, and the text box gets what height there is. The
+// type box and Block share the first row, the colour and the alignment the second; the image
+// controls take the text's place by having a row of their own: only one of the two rows is
+// ever shown, and a hidden row takes no room (hidden controls sharing the text's cells would
+// instead take away the gap above the text box).
 HeadlinePage::HeadlinePage(const PageContext &context, QWidget *parent)
     : PropertyPage(context, kHeadlinePage, parent)
 {
     Add(PageControl{kHeadlineType, ControlKind::DropList}
             .Items({"Text", "Image", "Line"})
             .Bind(Field(&ObjectHeadline::type))
-            .OnChange([this] { OnTypeChanged(); }));
-    Add(PageControl{kHeadlineBlock, ControlKind::Check, "&Block"}.Bind(
-        Field(&ObjectHeadline::block)));
-    Add({kHeadlineColorLabel, ControlKind::Label, "&Color:"});
-    Add(PageControl{kHeadlineColor, ControlKind::Color}.Bind(Field(&ObjectHeadline::color)));
-    Add({kHeadlineAlignLabel, ControlKind::Label, "Alignment:"});
+            .OnChange([this] { OnTypeChanged(); })
+            .InLine(0, 0, 5));
+    Add(PageControl{kHeadlineBlock, ControlKind::Check, "&Block"}
+            .Bind(Field(&ObjectHeadline::block))
+            .InLine(0, 0, 5));
+    Add(PageControl{kHeadlineColorLabel, ControlKind::Label, "&Color:"}.At(1, 0));
+    Add(PageControl{kHeadlineColor, ControlKind::Color}
+            .Bind(Field(&ObjectHeadline::color))
+            .At(1, 1));
+    Add(PageControl{kHeadlineAlignLabel, ControlKind::Label, "Alignment:"}.At(1, 2));
     Add(PageControl{kHeadlineAlignLeft, ControlKind::Radio}
             .Radios(
                 {kHeadlineAlignLeft, kHeadlineAlignCenter, kHeadlineAlignRight, kHeadlineJustify},
                 {"Left", "Center", "Right", "Justify"})
             .PushLike()
-            .Bind(Field(&ObjectHeadline::alignment)));
-    Add({kHeadlineTextLabel, ControlKind::Label, "&Text:"});
-    Add(PageControl{kHeadlineText, ControlKind::MultiLineEdit}.Bind(Field(&ObjectHeadline::text)));
-    Add({kHeadlineDynamic, ControlKind::MenuButton, "&Dynamic"});
-    Add({kHeadlineImageLabel, ControlKind::Label, "&Image:"});
-    Add(PageControl{kHeadlineImage, ControlKind::Edit}.Bind(Field(&ObjectHeadline::image)));
-    Add(PageControl{kHeadlineSelectImage, ControlKind::Button, "..."}.OnClick(
-        [this] { OnSelectImage(); }));
+            .Bind(Field(&ObjectHeadline::alignment))
+            .At(1, 3));
+    Add(PageControl{kHeadlineTextLabel, ControlKind::Label, "&Text:"}.At(2, 0));
+    Add(PageControl{kHeadlineText, ControlKind::MultiLineEdit}
+            .Bind(Field(&ObjectHeadline::text))
+            .At(2, 1, 2, 4));
+    Add(PageControl{kHeadlineDynamic, ControlKind::MenuButton, "&Dynamic"}.At(3, 0));
+    Add(PageControl{kHeadlineImageLabel, ControlKind::Label, "&Image:"}.At(4, 0));
+    Add(PageControl{kHeadlineImage, ControlKind::Edit}
+            .Bind(Field(&ObjectHeadline::image))
+            .At(4, 1, 1, 3));
+    Add(PageControl{kHeadlineSelectImage, ControlKind::Button, "..."}
+            .OnClick([this] { OnSelectImage(); })
+            .At(4, 4));
+    StretchRow(3);
+    StretchColumn(3);
     Build();
 
-    // A compact arrangement: the pane is low, and the text box should get what height there is.
-    const auto place = [this](QWidget *w, int row, int column, int rowSpan, int columnSpan) {
-        grid->removeWidget(w);
-        grid->addWidget(w, row, column, rowSpan, columnSpan);
-    };
-    for (int r = 0; r < grid->rowCount(); ++r)
-        grid->setRowStretch(r, 0);
     // The type box is as wide as its widest type whatever type it shows, so Block beside it
     // stays where it is when the type changes.
-    auto *top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    for (int id : {kHeadlineType, kHeadlineBlock}) {
-        grid->removeWidget(Control(id));
-        top->addWidget(Control(id));
-    }
-    top->addStretch(1);
     Control(kHeadlineType)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    grid->addLayout(top, 0, 0, 1, 5);
-    place(Control(kHeadlineColorLabel), 1, 0, 1, 1);
-    place(Control(kHeadlineColor), 1, 1, 1, 1);
-    place(Control(kHeadlineAlignLabel), 1, 2, 1, 1);
-    place(RadioBox(kHeadlineAlignLeft), 1, 3, 1, 1);
-    place(Control(kHeadlineTextLabel), 2, 0, 1, 1);
-    grid->setAlignment(Control(kHeadlineTextLabel), Qt::AlignLeft | Qt::AlignTop);
-    place(Control(kHeadlineText), 2, 1, 2, 4);
-    place(Control(kHeadlineDynamic), 3, 0, 1, 1);
-    // The image controls take the text's place by having a row of their own: only one of the
-    // two rows is ever shown, and a hidden row takes no room. Hidden controls sharing the text's
-    // cells would instead take away the gap above the text box.
-    place(Control(kHeadlineImageLabel), 4, 0, 1, 1);
-    place(Control(kHeadlineImage), 4, 1, 1, 3);
-    place(Control(kHeadlineSelectImage), 4, 4, 1, 1);
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(1, 0);
-    grid->setColumnStretch(3, 1);
     Control(kHeadlineDynamic)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The colour keeps its place while an image hides it, and the first column is as wide as
     // its widest control of any type: the alignment buttons and the fields never move sideways.

@@ -4,8 +4,6 @@
 #include "core/pathutils.h"
 #include "core/platform.h"
 
-#include <QGridLayout>
-
 namespace tickora {
 
 namespace {
@@ -35,7 +33,10 @@ void ProjectImagePage::AddImage(const Layout &l)
 {
     Add({0, ControlKind::Label, "&Image:"});
     Add(PageControl{l.image, ControlKind::Edit}.Bind(Field(l.file)));
-    Add(PageControl{l.select, ControlKind::Button, "..."}.OnClick([this] { OnSelectImage(); }));
+    // The chooser sits at the end of the image's row.
+    Add(PageControl{l.select, ControlKind::Button, "..."}
+            .OnClick([this] { OnSelectImage(); })
+            .Beside());
     Add({0, ControlKind::Label, "Horizontal Alignment:"});
     Add(PageControl{l.alignXIds[0], ControlKind::Radio}
             .Radios({l.alignXIds[0], l.alignXIds[1], l.alignXIds[2]},
@@ -55,12 +56,6 @@ void ProjectImagePage::AddImage(const Layout &l)
 void ProjectImagePage::BuildPage()
 {
     Build();
-    // The chooser sits at the end of the image's row.
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(Control(layout.image)), &row, &column, &rowSpan,
-                          &columnSpan);
-    grid->removeWidget(Control(layout.select));
-    grid->addWidget(Control(layout.select), row, 2);
 }
 
 void ProjectImagePage::ApplyRules()
