@@ -1,6 +1,7 @@
 // Loading and saving a large project, and the tree commands on it. The tree commands run on
 // trees of several sizes: their cost must stay flat as the number of other headlines grows.
 #include "content/headlesssession.h"
+#include "content/nodekinds.h"
 #include "core/itemtree.h"
 #include "core/node.h"
 

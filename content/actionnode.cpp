@@ -1,8 +1,9 @@
 #include "content/actionnode.h"
 
 #include "content/nodekinds.h"
-#include "core/application.h"
 #include "core/document.h"
+#include "core/documenthost.h"
+#include "core/keywordtable.h"
 #include "core/paramemitter.h"
 
 namespace tickora {
@@ -21,7 +22,7 @@ TreeItem *ActionNode::InsertIntoTree(Document *document, bool, TreeItem *parentI
 
 std::string ActionNode::Word(const char *word, bool tokenize) const
 {
-    return GetDocument()->App().Tokenize(word, tokenize);
+    return GetDocument()->Host().Keywords().Tokenize(word, tokenize);
 }
 
 std::string ActionNode::Number(long value)

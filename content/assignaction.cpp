@@ -1,5 +1,6 @@
 #include "content/assignaction.h"
 
+#include "content/nodekinds.h"
 #include "core/archive.h"
 
 namespace tickora {

@@ -1,5 +1,6 @@
 #include "content/audioaction.h"
 
+#include "content/nodekinds.h"
 #include "core/archive.h"
 #include "core/document.h"
 #include "core/paramemitter.h"

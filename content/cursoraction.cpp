@@ -1,5 +1,6 @@
 #include "content/cursoraction.h"
 
+#include "content/nodekinds.h"
 #include "core/archive.h"
 
 namespace tickora {

@@ -1,5 +1,6 @@
 #include "content/doc.h"
 
+#include "content/application.h"
 #include "content/nodekinds.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
@@ -170,7 +171,7 @@ void ConvertOldProject(ObjectProject &project, const OldProjectForms &old)
 
 } // namespace
 
-Doc::Doc(Application &app) : Document(app)
+Doc::Doc(Application &app) : Document(app), application(app)
 {
     RegisterContentKinds();
 }

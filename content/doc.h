@@ -9,13 +9,16 @@
 
 namespace tickora {
 
-class App;
+class Application;
 class TextSink;
 
 class Doc : public Document
 {
 public:
     explicit Doc(Application &app);
+
+    // The application the document is open in, with the applet's settings.
+    Application &App() const { return application; }
     ~Doc() override;
 
     std::unique_ptr<Node> CreateRoot() override;
@@ -51,7 +54,6 @@ public:
     bool CopyPreviewFiles(const std::string &folder);
 
 private:
-    tickora::App &ProductApp() const;
     // The applet's code files in the program folder, in the resource list's order.
     std::vector<std::string> AppletCodeFiles() const;
     // Says once, naming the setting, when previews need applet files that are not there.
@@ -60,6 +62,8 @@ private:
     bool PreviewFolderReady(const std::string &folder);
     bool WriteTextFile(const std::string &path, const std::string &text);
     void ReportWriteError(const std::string &path, const std::string &error);
+
+    Application &application;
 };
 
 } // namespace tickora

@@ -2,7 +2,7 @@
 // or put the segment on the clipboard.
 #include "content/doc.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/dynamictext.h"
 #include "content/objectproject.h"
 #include "core/paramemitter.h"
@@ -81,7 +81,7 @@ std::string JoinPublishedNames(const std::vector<std::string> &names)
 
 // The script of a page whose project reads an input file: read it now, and again on timer 0
 // when a reload interval is set.
-std::string ReadInputFileScript(tickora::App &app, const PageSettings &s)
+std::string ReadInputFileScript(Application &app, const PageSettings &s)
 {
     const bool t = s.tokenize;
     const std::string quotedFile = QuotedText(s.inputFile);
@@ -109,15 +109,10 @@ std::string ScriptPlayerSource(const std::string &applet, const std::string &cod
 
 } // namespace
 
-tickora::App &Doc::ProductApp() const
-{
-    return static_cast<tickora::App &>(App());
-}
-
 std::vector<std::string> Doc::AppletCodeFiles() const
 {
     const std::string programFolder = GetProgramFolder();
-    const std::string &applet = ProductApp().appletName;
+    const std::string &applet = App().appletName;
     return {programFolder + applet + ".class", programFolder + applet + ".jar",
             programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
 }
@@ -125,7 +120,7 @@ std::vector<std::string> Doc::AppletCodeFiles() const
 std::vector<std::string> Doc::MissingAppletFiles()
 {
     std::vector<std::string> missing;
-    if (ProductApp().scriptPlayer == 1)
+    if (App().scriptPlayer == 1)
         return missing; // only those that are installed are listed then
     for (const std::string &file : AppletCodeFiles()) {
         std::error_code ec;
@@ -138,7 +133,7 @@ std::vector<std::string> Doc::MissingAppletFiles()
 void Doc::GetResourceList(std::vector<std::string> &list)
 {
     const std::string programFolder = GetProgramFolder();
-    const tickora::App &product = ProductApp();
+    const Application &product = App();
     const std::string &applet = product.appletName;
     const std::vector<std::string> codeFiles = AppletCodeFiles();
     if (product.scriptPlayer == 1) {
@@ -158,7 +153,7 @@ void Doc::GetResourceList(std::vector<std::string> &list)
 
 void Doc::WriteParameters(int mode, const std::string &initialScript, TextSink &out)
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     const PageSettings s = SettingsOf(RootNode(), app.productName);
     app.ClearUsedTokens();
     ClearResourceLists();
@@ -198,7 +193,7 @@ void Doc::WriteParameters(int mode, const std::string &initialScript, TextSink &
 
 void Doc::WritePage(int form, TextSink &out)
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     const PageSettings s = SettingsOf(RootNode(), app.productName);
     app.ClearUsedTokens();
 
@@ -326,8 +321,7 @@ bool Doc::SaveInputFile(std::string &path, bool ask)
     if (ask) {
         FileDialogRequest request;
         request.defaultExtension = "txt";
-        request.filter = ProductApp().productName
-            + " (*.txt, *.dat)|*.txt;*.dat|All Files (*.*)|*.*||";
+        request.filter = App().productName + " (*.txt, *.dat)|*.txt;*.dat|All Files (*.*)|*.*||";
         request.overwritePrompt = true;
         std::string chosen = path;
         if (!GetPlatform().SaveFileDialog(chosen, request))

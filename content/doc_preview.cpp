@@ -2,7 +2,7 @@
 // the Preview folder and showing it inside the designer or in the external browser.
 #include "content/doc.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/infowindow.h"
 #include "core/platform.h"
 #include "core/replacefile.h"
@@ -44,7 +44,7 @@ bool Doc::AppletFilesInstalled()
 
 void Doc::PreviewPage()
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     const std::string folder = app.PreviewFolder();
     if (!PreviewFolderReady(folder))
         return;
@@ -71,7 +71,7 @@ void Doc::PreviewPage()
 
 void Doc::ExternalPreview()
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     app.CommitPages();
     const std::string folder = app.PreviewFolder();
     if (!PreviewFolderReady(folder) || !AppletFilesInstalled())
@@ -88,7 +88,7 @@ void Doc::ExternalPreview()
 
 bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
 {
-    tickora::App &app = ProductApp();
+    Application &app = App();
     const std::string folder = app.PreviewFolder();
     std::vector<std::string> resources;
     GetResourceList(resources);

@@ -1,7 +1,7 @@
 // The Dynamic menu's tokens and the configurable-name statements.
 #include "content/dynamictext.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/paramemitter.h"
 #include "resources/ids/dynamictextids.h"
 
@@ -64,7 +64,7 @@ std::string DynamicTextToken(int command)
     return {};
 }
 
-std::string WriteConfigText(App &app, bool tokenize)
+std::string WriteConfigText(Application &app, bool tokenize)
 {
     std::string out;
     for (int i = 0; i < 7; ++i) {

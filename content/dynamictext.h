@@ -7,7 +7,7 @@
 
 namespace tickora {
 
-class App;
+class Application;
 
 // One item of the Dynamic menu, in menu order.
 struct DynamicMenuItem {
@@ -22,6 +22,6 @@ const std::vector<DynamicMenuItem> &DynamicMenuItems();
 // The token a Dynamic menu command inserts, or empty text for any other command.
 std::string DynamicTextToken(int command);
 // "Set DayN='...'; " etc. for every configured name that differs from its English default.
-std::string WriteConfigText(App &app, bool tokenize);
+std::string WriteConfigText(Application &app, bool tokenize);
 
 } // namespace tickora

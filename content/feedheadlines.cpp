@@ -1,6 +1,7 @@
 #include "content/feedheadlines.h"
 
 #include "content/doc.h"
+#include "content/nodekinds.h"
 #include "content/objectheadline.h"
 
 #include <algorithm>

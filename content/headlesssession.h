@@ -3,7 +3,7 @@
 // fuzzer and the tests run the core. Every question is answered with its default and settings
 // stay in memory.
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
@@ -15,7 +15,7 @@ namespace tickora {
 struct HeadlessSession {
     HeadlessPlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     std::unique_ptr<Doc> doc;
 
     HeadlessSession()

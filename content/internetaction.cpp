@@ -1,5 +1,6 @@
 #include "content/internetaction.h"
 
+#include "content/nodekinds.h"
 #include "core/archive.h"
 #include "core/paramemitter.h"
 

@@ -2,8 +2,9 @@
 // assigned as variables of the applet; other events are written as handlers under their name.
 #include "content/objectevent.h"
 
-#include "core/application.h"
 #include "core/document.h"
+#include "core/documenthost.h"
+#include "core/keywordtable.h"
 
 namespace tickora {
 
@@ -13,11 +14,11 @@ std::string ObjectEvent::GetScript(const std::string &childrenText, const std::s
     const std::string body = inherited + childrenText;
     if (body.empty())
         return {};
-    Application &app = GetDocument()->App();
+    KeywordTable &words = GetDocument()->Host().Keywords();
     const std::string block = '{' + body + '}';
     if (standardEvent)
-        return app.Tokenize("Set", tokenize) + ' ' + name + '=' + block;
-    return app.Tokenize(name, tokenize) + ' ' + block + ' ';
+        return words.Tokenize("Set", tokenize) + ' ' + name + '=' + block;
+    return words.Tokenize(name, tokenize) + ' ' + block + ' ';
 }
 
 } // namespace tickora

@@ -1,5 +1,6 @@
 #include "content/objectevents.h"
 
+#include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "core/document.h"
 

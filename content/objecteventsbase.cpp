@@ -1,5 +1,6 @@
 #include "content/objecteventsbase.h"
 
+#include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "core/archive.h"
 #include "core/document.h"

@@ -1,5 +1,6 @@
 #include "content/objectheadline.h"
 
+#include "content/nodekinds.h"
 #include "core/archive.h"
 #include "core/document.h"
 #include "core/oledate.h"

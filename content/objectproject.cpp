@@ -1,5 +1,6 @@
 #include "content/objectproject.h"
 
+#include "content/nodekinds.h"
 #include "content/objectheadline.h"
 #include "core/archive.h"
 #include "core/document.h"

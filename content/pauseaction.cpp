@@ -1,5 +1,6 @@
 #include "content/pauseaction.h"
 
+#include "content/nodekinds.h"
 #include "core/archive.h"
 
 namespace tickora {

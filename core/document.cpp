@@ -5,9 +5,9 @@
 #include "core/nodekindregistry.h"
 #include "core/nodereading.h"
 
-#include "core/application.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
+#include "core/documenthost.h"
 #include "core/platform.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/messageids.h"
@@ -33,7 +33,7 @@ int CountChildrenUpTo(const TreeItem *item, std::int32_t code, int limit)
 
 } // namespace
 
-Document::Document(Application &a) : app(a)
+Document::Document(DocumentHost &host) : app(host)
 {
     if (!app.document)
         app.document = this;

@@ -24,7 +24,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class Platform;
 class TextSink;
-class Application;
+class DocumentHost;
 
 // Anything that shows the document and must hear of its updates (property pages, the outline).
 class DocumentView
@@ -37,12 +37,12 @@ public:
 class Document
 {
 public:
-    explicit Document(Application &app);
+    explicit Document(DocumentHost &host);
     virtual ~Document();
     Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;
 
-    Application &App() const { return app; }
+    DocumentHost &Host() const { return app; }
     Platform &GetPlatform() const;
     ItemTree &Tree() { return tree; }
     const ItemTree &Tree() const { return tree; }
@@ -277,7 +277,7 @@ private:
         Document &doc;
     };
 
-    Application &app;
+    DocumentHost &app; // the program the document is open in
     // A loaded project's nodes and items; declared before the tree, which must go first.
     NodeArena arena;
     ItemTree tree;

@@ -2,9 +2,9 @@
 // items at again, the moves a drag may make, and what follows a step taken back or made again.
 #include "core/document.h"
 
-#include "core/application.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
+#include "core/documenthost.h"
 #include "core/nodekindregistry.h"
 #include "core/nodereading.h"
 

@@ -1,7 +1,7 @@
 #include "core/documentedit.h"
 
-#include "core/application.h"
 #include "core/document.h"
+#include "core/documenthost.h"
 #include "core/itemtree.h"
 #include "core/node.h"
 

@@ -3,9 +3,9 @@
 
 #include "core/nodereading.h"
 
-#include "core/application.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
+#include "core/documenthost.h"
 #include "core/filereplacer.h"
 #include "core/replacefile.h"
 #include "resources/ids/messageids.h"

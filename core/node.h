@@ -15,24 +15,6 @@ class Archive;
 class TreeItem;
 class Document;
 
-// Kind codes as stored in project files and on the clipboard.
-enum KindCode : std::int32_t {
-    KindEvent = 1,
-    KindAudio = 2,
-    KindCursor = 3,
-    KindOutput = 4,
-    KindInternet = 5,
-    KindPause = 6,
-    KindRead = 7,
-    KindEventList = 8,
-    KindTimer = 9,
-    KindScript = 10,
-    KindAssign = 11,
-    KindProject = 501,
-    KindHeadline = 502,
-    KindProjectEvents = 503,
-};
-
 // What the tree commands allow on a node of a kind (its row in the node-kind registry).
 struct NodeCapabilities {
     std::int32_t canDelete = 1;

@@ -1,6 +1,6 @@
 #include "workspace/designer.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/pathutils.h"
 #include "qtplatform/qsettingsstore.h"
@@ -125,7 +125,7 @@ int RunWindow(QApplication &application, const DesignerCommandLine &arguments)
     QtPlatform platform;
     QSettingsStore settings;
     SetProgramFolder(platform.ProgramFolder());
-    App app(platform, settings);
+    Application app(platform, settings);
     if (!app.InitInstance())
         return 1;
     Doc doc(app);

@@ -6,13 +6,13 @@
 namespace tickora {
 
 class ActiveViewTracker;
-class App;
+class Application;
 class HelpSystem;
 class Platform;
 class Document;
 
 struct PageContext {
-    App &app;
+    Application &app;
     Document &doc;
     Platform &platform;
     HelpSystem &help;

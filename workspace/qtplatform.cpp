@@ -1,6 +1,6 @@
 #include "workspace/qtplatform.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "core/pathutils.h"
 #include "qtplatform/textcodec.h"
 #include "workspace/dialogs/actionsdialog.h"

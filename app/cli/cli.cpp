@@ -1,7 +1,7 @@
 // The command table, one run of a command, and the services commands share.
 #include "app/cli/cli.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/archivewriter.h"
 #include "core/replacefile.h"
@@ -59,7 +59,7 @@ void Cli::StartApplication()
     // The designer's settings are read (browser, non-Java message, names) but never written:
     // this tool runs no shutdown.
     settings = std::make_unique<QSettingsStore>();
-    app = std::make_unique<App>(*platform, *settings);
+    app = std::make_unique<Application>(*platform, *settings);
     app->InitInstance();
     if (scriptPlayerOverride >= 0)
         app->scriptPlayer = scriptPlayerOverride;
@@ -67,7 +67,7 @@ void Cli::StartApplication()
     app->document = doc.get();
 }
 
-App &Cli::GetApp()
+Application &Cli::GetApp()
 {
     StartApplication();
     return *app;

@@ -16,7 +16,7 @@
 
 namespace tickora {
 
-class App;
+class Application;
 class CliPlatform;
 class Doc;
 class QSettingsStore;
@@ -80,7 +80,7 @@ public:
     int Run(const std::vector<std::string> &args);
 
     // --- services for commands ------------------------------------------------------------
-    App &GetApp();
+    Application &GetApp();
     Doc &GetDocument();
     CliPlatform &GetPlatform();
     std::ostream &Out() { return out; }
@@ -126,7 +126,7 @@ private:
     std::ostream &err;
     std::unique_ptr<CliPlatform> platform;
     std::unique_ptr<QSettingsStore> settings;
-    std::unique_ptr<App> app;
+    std::unique_ptr<Application> app;
     std::unique_ptr<Doc> doc;
     int scriptPlayerOverride = -1; // -1: the setting decides
 };

@@ -6,6 +6,7 @@
 //   huge texts: one headline with one text of many megabytes.
 
 #include "content/doc.h"
+#include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "content/objectheadline.h"
 #include "core/archivewriter.h"

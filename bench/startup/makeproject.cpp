@@ -1,6 +1,6 @@
 // Writes a project with N headlines for the start-up and selection measurements:
 //   tickora_make_project OUT.tkr N
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     }
     tickora::HeadlessPlatform platform;
     tickora::MemorySettingsStore settings;
-    tickora::App app(platform, settings);
+    tickora::Application app(platform, settings);
     app.InitInstance();
     tickora::Doc doc(app);
     doc.OnNewDocument();

@@ -3,7 +3,7 @@
 // (File > New) with the window following. Both should stay well under a second at 100,000
 // headlines.
 #include "bench/files/bigproject.h"
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/replacefile.h"
@@ -26,7 +26,7 @@ void OpenAndClose(benchmark::State &state, bool close)
 {
     HeadlessPlatform platform;
     MemorySettingsStore settings;
-    App app(platform, settings);
+    Application app(platform, settings);
     app.InitInstance();
     Doc doc(app);
     doc.OnNewDocument();

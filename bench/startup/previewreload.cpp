@@ -3,8 +3,9 @@
 // shows the ticker with the change, in the real embedded browser, for a project of 100
 // headlines. Also the time to the reloaded page's load end. The browser needs a display with GL:
 // run it under Xvfb (bench/startup.sh does).
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
+#include "content/nodekinds.h"
 #include "content/objectproject.h"
 #include "core/headlessplatform.h"
 #include "core/pathutils.h"
@@ -83,7 +84,7 @@ void ChangeToReloadedTicker(benchmark::State &state)
     SetProgramFolder(platform.programFolder);
     InfoPane::SetModulePath(QStringLiteral(TICKORA_BROWSER_MODULE));
     MemorySettingsStore settings;
-    App app(platform, settings);
+    Application app(platform, settings);
     app.InitInstance();
     Doc doc(app);
     doc.OnNewDocument();

@@ -1,7 +1,8 @@
 // Selecting a headline in the designer (commit of the open pages, label refresh, building the
 // headline's tab view) in a small and a large project; the two should differ by little.
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
+#include "content/nodekinds.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
@@ -21,7 +22,7 @@ void SelectHeadline(benchmark::State &state)
 {
     HeadlessPlatform platform;
     MemorySettingsStore settings;
-    App app(platform, settings);
+    Application app(platform, settings);
     app.InitInstance();
     Doc doc(app);
     doc.OnNewDocument();

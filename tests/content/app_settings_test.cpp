@@ -1,6 +1,6 @@
 // Settings of the application object: defaults, the registry's case rule, the exact set of
 // values written at exit, the window placement text, and what exit deletes.
-#include "content/app.h"
+#include "content/application.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/messageids.h"
@@ -23,7 +23,7 @@ protected:
 
     HeadlessPlatform platform;
     MemorySettingsStore store;
-    App app{platform, store};
+    Application app{platform, store};
 };
 
 TEST_F(AppSettingsTest, FirstStartTakesDefaultsAndExitWritesEveryOption)
@@ -75,7 +75,7 @@ TEST_F(AppSettingsTest, ClassPathFlagIsReadWhateverItsCaseAndWrittenInOneSpellin
         SCOPED_TRACE(stored);
         MemorySettingsStore s;
         s.values["Options"][stored] = "1";
-        App a(platform, s);
+        Application a(platform, s);
         a.ReadSettings();
         EXPECT_EQ(a.browserClassPath, 1);
         a.WriteSettings();
@@ -115,7 +115,7 @@ TEST_F(AppSettingsTest, StoredValuesAreReadAndWrittenBack)
 
     app.dayNames[6] = "Samstag";
     app.WriteSettings();
-    App again(platform, store);
+    Application again(platform, store);
     again.ReadSettings();
     EXPECT_EQ(again.browserPath, app.browserPath);
     EXPECT_EQ(again.browserLocal, 1);
@@ -147,7 +147,7 @@ TEST_F(AppSettingsTest, MakersAddressesAreSettingsThatExitLeavesAlone)
         MemorySettingsStore s;
         s.values["Options"]["faqaddress"] = c.pattern;
         s.values["Options"]["WEBADDRESS"] = "https://home.example/";
-        App a(platform, s);
+        Application a(platform, s);
         a.ReadSettings();
         EXPECT_EQ(a.FaqAddress(), c.address);
         EXPECT_EQ(a.webAddress, "https://home.example/");
@@ -164,7 +164,7 @@ TEST_F(AppSettingsTest, UnreadableNumbersTakeTheirDefault)
         MemorySettingsStore s;
         s.values["Options"]["BrowserLocal"] = text;
         s.values["Options"]["ScriptPlayer"] = text;
-        App a(platform, s);
+        Application a(platform, s);
         a.ReadSettings();
         EXPECT_EQ(a.browserLocal, 0);
         EXPECT_EQ(a.scriptPlayer, 1);
@@ -222,13 +222,13 @@ TEST_F(AppSettingsTest, MalformedWindowPlacementCountsAsAbsent)
         SCOPED_TRACE(text);
         MemorySettingsStore s;
         s.values["Settings"]["WindowPos"] = text;
-        App a(platform, s);
+        Application a(platform, s);
         EXPECT_FALSE(a.ReadWindowPlacement().has_value());
     }
     // The value name follows the registry's case rule too.
     MemorySettingsStore s;
     s.values["Settings"]["windowpos"] = " 2, 1,0,0,-1,-1,5,6,7,8";
-    App a(platform, s);
+    Application a(platform, s);
     const auto placement = a.ReadWindowPlacement();
     ASSERT_TRUE(placement.has_value());
     EXPECT_EQ(placement->flags, 2u);
@@ -279,7 +279,7 @@ TEST(AppExitTest, EmptiesOnlyThePreviewFolderItself)
     HeadlessPlatform platform;
     platform.programFolder = root.string() + "/";
     MemorySettingsStore store;
-    App app(platform, store);
+    Application app(platform, store);
     app.ExitInstance();
 
     EXPECT_FALSE(fs::exists(preview / "page.html"));
@@ -304,7 +304,7 @@ TEST(AppExitTest, PreviewFolderThatIsALinkIsLeftAlone)
     HeadlessPlatform platform;
     platform.programFolder = (root / "program").string() + "/";
     MemorySettingsStore store;
-    App app(platform, store);
+    Application app(platform, store);
     app.ExitInstance();
     EXPECT_TRUE(fs::exists(root / "elsewhere" / "keep.txt"));
     fs::remove_all(root);

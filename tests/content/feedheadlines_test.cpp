@@ -2,6 +2,7 @@
 // import replace them, and that the user's own headlines (including edited or duplicated feed
 // headlines) are never touched. The mark must leave the file's layout and the page as they are.
 #include "content/feedheadlines.h"
+#include "content/nodekinds.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
 #include "core/oledate.h"

@@ -1,6 +1,6 @@
 // The page protocol of the application object: every open page is asked, one refusal is enough
 // to stop the caller, and the answer starts afresh on each request.
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
@@ -39,7 +39,7 @@ protected:
     }
     HeadlessPlatform platform;
     MemorySettingsStore store;
-    App app{platform, store};
+    Application app{platform, store};
 };
 
 TEST_F(PageProtocolTest, WithoutDocumentOrPagesEverythingCommits)

@@ -1,5 +1,6 @@
 // Copy, Cut, Paste and Duplicate of node subtrees through the clipboard: what each carries,
 // when each is enabled, and what damaged or foreign clipboard bytes may not do.
+#include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"

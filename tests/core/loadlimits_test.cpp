@@ -1,6 +1,7 @@
 // What a project file may not do to the loader: garbage with no version text, bytes after the
 // node tree, and more nodes than its size warrants (whose memory would dwarf the file) are all
 // refused with a message, while every fixture still loads.
+#include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "core/archivewriter.h"
 #include "support/docfixture.h"

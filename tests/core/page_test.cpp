@@ -1,6 +1,6 @@
 // The page forms' special cases, the read-from-file page, saving the page and the input file,
 // the segment on the clipboard, the image and audio lists and the resource list.
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "content/dynamictext.h"
 #include "content/objectheadline.h"
@@ -85,7 +85,7 @@ protected:
 
     RecordingPlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     Doc doc{app};
     fs::path dir;
 };

@@ -1,6 +1,7 @@
 // The project file: framing, byte-exact round trips of every node kind, the version rule of the
 // project's field 29, saving through a temporary file, and damaged files that must fail with a
 // reason instead of crashing, hanging or allocating without bound.
+#include "content/nodekinds.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "core/archivereader.h"
@@ -343,8 +344,8 @@ TEST_F(ProjectFileTest, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne)
 
     // A page that refuses its values stops the save before anything is written.
     struct RefusingPage : DocumentView {
-        App &app;
-        explicit RefusingPage(App &a) : app(a) {}
+        Application &app;
+        explicit RefusingPage(Application &a) : app(a) {}
         void OnUpdate(int hint) override
         {
             if (hint == HINT_COMMIT)

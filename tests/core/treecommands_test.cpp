@@ -1,5 +1,6 @@
 // New, Delete, Move Up and Move Down with their enabling rules, the node factory's kinds and
 // capability flags, the events list's default content and the label refresh.
+#include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"

@@ -1,5 +1,6 @@
 // A view that follows the item tree only through its notices (as the outline's Qt model does)
 // must end up with the same tree after every document command, load and clipboard transfer.
+#include "content/nodekinds.h"
 #include "resources/ids/commandids.h"
 #include "support/docfixture.h"
 #include "support/sampleprojects.h"

@@ -1,6 +1,6 @@
 // The tool's and the designer's settings store on QSettings: the registry's case rule for value
 // names on an INI file whose keys are case-sensitive, and the application's settings through it.
-#include "content/app.h"
+#include "content/application.h"
 #include "core/headlessplatform.h"
 #include "qtplatform/qsettingsstore.h"
 
@@ -51,7 +51,7 @@ TEST_F(QSettingsStoreTest, NamesMatchWhateverTheirCaseAndOneSpellingSurvives)
              "BrowserLocal=junk\n");
     {
         QSettingsStore store(IniPath());
-        App app(platform, store);
+        Application app(platform, store);
         app.ReadSettings();
         EXPECT_EQ(app.browserClassPath, 1);
         EXPECT_EQ(app.browserPath, "/usr/bin/firefox");
@@ -82,7 +82,7 @@ TEST_F(QSettingsStoreTest, ValuesSurviveTheFile)
         store.SetString("Options", "NonJavaMessage",
                         "Java fehlt; bitte \xc3\xb6"
                         "ffnen");
-        App app(platform, store);
+        Application app(platform, store);
         WindowPlacement p;
         p.flags = 2;
         p.left = -5;
@@ -96,7 +96,7 @@ TEST_F(QSettingsStoreTest, ValuesSurviveTheFile)
     EXPECT_EQ(store.GetString("Options", "NonJavaMessage"),
               "Java fehlt; bitte \xc3\xb6"
               "ffnen");
-    App app(platform, store);
+    Application app(platform, store);
     const auto placement = app.ReadWindowPlacement();
     ASSERT_TRUE(placement.has_value());
     EXPECT_EQ(placement->flags, 2u);
@@ -133,7 +133,7 @@ TEST_F(QSettingsStoreTest, HandEditedValuesReadAsTheRegistryWouldHoldThem)
     WriteIni("[Settings]\nWindowPos=0,1,-1,-1,-1,-1,10,20,300,400\n"
              "[Options]\nBrowserLocal=99999999999\nBrowserClassPath=\" 1 \"\n");
     QSettingsStore store(IniPath());
-    App app(platform, store);
+    Application app(platform, store);
     const auto placement = app.ReadWindowPlacement();
     ASSERT_TRUE(placement.has_value()) << "an unquoted list is still the placement text";
     EXPECT_EQ(placement->right, 300);

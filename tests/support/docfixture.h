@@ -3,7 +3,7 @@
 // way the designer starts them (action kinds registered, keyword tables built) and holding a
 // blank project.
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
@@ -25,7 +25,7 @@ struct AppDoc {
 
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     Doc doc{app};
 };
 
@@ -33,7 +33,7 @@ class DocFixture : public ::testing::Test
 {
 protected:
     FakePlatform &platform() { return env.platform; }
-    App &app() { return env.app; }
+    Application &app() { return env.app; }
     Doc &doc() { return env.doc; }
     ItemTree &tree() { return env.doc.Tree(); }
     TreeItem *root() { return env.doc.Tree().RootItem(); }

@@ -1,5 +1,6 @@
 #include "support/sampleprojects.h"
 
+#include "content/application.h"
 #include "content/assignaction.h"
 #include "content/audioaction.h"
 #include "content/cursoraction.h"
@@ -14,7 +15,6 @@
 #include "content/readaction.h"
 #include "content/scriptaction.h"
 #include "content/timeraction.h"
-#include "core/application.h"
 #include "core/archivewriter.h"
 #include "core/oledate.h"
 
@@ -178,7 +178,7 @@ void BuildSampleProject(Doc &doc)
     doc.Tree().SetLabel(rootItem, project->name);
     doc.Tree().SetLabel(textItem, text->name);
     doc.Tree().Select(rootItem);
-    doc.App().RefreshPages();
+    doc.Host().RefreshPages();
     doc.SetModifiedFlag(false);
 }
 

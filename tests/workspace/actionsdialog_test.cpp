@@ -1,6 +1,6 @@
 // The Actions dialog (11400) through its real widgets: the registered kinds in order with their
 // images, all in view, and what OK, Cancel and a double-click give back to New.
-#include "content/app.h"
+#include "content/application.h"
 #include "core/settingsstore.h"
 #include "resources/ids/actionsdialogids.h"
 #include "support/fakeplatform.h"
@@ -61,7 +61,7 @@ protected:
 
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
 };
 
 TEST_F(ActionsDialogTest, ListsEveryKindInOrderWithItsImageAndAllInView)

@@ -3,7 +3,7 @@
 // project (the project node and one headline), shown offscreen without the embedded browser
 // unless a derived fixture asks for it.
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
@@ -161,7 +161,7 @@ protected:
     bool withBrowser = false;
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     Doc doc{app};
     std::unique_ptr<MainWindow> frame;
 };

@@ -1,6 +1,6 @@
 #include "workspace/dialogs/aboutdialog.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/aboutdialogids.h"
 #include "resources/ids/windowids.h"
@@ -17,7 +17,7 @@
 
 namespace tickora {
 
-AboutDialog::AboutDialog(const App &app, HelpSystem &help, QWidget *parent)
+AboutDialog::AboutDialog(const Application &app, HelpSystem &help, QWidget *parent)
     : QDialog(parent), help(help)
 {
     setObjectName(QString::number(kAboutDialog));

@@ -6,14 +6,14 @@
 
 namespace tickora {
 
-class App;
+class Application;
 class HelpSystem;
 
 class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    AboutDialog(const App &app, HelpSystem &help, QWidget *parent = nullptr);
+    AboutDialog(const Application &app, HelpSystem &help, QWidget *parent = nullptr);
 
     int exec() override;
 

@@ -1,6 +1,6 @@
 #include "workspace/dialogs/actionsdialog.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/actionsdialogids.h"
 

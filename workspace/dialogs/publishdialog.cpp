@@ -1,6 +1,6 @@
 #include "workspace/dialogs/publishdialog.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "core/document.h"
 #include "resources/ids/publishdialogids.h"
 #include "resources/ids/windowids.h"

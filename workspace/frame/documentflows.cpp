@@ -1,6 +1,6 @@
 #include "workspace/frame/documentflows.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "core/document.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
@@ -28,8 +28,9 @@ std::string FileTitle(const std::string &path)
 
 } // namespace
 
-DocumentFlows::DocumentFlows(Document &doc, Platform &platform, std::string productName)
-    : doc(doc), app(doc.App()), platform(platform), productName(std::move(productName))
+DocumentFlows::DocumentFlows(Document &doc, Application &app, Platform &platform,
+                             std::string productName)
+    : doc(doc), app(app), platform(platform), productName(std::move(productName))
 {
     for (int i = 1; i <= kRecentCount; ++i) {
         auto value = app.Settings().GetString("Recent File List", "File" + std::to_string(i));

@@ -18,7 +18,7 @@ class DocumentFlows
 {
 public:
     // The recent-file list is read from the settings here.
-    DocumentFlows(Document &doc, Platform &platform, std::string productName);
+    DocumentFlows(Document &doc, Application &app, Platform &platform, std::string productName);
 
     bool FileNew();
     bool FileOpen();

@@ -1,8 +1,8 @@
 #include "workspace/frame/feedimportflow.h"
 
+#include "content/application.h"
 #include "content/doc.h"
 #include "content/feedheadlines.h"
-#include "core/application.h"
 #include "workspace/dialogs/feedimportdialog.h"
 
 namespace tickora {

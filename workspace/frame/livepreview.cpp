@@ -1,6 +1,6 @@
 #include "workspace/frame/livepreview.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/pages/propertypage.h"
@@ -11,7 +11,7 @@
 
 namespace tickora {
 
-LivePreview::LivePreview(App &app, Doc &doc, InfoPane &info, QObject *parent)
+LivePreview::LivePreview(Application &app, Doc &doc, InfoPane &info, QObject *parent)
     : QObject(parent), app(app), doc(doc), info(info), timer(new QTimer(this))
 {
     timer->setSingleShot(true);

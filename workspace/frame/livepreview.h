@@ -17,7 +17,7 @@ class QTimer;
 
 namespace tickora {
 
-class App;
+class Application;
 class Doc;
 class InfoPane;
 class PropertyPage;
@@ -29,7 +29,7 @@ public:
     // The time from the first change to the page being written and reloaded.
     static constexpr int kDelayMilliseconds = 40;
 
-    LivePreview(App &app, Doc &doc, InfoPane &info, QObject *parent = nullptr);
+    LivePreview(Application &app, Doc &doc, InfoPane &info, QObject *parent = nullptr);
     ~LivePreview() override;
 
     // Whether the window shows the preview (not help, and not stopped).
@@ -47,7 +47,7 @@ public:
 private:
     void Refresh();
 
-    App &app;
+    Application &app;
     Doc &doc;
     InfoPane &info;
     QTimer *timer;

@@ -1,6 +1,6 @@
 #include "workspace/frame/mainwindow.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
@@ -71,7 +71,7 @@ bool EditBoxHasNothingTo(QObject *w, bool undo)
 
 } // namespace
 
-MainWindow::MainWindow(App &app, Doc &doc, Platform &platform, const FrameOptions &options)
+MainWindow::MainWindow(Application &app, Doc &doc, Platform &platform, const FrameOptions &options)
     : app(app), doc(doc), platform(platform), options(options)
 {
     InitWorkspaceResources();
@@ -79,7 +79,7 @@ MainWindow::MainWindow(App &app, Doc &doc, Platform &platform, const FrameOption
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     help = std::make_unique<HelpSystem>(app, *this, options.helpFolder);
     tracker = new ActiveViewTracker(this);
-    flows = std::make_unique<DocumentFlows>(doc, platform, app.productName);
+    flows = std::make_unique<DocumentFlows>(doc, app, platform, app.productName);
     flows->changed = [this] {
         UpdateTitle();
         RebuildRecentMenu();

@@ -24,7 +24,7 @@ class QToolBar;
 namespace tickora {
 
 class ActiveViewTracker;
-class App;
+class Application;
 class CommandRouter;
 class ContextHelp;
 class Doc;
@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow, public HelpOutput
 {
     Q_OBJECT
 public:
-    MainWindow(App &app, Doc &doc, Platform &platform, const FrameOptions &options);
+    MainWindow(Application &app, Doc &doc, Platform &platform, const FrameOptions &options);
     ~MainWindow() override;
 
     // --- commands ---
@@ -144,7 +144,7 @@ private:
     void RegisterHelpCommands();
     void RebuildRecentMenu();
 
-    App &app;
+    Application &app;
     Doc &doc;
     Platform &platform;
     FrameOptions options;

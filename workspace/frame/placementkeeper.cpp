@@ -1,6 +1,6 @@
 #include "workspace/frame/placementkeeper.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/settingsstore.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/frame/toolbarmanager.h"
@@ -27,7 +27,7 @@ Qt::WindowState StateOfShowCommand(unsigned showCmd)
 
 } // namespace
 
-PlacementKeeper::PlacementKeeper(App &app, QMainWindow &window, InfoPane &info,
+PlacementKeeper::PlacementKeeper(Application &app, QMainWindow &window, InfoPane &info,
                                  ToolbarManager &toolbars)
     : app(app), window(window), info(info), toolbars(toolbars)
 {

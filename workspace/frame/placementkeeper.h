@@ -9,14 +9,15 @@ class QMainWindow;
 
 namespace tickora {
 
-class App;
+class Application;
 class InfoPane;
 class ToolbarManager;
 
 class PlacementKeeper
 {
 public:
-    PlacementKeeper(App &app, QMainWindow &window, InfoPane &info, ToolbarManager &toolbars);
+    PlacementKeeper(Application &app, QMainWindow &window, InfoPane &info,
+                    ToolbarManager &toolbars);
 
     // The first display: the saved placement and state, or the first start's size.
     void ShowFirstTime(Qt::WindowState requested);
@@ -28,7 +29,7 @@ public:
 private:
     void ShowFirstStart(Qt::WindowState requested);
 
-    App &app;
+    Application &app;
     QMainWindow &window;
     InfoPane &info;
     ToolbarManager &toolbars;

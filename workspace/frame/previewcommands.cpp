@@ -1,6 +1,6 @@
 #include "workspace/frame/previewcommands.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/dialogs/publishdialog.h"
@@ -10,7 +10,7 @@
 
 namespace tickora {
 
-PreviewCommands::PreviewCommands(App &app, Doc &doc, InfoPane &info, HelpSystem &help,
+PreviewCommands::PreviewCommands(Application &app, Doc &doc, InfoPane &info, HelpSystem &help,
                                  HelpOutput &output, QWidget &window)
     : app(app),
       doc(doc),

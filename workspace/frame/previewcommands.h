@@ -9,7 +9,7 @@ class QWidget;
 
 namespace tickora {
 
-class App;
+class Application;
 class Doc;
 class HelpOutput;
 class HelpSystem;
@@ -19,8 +19,8 @@ class LivePreview;
 class PreviewCommands
 {
 public:
-    PreviewCommands(App &app, Doc &doc, InfoPane &info, HelpSystem &help, HelpOutput &output,
-                    QWidget &window);
+    PreviewCommands(Application &app, Doc &doc, InfoPane &info, HelpSystem &help,
+                    HelpOutput &output, QWidget &window);
     ~PreviewCommands();
 
     void PreviewInternally();
@@ -32,7 +32,7 @@ public:
     LivePreview &Live() const { return *live; }
 
 private:
-    App &app;
+    Application &app;
     Doc &doc;
     InfoPane &info;
     HelpSystem &help;

@@ -1,6 +1,6 @@
 #include "workspace/frame/undohistory.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "core/document.h"
 #include "qtplatform/textcodec.h"
 

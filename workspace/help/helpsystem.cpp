@@ -1,6 +1,6 @@
 #include "workspace/help/helpsystem.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 #include "workspace/help/helpoutput.h"

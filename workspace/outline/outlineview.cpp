@@ -1,6 +1,6 @@
 #include "workspace/outline/outlineview.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "core/node.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"

@@ -3,7 +3,7 @@
 // window's item, so that this window can move the item instead.
 #include "workspace/outline/outlineview.h"
 
-#include "core/application.h"
+#include "content/application.h"
 #include "core/node.h"
 #include "resources/ids/commandids.h"
 #include "workspace/outline/outlinemodel.h"

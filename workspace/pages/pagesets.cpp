@@ -1,5 +1,6 @@
 #include "workspace/pages/pagesets.h"
 
+#include "content/nodekinds.h"
 #include "core/node.h"
 #include "core/nodekindregistry.h"
 #include "workspace/pages/actions/assignactionpage.h"

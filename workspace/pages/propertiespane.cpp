@@ -1,6 +1,6 @@
 #include "workspace/pages/propertiespane.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/nodekindregistry.h"
 #include "resources/ids/windowids.h"
 #include "workspace/frame/activeviewtracker.h"

@@ -1,6 +1,6 @@
 #include "workspace/pages/propertypage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/node.h"
 #include "resources/ids/commandids.h"
 #include "resources/stringtable.h"

@@ -3,6 +3,7 @@
 // Properties pane's height in a taller window.
 #include "workspace/framefixture.h"
 
+#include "content/nodekinds.h"
 #include "content/objectproject.h"
 #include "core/types.h"
 #include "resources/ids/backgroundpageids.h"

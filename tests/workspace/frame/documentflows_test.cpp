@@ -1,6 +1,6 @@
 // The File commands without a window: the question before a modified project is replaced, the
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
-#include "content/app.h"
+#include "content/application.h"
 #include "content/doc.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
@@ -45,9 +45,9 @@ protected:
 
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     Doc doc{app};
-    DocumentFlows flows{doc, platform, "Tickora"};
+    DocumentFlows flows{doc, app, platform, "Tickora"};
     std::vector<std::string> created;
     int changes = 0;
 };
@@ -87,7 +87,7 @@ TEST_F(DocumentFlowsTest, SavedFilesLeadTheRecentListInTheSettings)
     EXPECT_GT(changes, 0);
 
     // A new session reads the list back; a recent file opens by its index.
-    DocumentFlows again(doc, platform, "Tickora");
+    DocumentFlows again(doc, app, platform, "Tickora");
     EXPECT_EQ(again.RecentFiles(), flows.RecentFiles());
     EXPECT_TRUE(again.OpenRecent(1));
     EXPECT_EQ(doc.PathName(), second);
@@ -181,7 +181,7 @@ TEST_F(DocumentFlowsTest, RecentFileThatCannotBeOpenedLeavesTheList)
     EXPECT_EQ(settings.GetString("Recent File List", "File1").value_or(""), kept);
     EXPECT_EQ(settings.GetString("Recent File List", "File2").value_or(""), "");
     EXPECT_GT(changes, 0); // the menu is rebuilt
-    EXPECT_EQ(DocumentFlows(doc, platform, "Tickora").RecentFiles(),
+    EXPECT_EQ(DocumentFlows(doc, app, platform, "Tickora").RecentFiles(),
               std::vector<std::string>{kept});
 
     // The start-up dialog's list is the same list.

@@ -3,6 +3,7 @@
 // exactly, with the selection; the modified state and the title follow the steps.
 #include "workspace/framefixture.h"
 
+#include "content/nodekinds.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "resources/ids/commandids.h"

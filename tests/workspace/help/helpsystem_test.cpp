@@ -1,6 +1,6 @@
 // The help rules on a recording output: what goes to the status line, the tooltip and the
 // Info/Preview window, and when the help page is left alone.
-#include "content/app.h"
+#include "content/application.h"
 #include "core/settingsstore.h"
 #include "resources/ids/fontpageids.h"
 #include "resources/ids/headlinepageids.h"
@@ -40,7 +40,7 @@ protected:
 
     FakePlatform platform;
     MemorySettingsStore settings;
-    App app{platform, settings};
+    Application app{platform, settings};
     RecordingOutput out;
     std::string folder = TICKORA_SOURCE_DIR "/help/";
     HelpSystem help{app, out, folder};

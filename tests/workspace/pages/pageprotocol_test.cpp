@@ -2,6 +2,7 @@
 // keeps the selection and is reported once, tabs are remembered.
 #include "workspace/framefixture.h"
 
+#include "content/nodekinds.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
 #include "resources/ids/commandids.h"
@@ -159,7 +160,7 @@ TEST_F(PageProtocol, HeadlineEditReachesNodeLabelAndSavedFile)
 
     FakePlatform otherPlatform;
     MemorySettingsStore otherSettings;
-    App otherApp(otherPlatform, otherSettings);
+    Application otherApp(otherPlatform, otherSettings);
     otherApp.InitInstance();
     Doc reread(otherApp);
     std::string error;

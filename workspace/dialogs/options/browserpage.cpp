@@ -1,6 +1,6 @@
 #include "workspace/dialogs/options/browserpage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/platform.h"
 #include "resources/ids/browserpageids.h"
 
@@ -73,7 +73,7 @@ BrowserPage::BrowserPage(const PageContext &context, QWidget *parent) : PageEngi
     g->setColumnStretch(1, 1);
 }
 
-void BrowserPage::Load(const App &app)
+void BrowserPage::Load(const Application &app)
 {
     Member(kBrowserProgram) = app.browserPath;
     Member(kBrowserLocal) = static_cast<long long>(app.browserLocal);
@@ -81,7 +81,7 @@ void BrowserPage::Load(const App &app)
     UpdateData(false);
 }
 
-bool BrowserPage::Store(App &app)
+bool BrowserPage::Store(Application &app)
 {
     if (!UpdateData(true))
         return false;

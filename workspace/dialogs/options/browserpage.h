@@ -7,7 +7,7 @@
 
 namespace tickora {
 
-class App;
+class Application;
 
 class BrowserPage : public PageEngine
 {
@@ -15,8 +15,8 @@ class BrowserPage : public PageEngine
 public:
     explicit BrowserPage(const PageContext &context, QWidget *parent = nullptr);
 
-    void Load(const App &app);
-    bool Store(App &app);
+    void Load(const Application &app);
+    bool Store(Application &app);
     // The "..." button: pick the browser program.
     void ChooseBrowser();
 };

@@ -1,6 +1,6 @@
 #include "workspace/dialogs/options/configtextpage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/configtextpageids.h"
 
@@ -118,7 +118,7 @@ void ConfigTextPage::TakeNames(const QTreeWidget *list, std::vector<std::string>
     }
 }
 
-void ConfigTextPage::Load(const App &app)
+void ConfigTextPage::Load(const Application &app)
 {
     Member(kConfigTextAm) = app.meridiemNames[0];
     Member(kConfigTextPm) = app.meridiemNames[1];
@@ -129,7 +129,7 @@ void ConfigTextPage::Load(const App &app)
     Fill(months, monthNames);
 }
 
-bool ConfigTextPage::Store(App &app)
+bool ConfigTextPage::Store(Application &app)
 {
     if (!UpdateData(true))
         return false;

@@ -13,7 +13,7 @@ class QTreeWidget;
 
 namespace tickora {
 
-class App;
+class Application;
 
 class ConfigTextPage : public PageEngine
 {
@@ -22,9 +22,9 @@ public:
     explicit ConfigTextPage(const PageContext &context, QWidget *parent = nullptr);
 
     // The application's names -> the controls.
-    void Load(const App &app);
+    void Load(const Application &app);
     // The controls -> the application's names (the sheet's OK).
-    bool Store(App &app);
+    bool Store(Application &app);
 
     QTreeWidget *Days() const { return days; }
     QTreeWidget *Months() const { return months; }

@@ -1,6 +1,6 @@
 #include "workspace/dialogs/options/nonjavapage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "resources/ids/nonjavapageids.h"
 
 #include <QGridLayout>
@@ -43,14 +43,14 @@ NonJavaPage::NonJavaPage(const PageContext &context, QWidget *parent) : PageEngi
         g->setRowStretch(r, r == 1 ? 1 : 0);
 }
 
-void NonJavaPage::Load(const App &app)
+void NonJavaPage::Load(const Application &app)
 {
     Member(kNonJavaMessage) = app.nonJavaMessage;
     Member(kNonJavaScriptPlayer) = static_cast<long long>(app.scriptPlayer == 1 ? 1 : 0);
     UpdateData(false);
 }
 
-bool NonJavaPage::Store(App &app)
+bool NonJavaPage::Store(Application &app)
 {
     if (!UpdateData(true))
         return false;

@@ -7,7 +7,7 @@
 
 namespace tickora {
 
-class App;
+class Application;
 
 class NonJavaPage : public PageEngine
 {
@@ -15,8 +15,8 @@ class NonJavaPage : public PageEngine
 public:
     explicit NonJavaPage(const PageContext &context, QWidget *parent = nullptr);
 
-    void Load(const App &app);
-    bool Store(App &app);
+    void Load(const Application &app);
+    bool Store(Application &app);
 };
 
 } // namespace tickora

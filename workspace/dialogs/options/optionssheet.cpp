@@ -1,6 +1,6 @@
 #include "workspace/dialogs/options/optionssheet.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/messageids.h"
 #include "resources/ids/windowids.h"
@@ -73,7 +73,7 @@ OptionsSheet::OptionsSheet(const PageContext &context, ToolbarLayout toolbarLayo
 void OptionsSheet::accept()
 {
     // A refused value on any tab leaves every setting as it was.
-    App &app = ctx.app;
+    Application &app = ctx.app;
     const auto before = std::make_tuple(app.dayNames, app.monthNames, app.meridiemNames,
                                         app.nonJavaMessage, app.scriptPlayer, app.browserPath,
                                         app.browserLocal, app.browserClassPath);

@@ -1,6 +1,7 @@
 #include "workspace/pages/actions/assignactionpage.h"
 
 #include "content/assignaction.h"
+#include "content/nodekinds.h"
 #include "core/document.h"
 #include "core/itemtree.h"
 #include "qtplatform/textcodec.h"

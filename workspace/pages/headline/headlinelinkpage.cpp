@@ -1,6 +1,6 @@
 #include "workspace/pages/headline/headlinelinkpage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/objectheadline.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/linkpageids.h"

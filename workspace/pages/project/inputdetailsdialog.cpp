@@ -1,6 +1,6 @@
 #include "workspace/pages/project/inputdetailsdialog.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "core/document.h"
 #include "resources/ids/inputdetailsids.h"
 #include "resources/ids/windowids.h"

@@ -1,6 +1,6 @@
 #include "workspace/pages/project/projectpage.h"
 
-#include "content/app.h"
+#include "content/application.h"
 #include "content/objectproject.h"
 #include "core/document.h"
 #include "core/itemtree.h"

@@ -1,12 +1,15 @@
-// The product's application object: the headline applet's settings and the start-up and
-// shutdown steps that need no window.
-#include "content/app.h"
+// The application object: action kinds, keyword tables, the page protocol, the headline
+// applet's settings and the start-up and shutdown steps that need no window.
+#include "content/application.h"
 
+#include "core/document.h"
+#include "core/nodekindregistry.h"
 #include "core/pathutils.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "publish/browserlaunch.h"
 #include "publish/previewfiles.h"
+#include "resources/ids/commandids.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
 
@@ -65,25 +68,55 @@ bool ParseNumber(const char *&p, bool isUnsigned, long long &out)
 
 } // namespace
 
-App::App(Platform &platform, SettingsStore &settings) : Application(platform, settings) {}
+Application::Application(Platform &platform, SettingsStore &settings)
+    : platform(platform), settings(settings)
+{
+}
 
-App::~App() = default;
+Application::~Application() = default;
 
-bool App::InitInstance()
+bool Application::InitInstance()
 {
     linkAddresses = {"https://www.zelta.example/", "mailto:tickora@zelta.example"};
     fontNames = {"Arial", "TimesRoman", "Courier"};
     ReadSettings();
-    return Application::InitInstance();
+    // The order is the order the Actions dialog offers them in: the order of registration.
+    for (const NodeKind &kind : NodeKindRegistry::Global().Kinds()) {
+        if (kind.action)
+            RegisterActionKind(kind.name, kind.code, kind.bitmapId);
+    }
+    BuildTokenTable();
+    return true;
 }
 
-void App::BuildTokenTable()
+void Application::RegisterActionKind(const std::string &name, std::int32_t code,
+                                     std::int32_t bitmapId)
 {
-    Application::BuildTokenTable();
+    actionKinds.push_back(ActionKind{name, code, bitmapId});
+}
+
+void Application::BuildTokenTable()
+{
+    keywords.AddScriptWords();
     keywords.AddProjectWords();
 }
 
-void App::ExitInstance()
+bool Application::CommitPages()
+{
+    // Pages clear `pagesValid` when they refuse; with no page open nothing can refuse.
+    pagesValid = true;
+    if (document)
+        document->UpdateAllViews(HINT_COMMIT);
+    return pagesValid;
+}
+
+void Application::RefreshPages()
+{
+    if (document)
+        document->UpdateAllViews(HINT_REFRESH);
+}
+
+void Application::ExitInstance()
 {
     WriteSettings();
     EmptyPreviewFolder(PreviewFolder());
@@ -91,19 +124,19 @@ void App::ExitInstance()
     keywords.Clear();
 }
 
-const std::string &App::PreviewFolder()
+const std::string &Application::PreviewFolder()
 {
     if (previewFolder.empty())
         previewFolder = PreviewFolderFor(platform.ProgramFolder());
     return previewFolder;
 }
 
-std::string App::PreviewPagePath()
+std::string Application::PreviewPagePath()
 {
     return PreviewFolder() + "~" + appletName + ".html";
 }
 
-void App::OpenInBrowser(const std::string &address)
+void Application::OpenInBrowser(const std::string &address)
 {
     BrowserSettings browser;
     browser.browser = browserPath;
@@ -117,7 +150,7 @@ void App::OpenInBrowser(const std::string &address)
         platform.MessageBox(LoadString(kMsgBrowserFailed), MsgButtons::Ok, MsgIcon::Error);
 }
 
-void App::ReadSettings()
+void Application::ReadSettings()
 {
     nonJavaMessage = LoadString(kMsgNonJavaBrowser);
     auto readString = [this](const std::string &name, const std::string &fallback) {
@@ -138,7 +171,7 @@ void App::ReadSettings()
     faqAddressPattern = readString("FaqAddress", kDefaultFaqAddress);
 }
 
-std::string App::FaqAddress() const
+std::string Application::FaqAddress() const
 {
     // Only the placeholder is replaced: the pattern is never used as a format, so a stray
     // "%" in a stored address cannot read past the arguments.
@@ -149,7 +182,7 @@ std::string App::FaqAddress() const
     return address;
 }
 
-void App::WriteSettings()
+void Application::WriteSettings()
 {
     settings.SetString(kOptions, "NonJavaMessage", nonJavaMessage);
     for (std::size_t i = 0; i < dayNames.size(); ++i)
@@ -164,7 +197,7 @@ void App::WriteSettings()
     settings.SetInt(kOptions, "ScriptPlayer", scriptPlayer);
 }
 
-std::optional<WindowPlacement> App::ReadWindowPlacement()
+std::optional<WindowPlacement> Application::ReadWindowPlacement()
 {
     const std::optional<std::string> text = settings.GetString(kSettings, kWindowPos);
     if (!text)
@@ -199,7 +232,7 @@ std::optional<WindowPlacement> App::ReadWindowPlacement()
     return placement;
 }
 
-void App::WriteWindowPlacement(const WindowPlacement &placement)
+void Application::WriteWindowPlacement(const WindowPlacement &placement)
 {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", placement.flags,

@@ -1,8 +1,11 @@
 #pragma once
-// The product's application object: the headline applet's settings with their defaults, read
-// at start-up and written at exit, and the product constants.
+// The program's application object: the host of the document (its editing state, the page
+// protocol), the keyword table, the registered action kinds, the node clipboard and help state,
+// and the headline applet's settings with their defaults, read at start-up and written at exit,
+// and the product constants.
 
-#include "core/application.h"
+#include "core/documenthost.h"
+#include "core/keywordtable.h"
 #include "resources/version.h"
 
 #include <array>
@@ -11,6 +14,9 @@
 #include <vector>
 
 namespace tickora {
+
+class InfoWindow;
+class SettingsStore;
 
 // A window placement as "WindowPos" keeps it: ten numbers.
 struct WindowPlacement {
@@ -21,17 +27,48 @@ struct WindowPlacement {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class App : public Application
+class Application : public DocumentHost
 {
 public:
-    App(Platform &platform, SettingsStore &settings);
-    ~App() override;
+    Application(Platform &platform, SettingsStore &settings);
+    ~Application() override;
 
-    // The start-up steps that need no window: lists, settings, action kinds, keyword tables.
-    bool InitInstance() override;
-    void BuildTokenTable() override;
+    Platform &GetPlatform() const override { return platform; }
+    SettingsStore &Settings() const { return settings; }
+
+    // The start-up steps that need no window: lists, settings, action kinds (in the registry's
+    // order, which the Actions dialog keeps), keyword tables.
+    bool InitInstance();
     // The shutdown steps: write the settings, empty the preview folder.
     void ExitInstance();
+
+    void RegisterActionKind(const std::string &name, std::int32_t code, std::int32_t bitmapId);
+    const std::vector<ActionKind> &ActionKinds() const override { return actionKinds; }
+
+    // Keyword tokenizer: the script's words and the project's.
+    void BuildTokenTable();
+    std::string Tokenize(const std::string &word, bool replace)
+    {
+        return keywords.Tokenize(word, replace);
+    }
+    void ClearUsedTokens() { keywords.ClearUsedTokens(); }
+    std::string GetTokenList(bool all) const { return keywords.GetTokenList(all); }
+    KeywordTable &Keywords() override { return keywords; }
+
+    // Page protocol: ask every open page to validate and write back (hint 1000); reload (1001).
+    bool CommitPages() override;
+    void RefreshPages() override;
+
+    std::string nodeClipboardFormat = "TickoraObject";
+    bool pagesValid = true;
+
+    // The Info/Preview window, once the main frame made it (null without a frame).
+    InfoWindow *infoWindow = nullptr;
+
+    // Help state.
+    bool helpLocked = false;
+    std::string lastHelpTopic;
+    std::string lastHelpAnchor;
 
     // Opens a file or an address in the external browser set in the Options, or with the
     // system's default handler; a failure to start it is reported to the user.
@@ -80,6 +117,10 @@ public:
     std::vector<std::string> fontNames;
 
 private:
+    Platform &platform;
+    SettingsStore &settings;
+    KeywordTable keywords;
+    std::vector<ActionKind> actionKinds;
     std::string previewFolder;
 };
 
