@@ -52,7 +52,9 @@ void FolderDialog::EnableChooseForNewName()
 void FolderDialog::accept()
 {
     if (!NewFolderTyped().isEmpty()) {
-        QDialog::accept();
+        // The file dialog's own accept refuses a folder that does not exist yet; the caller asks
+        // whether to create it.
+        QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QFileDialog::accept();
@@ -60,7 +62,7 @@ void FolderDialog::accept()
 
 QString FolderDialog::Chosen() const
 {
-    const QString typed = NewFolderTyped();
+    QString typed = NewFolderTyped();
     if (!typed.isEmpty())
         return typed;
     const QStringList files = selectedFiles();
