@@ -3,6 +3,7 @@
 #include "content/application.h"
 #include "content/doc.h"
 #include "content/feedheadlines.h"
+#include "core/documentedit.h"
 #include "workspace/dialogs/feedimportdialog.h"
 
 namespace tickora {
@@ -16,6 +17,12 @@ bool ImportHeadlinesFromFeed(Application &app, Doc &doc, Platform &platform, QWi
                             parent);
     if (dialog.exec() != QDialog::Accepted || dialog.Headlines().empty())
         return false;
+    // The import is one step of the edit history: the project's headlines as they were and as
+    // the import left them. A change the history did not hear of would look undone, and be lost
+    // without a word, once the user undoes back past it.
+    TreeItem *root = doc.Tree().RootItem();
+    const ItemPath selectionBefore = PathOf(doc.Tree().Selected());
+    std::vector<std::uint8_t> before = doc.NodeBytes(root, true);
     const FeedHeadlines::Outcome outcome = FeedHeadlines::Import(doc, dialog.Headlines(),
                                                                  dialog.Options());
     if (outcome.added == 0)
@@ -23,6 +30,9 @@ bool ImportHeadlinesFromFeed(Application &app, Doc &doc, Platform &platform, QWi
     doc.SetModifiedFlag(true);
     if (outcome.first)
         doc.Tree().Select(outcome.first);
+    doc.Record(ReplacementEdit("Import Headlines from Feed", root, std::move(before),
+                               doc.NodeBytes(root, true), true),
+               selectionBefore);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "resources/ids/windowids.h"
 #include "support/tempfolder.h"
 #include "workspace/dialogs/feedimportdialog.h"
+#include "workspace/frame/undohistory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,6 +150,43 @@ TEST_F(FeedImport, AFeedFileBecomesHeadlinesInOneChangeAndALaterImportReplacesTh
     EXPECT_EQ(doc.Tree().Selected(), Headline(1));
     page = OpenTab(0);
     EXPECT_EQ(ControlOf<QPlainTextEdit>(page, kHeadlineText)->toPlainText(), QStringLiteral("x"));
+}
+
+// An import is one step of the edit history: undoing a later edit leaves the import (and the
+// project modified), undoing the import takes its headlines away, and redo brings them back.
+TEST_F(FeedImport, AnImportIsOneStepThatUndoTakesBackAndALaterUndoLeaves)
+{
+    const std::string feed = WriteFeed("feed.xml", Rss({"a", "b"}));
+    app.CommitPages();
+    doc.SetModifiedFlag(false);
+    frame->History().ContentsReplaced();
+    const std::vector<std::uint8_t> saved = doc.SaveToBytes();
+    OnNextDialog([&](QDialog *dialog) {
+        LoadFeed(dialog, QString::fromStdString(feed));
+        Find<QPushButton>(dialog, kButtonOk)->click();
+    });
+    frame->OnCommand(ID_FILE_IMPORT_FEED);
+    Settle();
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"Enter headline here...", "*a", "*b"}));
+    frame->UpdateCommandUI();
+    EXPECT_EQ(frame->Action(ID_EDIT_UNDO)->text().section(QLatin1Char('\t'), 0, 0),
+              QStringLiteral("&Undo Import Headlines from Feed"));
+    const std::vector<std::uint8_t> imported = doc.SaveToBytes();
+
+    Select(Headline(0));
+    frame->OnCommand(ID_EDIT_DELETE);
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"*a", "*b"}));
+    frame->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.SaveToBytes(), imported);
+    EXPECT_TRUE(doc.IsModified()) << "the import would be lost without a save question";
+
+    frame->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Enter headline here..."}));
+    EXPECT_EQ(doc.SaveToBytes(), saved);
+    EXPECT_FALSE(doc.IsModified());
+    frame->OnCommand(ID_EDIT_REDO);
+    EXPECT_EQ(doc.SaveToBytes(), imported);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(FeedImport, ADownloadShowsProgressAndStopEndsIt)
