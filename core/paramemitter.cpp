@@ -18,16 +18,6 @@ const char hexDigits[] = "0123456789ABCDEF";
 const char lineEnd[] = "\r\n";
 constexpr std::size_t pieceLength = 198;
 
-bool StartsWithDigit(const std::string &name)
-{
-    return !name.empty() && name[0] >= '0' && name[0] <= '9';
-}
-
-char Separator(const std::string &name, bool useEquals)
-{
-    return useEquals && !StartsWithDigit(name) ? '=' : ' ';
-}
-
 void AppendHexByte(std::string &out, int byte)
 {
     out += hexDigits[(byte >> 4) & 0xF];
@@ -159,26 +149,6 @@ void QuotesToEntities(std::string &out, std::size_t from)
         else
             out += c;
     }
-}
-
-// "name<sep>" with the name passed through the tokenizer.
-std::string TokenHead(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                      bool useEquals)
-{
-    std::string out = keywords.Tokenize(name, tokenizeName);
-    out += Separator(name, useEquals);
-    return out;
-}
-
-std::string Statement(KeywordTable &keywords, bool tokenize, const std::string &token)
-{
-    if (token.empty())
-        return {};
-    std::string out = keywords.Tokenize("Set", tokenize);
-    out += ' ';
-    out += token;
-    out += ';';
-    return out;
 }
 
 } // namespace
@@ -495,113 +465,9 @@ std::string SplitParam(const std::string &baseName, const std::string &value, in
     return out;
 }
 
-std::string BoolToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                      long value, long defaultValue, bool useEquals, bool tokenizeValue)
+void AppendScriptText(std::string &out, const std::string &text)
 {
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    out += keywords.Tokenize(value != 0 ? "True" : "False", tokenizeValue);
-    out += ' ';
-    return out;
-}
-
-std::string LongToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                      long value, long defaultValue, bool useEquals)
-{
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    AppendLong(out, value);
-    out += ' ';
-    return out;
-}
-
-std::string StringToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue, bool useEquals)
-{
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    AppendEscaped(out, value);
-    out += ' ';
-    return out;
-}
-
-void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
-                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
-                       bool useEquals)
-{
-    if (value == defaultValue)
-        return;
-    out += TokenHead(keywords, name, tokenizeName, useEquals);
-    AppendQuotedText(out, value);
-    out += ' ';
-}
-
-std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue, bool useEquals)
-{
-    std::string out;
-    AppendQuotedToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals);
-    return out;
-}
-
-std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                       Color value, Color defaultValue, bool useEquals)
-{
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    out += "0x";
-    AppendHexColor(out, value);
-    out += ' ';
-    return out;
-}
-
-std::string SetBoolStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
-                             long value, long defaultValue)
-{
-    if (value == defaultValue)
-        return {};
-    return Statement(keywords, tokenize,
-                     BoolToken(keywords, name, false, value, defaultValue, !tokenize, tokenize));
-}
-
-std::string SetLongStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
-                             long value, long defaultValue)
-{
-    if (value == defaultValue)
-        return {};
-    return Statement(keywords, tokenize,
-                     LongToken(keywords, name, false, value, defaultValue, !tokenize));
-}
-
-std::string SetStringStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
-                               const std::string &value, const std::string &defaultValue)
-{
-    if (value == defaultValue)
-        return {};
-    return Statement(keywords, tokenize,
-                     StringToken(keywords, name, false, value, defaultValue, !tokenize));
-}
-
-std::string SetQuotedStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
-                               const std::string &value, const std::string &defaultValue)
-{
-    if (value == defaultValue)
-        return {};
-    return Statement(keywords, tokenize,
-                     QuotedToken(keywords, name, false, value, defaultValue, !tokenize));
-}
-
-std::string SetColorStatement(KeywordTable &keywords, const std::string &name, bool tokenize,
-                              Color value, Color defaultValue)
-{
-    if (value == defaultValue)
-        return {};
-    return Statement(keywords, tokenize,
-                     ColorToken(keywords, name, false, value, defaultValue, !tokenize));
+    AppendEscaped(out, text);
 }
 
 } // namespace tickora

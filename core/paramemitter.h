@@ -21,6 +21,8 @@ enum ParamMode : int { PageMode = 0, InputFileMode = 1 };
 std::string EscapeScriptText(const std::string &text);
 // How long EscapeScriptText(text) is, to make room before appending a long text.
 std::size_t EscapedScriptTextSize(const std::string &text);
+// Appends EscapeScriptText(text) to `out` without a copy of its own.
+void AppendScriptText(std::string &out, const std::string &text);
 // "&#<digit>" -> "&amp#<digit>" (page form), so the browser hands the applet the characters.
 std::string EscapeCharRefs(const std::string &text);
 // Every backslash doubled (input-file form).
