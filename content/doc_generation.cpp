@@ -107,6 +107,26 @@ std::string ScriptPlayerSource(const std::string &applet, const std::string &cod
     return source;
 }
 
+// A typed text inside a double-quoted attribute: a double quote in it would end the attribute
+// and make the rest of the text markup, and a line break would split the element's line, so
+// they go as the references the browser reads back as typed.
+std::string AttributeText(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '"')
+            out += "&quot;";
+        else if (c == '\r')
+            out += "&#13;";
+        else if (c == '\n')
+            out += "&#10;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<std::string> Doc::AppletCodeFiles() const
@@ -220,7 +240,7 @@ void Doc::WritePage(int form, TextSink &out)
     const std::string size = "WIDTH=" + std::to_string(s.width)
         + " HEIGHT=" + std::to_string(s.height) + ">";
     if (!s.codeBase.empty() && form != 1)
-        line("<APPLET CODE=" + app.appletName + " CODEBASE=\"" + s.codeBase
+        line("<APPLET CODE=" + app.appletName + " CODEBASE=\"" + AttributeText(s.codeBase)
              + "\" ARCHIVE=" + app.appletName + ".jar " + size);
     else
         line("<APPLET CODE=" + app.appletName + ".class ARCHIVE=" + app.appletName + ".jar "
@@ -260,7 +280,8 @@ void Doc::WritePage(int form, TextSink &out)
         // Today's browsers run no applets: the script player takes the applet element's place.
         // It lives where the applet's code does, so it follows the code base like the applet.
         const bool inCodeBase = !s.codeBase.empty() && form != 1;
-        line("<SCRIPT SRC=\"" + ScriptPlayerSource(app.appletName, inCodeBase ? s.codeBase : "")
+        line("<SCRIPT SRC=\""
+             + AttributeText(ScriptPlayerSource(app.appletName, inCodeBase ? s.codeBase : ""))
              + "\"></SCRIPT>");
     }
     if (form == 1)

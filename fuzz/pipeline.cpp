@@ -49,24 +49,48 @@ Session &TheSession()
     return *session;
 }
 
-// Every PARAM element of a page is whole: its value between one pair of quotes, or unquoted
-// without any, and the element closed on its line.
+// Every element of a page is whole, whatever the texts typed into it: the page is read as a
+// browser reads its tags (a '>' inside a quoted value does not end one, a line break is no
+// boundary), every tag closes, the APPLET and SCRIPT tags hold one quoted value at most, and a
+// PARAM element is NAME, then VALUE with its value in one pair of quotes or unquoted, and
+// nothing after it.
 void CheckParameters(const std::string &page)
 {
-    for (std::size_t at = 0; (at = page.find("<PARAM ", at)) != std::string::npos;) {
-        const std::size_t end = page.find("\r\n", at);
-        if (end == std::string::npos)
+    std::size_t at = 0;
+    while ((at = page.find('<', at)) != std::string::npos) {
+        if (page.compare(at, 4, "<!--") == 0) {
+            at = page.find("-->", at);
+            if (at == std::string::npos)
+                std::abort();
+            continue;
+        }
+        // The tag runs to the first '>' outside quotes.
+        std::size_t end = at + 1;
+        bool quoted = false;
+        for (; end < page.size() && (quoted || page[end] != '>'); ++end) {
+            if (page[end] == '"')
+                quoted = !quoted;
+        }
+        if (end >= page.size())
+            std::abort(); // a tag that never closes
+        const std::string tag = page.substr(at, end + 1 - at);
+        at = end + 1;
+        // The applet's and the script's one typed value, the code base, is one quoted value.
+        if ((tag.rfind("<APPLET ", 0) == 0 || tag.rfind("<SCRIPT ", 0) == 0)
+            && std::count(tag.begin(), tag.end(), '"') > 2)
             std::abort();
-        const std::string line = page.substr(at, end - at);
-        at = end;
-        const std::size_t value = line.find(" VALUE=");
-        if (value == std::string::npos || line.back() != '>')
+        if (tag.rfind("<PARAM ", 0) != 0)
+            continue;
+        const std::size_t value = tag.find(" VALUE=");
+        if (tag.rfind("<PARAM NAME=", 0) != 0 || value == std::string::npos)
             std::abort();
-        const std::string rest = line.substr(value + 7);
-        const std::size_t quotes = static_cast<std::size_t>(
-            std::count(rest.begin(), rest.end(), '"'));
-        if (rest[0] == '"' ? (quotes != 2 || rest[rest.size() - 2] != '"') : quotes != 0)
-            std::abort(); // a text ended the attribute
+        const std::string name = tag.substr(12, value - 12);
+        if (name.find_first_of("\" =") != std::string::npos)
+            std::abort();
+        const std::string rest = tag.substr(value + 7, tag.size() - value - 8);
+        const auto quotes = std::count(rest.begin(), rest.end(), '"');
+        if (!rest.empty() && rest[0] == '"' ? quotes != 2 || rest.back() != '"' : quotes != 0)
+            std::abort(); // a text ended the value
     }
 }
 

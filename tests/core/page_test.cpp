@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -143,6 +144,7 @@ TEST_F(PageTest, TypedTextsNeverEndAParameterOrAStatement)
     second->status = "C:\\temp\\";
     second->InsertIntoTree(&doc, false, doc.Tree().RootItem(), ItemTree::Last);
     AddImageHeadline("odd\"name.gif");
+    Project().codeBase = "x\"><script>alert(1)</script>";
 
     for (const int form : {0, 1}) {
         SCOPED_TRACE(form);
@@ -172,6 +174,18 @@ TEST_F(PageTest, TypedTextsNeverEndAParameterOrAStatement)
         EXPECT_NE(script.find("Output 0 'C:\\temp\\x5c'"), std::string::npos) << script;
         EXPECT_NE(ParamLine(page, "name").find("News &quot;daily&quot;"), std::string::npos);
         EXPECT_NE(ParamLine(page, "Images0").find("odd&quot;name.gif"), std::string::npos);
+        // The applet's code base is a typed text inside one attribute too (the preview page
+        // names no code base).
+        const std::size_t applet = page.find("<APPLET ");
+        ASSERT_NE(applet, std::string::npos);
+        const std::string appletLine = page.substr(applet, page.find("\r\n", applet) - applet);
+        if (form == 0) {
+            EXPECT_NE(appletLine.find("CODEBASE=\"x&quot;><script>alert(1)</script>\" "),
+                      std::string::npos)
+                << appletLine;
+        }
+        EXPECT_EQ(std::count(appletLine.begin(), appletLine.end(), '"'), form == 0 ? 2 : 0)
+            << appletLine;
     }
 }
 
@@ -426,6 +440,11 @@ TEST_F(PageTest, ScriptPlayerLineFollowsTheAppletAndItsCodeBase)
         {"classes/", 2, "<SCRIPT SRC=\"classes/Tickora.js\"></SCRIPT>"},
         {"..\\java\\", 0, "<SCRIPT SRC=\"..\\java\\Tickora.js\"></SCRIPT>"},
         {"http://cdn.example/t", 2, "<SCRIPT SRC=\"http://cdn.example/t/Tickora.js\"></SCRIPT>"},
+        // A quote typed into the code base stays inside the attribute.
+        {"x\" onload=\"alert(1)", 0,
+         "<SCRIPT SRC=\"x&quot; onload=&quot;alert(1)/Tickora.js\"></SCRIPT>"},
+        // So does a line break, and the element keeps its line.
+        {"a\r\nb", 2, "<SCRIPT SRC=\"a&#13;&#10;b/Tickora.js\"></SCRIPT>"},
         // The preview page names no code base, for the applet nor for the script.
         {"classes", 1, "<SCRIPT SRC=\"Tickora.js\"></SCRIPT>"},
     };
