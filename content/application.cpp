@@ -21,18 +21,19 @@
 
 namespace tickora {
 
+const char *const Application::kDefaultDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+const char *const Application::kDefaultMonths[12] = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+const char *const Application::kDefaultMeridiems[2] = {"AM", "PM"};
+
 namespace {
 
 const char *const kOptions = "Options";
 const char *const kSettings = "Settings";
 const char *const kWindowPos = "WindowPos";
 
-const char *const kDefaultDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                     "Thursday", "Friday", "Saturday"};
-const char *const kDefaultMonths[12] = {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
-const char *const kDefaultMeridiems[2] = {"AM", "PM"};
 const char *const kDefaultWebAddress = "https://www.zelta.example/";
 const char *const kDefaultFaqAddress = "https://www.zelta.example/%s/faq.html";
 

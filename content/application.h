@@ -101,6 +101,10 @@ public:
     std::array<std::string, 7> dayNames;
     std::array<std::string, 12> monthNames;
     std::array<std::string, 2> meridiemNames;
+    // The names the settings start from; a script carries only the ones that differ.
+    static const char *const kDefaultDays[7];
+    static const char *const kDefaultMonths[12];
+    static const char *const kDefaultMeridiems[2];
     // 1: pages load the script player (Tickora.js) after the applet element and the resource
     // list leads with it; 0: pages and resource lists stay exactly as for the Java applet.
     int scriptPlayer = 1;

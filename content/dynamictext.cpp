@@ -9,13 +9,6 @@ namespace tickora {
 
 namespace {
 
-const char *const defaultDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                    "Thursday", "Friday", "Saturday"};
-const char *const defaultMonths[12] = {"January",   "February", "March",    "April",
-                                       "May",       "June",     "July",     "August",
-                                       "September", "October",  "November", "December"};
-const char *const defaultMeridiems[2] = {"AM", "PM"};
-
 void AppendNameStatement(std::string &out, const std::string &set, const std::string &name,
                          const std::string &value)
 {
@@ -68,19 +61,19 @@ std::string WriteConfigText(Application &app, bool tokenize)
 {
     std::string out;
     for (int i = 0; i < 7; ++i) {
-        if (app.dayNames[i] != defaultDays[i])
+        if (app.dayNames[i] != Application::kDefaultDays[i])
             AppendNameStatement(out, app.Tokenize("Set", tokenize), "Day" + std::to_string(i),
                                 app.dayNames[i]);
     }
     for (int i = 0; i < 12; ++i) {
-        if (app.monthNames[i] != defaultMonths[i])
+        if (app.monthNames[i] != Application::kDefaultMonths[i])
             AppendNameStatement(out, app.Tokenize("Set", tokenize), "Month" + std::to_string(i),
                                 app.monthNames[i]);
     }
     for (int i = 0; i < 2; ++i) {
-        if (app.meridiemNames[i] != defaultMeridiems[i])
-            AppendNameStatement(out, app.Tokenize("Set", tokenize), defaultMeridiems[i],
-                                app.meridiemNames[i]);
+        if (app.meridiemNames[i] != Application::kDefaultMeridiems[i])
+            AppendNameStatement(out, app.Tokenize("Set", tokenize),
+                                Application::kDefaultMeridiems[i], app.meridiemNames[i]);
     }
     return out;
 }
