@@ -181,7 +181,16 @@ for (const name of PAGES) {
             'Tickora.players[0].userPaused]');
         await browser.key(' ');
         assert.deepEqual(await pressed(), ['true', true]);
-        const held = await browser.eval(STATE);
+        // The events page's key handler also reads new headlines, laid out when they arrive: what
+        // shows is taken once two looks a little apart agree (a ticker that kept moving never would).
+        let held = await browser.eval(STATE);
+        await until(name + ': paused, what shows settles', async () => {
+            await sleep(300);
+            const now = await browser.eval(STATE);
+            const settled = now === held;
+            held = now;
+            return settled;
+        }, 5000);
         await sleep(600);
         assert.equal(await browser.eval(STATE), held, name + ': paused, nothing moves');
         // (The events page's own key handler may rebuild the box: the control is found anew.)
