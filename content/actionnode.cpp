@@ -1,8 +1,8 @@
 #include "content/actionnode.h"
 
+#include "content/document.h"
+#include "content/documenthost.h"
 #include "content/nodekinds.h"
-#include "core/document.h"
-#include "core/documenthost.h"
 #include "core/keywordtable.h"
 #include "core/paramemitter.h"
 

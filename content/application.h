@@ -4,7 +4,7 @@
 // and the headline applet's settings with their defaults, read at start-up and written at exit,
 // and the product constants.
 
-#include "core/documenthost.h"
+#include "content/documenthost.h"
 #include "core/keywordtable.h"
 #include "resources/version.h"
 

@@ -2,7 +2,7 @@
 // The headline applet's document: the product node kinds, the project root and the import of
 // project files older than version 1.10.
 
-#include "core/document.h"
+#include "content/document.h"
 
 #include <string>
 #include <vector>

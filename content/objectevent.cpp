@@ -1,9 +1,9 @@
 #include "content/objectevent.h"
 
+#include "content/document.h"
+#include "content/documenthost.h"
 #include "content/nodekinds.h"
 #include "core/archive.h"
-#include "core/document.h"
-#include "core/documenthost.h"
 #include "core/platform.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // assigned as variables of the applet; other events are written as handlers under their name.
 #include "content/objectevent.h"
 
-#include "core/document.h"
-#include "core/documenthost.h"
+#include "content/document.h"
+#include "content/documenthost.h"
 #include "core/keywordtable.h"
 
 namespace tickora {

@@ -3,8 +3,8 @@
 // string instead of joining temporaries.
 #include "content/objectheadline.h"
 
-#include "core/document.h"
-#include "core/documenthost.h"
+#include "content/document.h"
+#include "content/documenthost.h"
 #include "core/keywordtable.h"
 #include "core/oledate.h"
 #include "core/paramemitter.h"

@@ -3,9 +3,9 @@
 // text and the closing update statement.
 #include "content/objectproject.h"
 
+#include "content/document.h"
+#include "content/documenthost.h"
 #include "core/colorutils.h"
-#include "core/document.h"
-#include "core/documenthost.h"
 #include "core/keywordtable.h"
 #include "core/paramemitter.h"
 

@@ -5,8 +5,8 @@
 // file. Each step must agree with the others, and every generated parameter must stay one whole
 // element whatever texts the project holds.
 #include "app/cli/projectjson.h"
+#include "content/document.h"
 #include "content/headlesssession.h"
-#include "core/document.h"
 
 #include <nlohmann/json.hpp>
 

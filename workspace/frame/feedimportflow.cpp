@@ -2,8 +2,8 @@
 
 #include "content/application.h"
 #include "content/doc.h"
+#include "content/documentedit.h"
 #include "content/feedheadlines.h"
-#include "core/documentedit.h"
 #include "workspace/dialogs/feedimportdialog.h"
 
 namespace tickora {

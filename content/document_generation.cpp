@@ -1,7 +1,7 @@
 // Generation operations of the framework document: the walk over the tree, the image and audio
 // lists with their look-up indexes, and the parameter writers. The headline applet's page and
 // parameter block are the product document's (content/doc_generation.cpp).
-#include "core/document.h"
+#include "content/document.h"
 
 #include "core/paramemitter.h"
 #include "core/pathutils.h"

@@ -1,13 +1,13 @@
 // The framework document: the tree operations and the node commands (the project file is in
 // zeldocfile.cpp).
-#include "core/document.h"
+#include "content/document.h"
 
+#include "content/nodereading.h"
 #include "core/nodekindregistry.h"
-#include "core/nodereading.h"
 
+#include "content/documenthost.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
-#include "core/documenthost.h"
 #include "core/platform.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/messageids.h"

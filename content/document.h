@@ -3,7 +3,7 @@
 // tree and clipboard commands, and the generation operations. Doc derives from it and adds what
 // belongs to the headline applet.
 
-#include "core/documentedit.h"
+#include "content/documentedit.h"
 #include "core/itemtree.h"
 #include "core/nameindex.h"
 #include "core/node.h"
