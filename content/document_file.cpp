@@ -3,7 +3,7 @@
 
 #include "content/nodereading.h"
 
-#include "content/documenthost.h"
+#include "content/application.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
 #include "core/filereplacer.h"

@@ -1,12 +1,15 @@
-// Generation operations of the framework document: the walk over the tree, the image and audio
-// lists with their look-up indexes, and the parameter writers. The headline applet's page and
-// parameter block are the product document's (content/doc_generation.cpp).
+// What generation takes from the tree: the walk that collects the script, the image and audio
+// lists with their look-up indexes, and the resource list a page needs beside it. The page and
+// the parameter block themselves are written in document_page.cpp.
 #include "content/document.h"
 
-#include "core/paramemitter.h"
+#include "content/application.h"
 #include "core/pathutils.h"
 #include "core/platform.h"
 #include "core/textsink.h"
+
+#include <filesystem>
+#include <iterator>
 
 namespace tickora {
 
@@ -53,44 +56,51 @@ void Document::ClearResourceLists()
     audioIndex.Clear();
 }
 
-// The framework document lists what its nodes name; the product puts its applet's code files
-// in front of these.
+std::vector<std::string> Document::AppletCodeFiles() const
+{
+    const std::string programFolder = GetProgramFolder();
+    const std::string &applet = App().appletName;
+    return {programFolder + applet + ".class", programFolder + applet + ".jar",
+            programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
+}
+
+std::vector<std::string> Document::MissingAppletFiles()
+{
+    std::vector<std::string> missing;
+    if (App().scriptPlayer == 1)
+        return missing; // only those that are installed are listed then
+    for (const std::string &file : AppletCodeFiles()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            missing.push_back(file);
+    }
+    return missing;
+}
+
 void Document::GetResourceList(std::vector<std::string> &list)
 {
+    const std::string programFolder = GetProgramFolder();
+    const Application &product = App();
+    const std::string &applet = product.appletName;
+    const std::vector<std::string> codeFiles = AppletCodeFiles();
+    if (product.scriptPlayer == 1) {
+        // The page loads the script player; the Java files go along only where they are
+        // installed, so a page published today does not ask for files nobody has.
+        list.push_back(programFolder + applet + ".js");
+        for (const std::string &file : codeFiles) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec))
+                list.push_back(file);
+        }
+    } else {
+        list.insert(list.end(), std::begin(codeFiles), std::end(codeFiles));
+    }
     // Relative names are taken from the project file's folder; resolving against it directly
     // gives the same paths as making it the current folder, without changing process state
     // that other parts of the program rely on.
     const std::string folder = PathName().empty() ? std::string() : FolderOf(PathName());
     AppendResolved(list, imageList, folder);
     AppendResolved(list, audioList, folder);
-}
-
-std::vector<std::string> Document::MissingAppletFiles()
-{
-    return {};
-}
-
-std::string Document::WriteStringParam(int mode, const std::string &name, const std::string &value,
-                                       const std::string &defaultValue, bool escape)
-{
-    return tickora::WriteStringParam(mode, name, value, defaultValue, escape);
-}
-
-std::string Document::WriteLongParam(int mode, const std::string &name, long value,
-                                     long defaultValue)
-{
-    return tickora::WriteLongParam(mode, name, value, defaultValue);
-}
-
-std::string Document::WriteIntParam(int mode, const std::string &name, int value, int defaultValue)
-{
-    return tickora::WriteIntParam(mode, name, value, defaultValue);
-}
-
-std::string Document::WriteColorParam(int mode, const std::string &name, std::uint32_t value,
-                                      std::uint32_t defaultValue)
-{
-    return tickora::WriteColorParam(mode, name, value, defaultValue);
 }
 
 std::string Document::BuildParameters(int mode, const std::string &initialScript)
@@ -108,20 +118,6 @@ std::string Document::WritePage(int form)
     WritePage(form, sink);
     return text;
 }
-
-// The framework document knows no applet: it has no parameters and no page of its own.
-void Document::WriteParameters(int, const std::string &, TextSink &) {}
-void Document::WritePage(int, TextSink &) {}
-bool Document::SaveHtml(std::string &, bool, bool)
-{
-    return false;
-}
-bool Document::SaveInputFile(std::string &, bool)
-{
-    return false;
-}
-void Document::CopySegmentToClipboard() {}
-void Document::PreviewPage() {}
 
 void Document::ShowResourcesDialog(const std::string &pageText)
 {

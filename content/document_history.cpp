@@ -2,7 +2,7 @@
 // items at again, the moves a drag may make, and what follows a step taken back or made again.
 #include "content/document.h"
 
-#include "content/documenthost.h"
+#include "content/application.h"
 #include "content/nodereading.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"

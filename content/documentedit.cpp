@@ -1,7 +1,7 @@
 #include "content/documentedit.h"
 
+#include "content/application.h"
 #include "content/document.h"
-#include "content/documenthost.h"
 #include "core/itemtree.h"
 #include "core/node.h"
 
