@@ -16,7 +16,7 @@ namespace {
 
 using Session = HeadlessSession;
 
-void BuildProject(Doc &doc, int headlines, bool tokenize)
+void BuildProject(Document &doc, int headlines, bool tokenize)
 {
     doc.OnNewDocument();
     TreeItem *root = doc.Tree().RootItem();

@@ -36,7 +36,7 @@ double HeapInUse()
 #endif
 }
 
-bool Load(benchmark::State &state, Doc &doc, const std::vector<std::uint8_t> &bytes)
+bool Load(benchmark::State &state, Document &doc, const std::vector<std::uint8_t> &bytes)
 {
     std::string error;
     if (doc.LoadFromBytes(bytes, &error))

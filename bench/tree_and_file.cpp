@@ -17,7 +17,7 @@ namespace {
 
 using Session = HeadlessSession;
 
-TreeItem *AddNode(Doc &doc, TreeItem *parent, std::int32_t code, bool withDefaults)
+TreeItem *AddNode(Document &doc, TreeItem *parent, std::int32_t code, bool withDefaults)
 {
     std::unique_ptr<Node> node = doc.CreateObject(parent->GetNode(), code);
     if (!node)
@@ -27,7 +27,7 @@ TreeItem *AddNode(Doc &doc, TreeItem *parent, std::int32_t code, bool withDefaul
 
 // A blank project grown to `headlines` headlines and, when asked, an events list whose first
 // event holds `actions` actions of every kind in turn.
-void BuildProject(Doc &doc, int headlines, int actions)
+void BuildProject(Document &doc, int headlines, int actions)
 {
     doc.OnNewDocument();
     TreeItem *root = doc.Tree().RootItem();
@@ -82,7 +82,7 @@ void BM_LoadProject(benchmark::State &state)
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
 
 // The middle headline of a project of state.range(0) headlines is selected.
-TreeItem *SelectMiddle(Doc &doc)
+TreeItem *SelectMiddle(Document &doc)
 {
     TreeItem *root = doc.Tree().RootItem();
     TreeItem *middle = root->Child(root->ChildCount() / 2);

@@ -1,8 +1,8 @@
 #include "content/actionnode.h"
 
+#include "content/application.h"
+#include "content/document.h"
 #include "content/nodekinds.h"
-#include "core/document.h"
-#include "core/documenthost.h"
 #include "core/keywordtable.h"
 #include "core/paramemitter.h"
 
@@ -22,7 +22,7 @@ TreeItem *ActionNode::InsertIntoTree(Document *document, bool, TreeItem *parentI
 
 std::string ActionNode::Word(const char *word, bool tokenize) const
 {
-    return GetDocument()->Host().Keywords().Tokenize(word, tokenize);
+    return GetDocument()->App().Keywords().Tokenize(word, tokenize);
 }
 
 std::string ActionNode::Number(long value)

@@ -2,7 +2,7 @@
 // applet's settings and the start-up and shutdown steps that need no window.
 #include "content/application.h"
 
-#include "core/document.h"
+#include "content/document.h"
 #include "core/nodekindregistry.h"
 #include "core/pathutils.h"
 #include "core/platform.h"

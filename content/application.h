@@ -1,22 +1,32 @@
 #pragma once
-// The program's application object: the host of the document (its editing state, the page
-// protocol), the keyword table, the registered action kinds, the node clipboard and help state,
-// and the headline applet's settings with their defaults, read at start-up and written at exit,
-// and the product constants.
+// The program's application object: what the document takes from the program it is open in
+// (the editing state it shares with the windows, the page protocol, the keyword table, the
+// registered action kinds), the node clipboard and help state, and the headline applet's
+// settings with their defaults, read at start-up and written at exit, and the product constants.
 
-#include "core/documenthost.h"
 #include "core/keywordtable.h"
 #include "resources/version.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tickora {
 
+class Document;
 class InfoWindow;
+class Node;
+class Platform;
 class SettingsStore;
+
+// An action kind as the Actions dialog offers it.
+struct ActionKind {
+    std::string name;
+    std::int32_t code = 0;
+    std::int32_t bitmapId = -1;
+};
 
 // A window placement as "WindowPos" keeps it: ten numbers.
 struct WindowPlacement {
@@ -27,13 +37,15 @@ struct WindowPlacement {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class Application : public DocumentHost
+class Application
 {
 public:
     Application(Platform &platform, SettingsStore &settings);
-    ~Application() override;
+    ~Application();
+    Application(const Application &) = delete;
+    Application &operator=(const Application &) = delete;
 
-    Platform &GetPlatform() const override { return platform; }
+    Platform &GetPlatform() const { return platform; }
     SettingsStore &Settings() const { return settings; }
 
     // The start-up steps that need no window: lists, settings, action kinds (in the registry's
@@ -43,7 +55,7 @@ public:
     void ExitInstance();
 
     void RegisterActionKind(const std::string &name, std::int32_t code, std::int32_t bitmapId);
-    const std::vector<ActionKind> &ActionKinds() const override { return actionKinds; }
+    const std::vector<ActionKind> &ActionKinds() const { return actionKinds; }
 
     // Keyword tokenizer: the script's words and the project's.
     void BuildTokenTable();
@@ -53,11 +65,16 @@ public:
     }
     void ClearUsedTokens() { keywords.ClearUsedTokens(); }
     std::string GetTokenList(bool all) const { return keywords.GetTokenList(all); }
-    KeywordTable &Keywords() override { return keywords; }
+    KeywordTable &Keywords() { return keywords; }
 
     // Page protocol: ask every open page to validate and write back (hint 1000); reload (1001).
-    bool CommitPages() override;
-    void RefreshPages() override;
+    bool CommitPages();
+    void RefreshPages();
+
+    // The editing state the document shares with the windows.
+    Document *document = nullptr;
+    Node *currentNode = nullptr;
+    std::int32_t lastCopiedKind = 0;
 
     std::string nodeClipboardFormat = "TickoraObject";
     bool pagesValid = true;

@@ -1,8 +1,8 @@
 #include "content/audioaction.h"
 
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "core/archive.h"
-#include "core/document.h"
 #include "core/paramemitter.h"
 #include "core/pathutils.h"
 

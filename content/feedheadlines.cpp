@@ -1,6 +1,6 @@
 #include "content/feedheadlines.h"
 
-#include "content/doc.h"
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "content/objectheadline.h"
 
@@ -57,7 +57,7 @@ bool FeedHeadlines::IsFromFeed(const ObjectHeadline &headline)
         && headline.name == Label(headline.text);
 }
 
-std::vector<ObjectHeadline *> FeedHeadlines::InProject(Doc &doc)
+std::vector<ObjectHeadline *> FeedHeadlines::InProject(Document &doc)
 {
     std::vector<ObjectHeadline *> found;
     TreeItem *root = doc.Tree().RootItem();
@@ -74,7 +74,7 @@ std::vector<ObjectHeadline *> FeedHeadlines::InProject(Doc &doc)
     return found;
 }
 
-FeedHeadlines::Outcome FeedHeadlines::Import(Doc &doc, const std::vector<FeedHeadline> &items,
+FeedHeadlines::Outcome FeedHeadlines::Import(Document &doc, const std::vector<FeedHeadline> &items,
                                              const FeedImportOptions &options)
 {
     Outcome outcome;

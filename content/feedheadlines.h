@@ -17,7 +17,7 @@
 
 namespace tickora {
 
-class Doc;
+class Document;
 class ObjectHeadline;
 class TreeItem;
 
@@ -57,14 +57,14 @@ public:
     static std::string Label(const std::string &text);
     static bool IsFromFeed(const ObjectHeadline &headline);
     // The feed headlines of the open project, in order.
-    static std::vector<ObjectHeadline *> InProject(Doc &doc);
+    static std::vector<ObjectHeadline *> InProject(Document &doc);
 
     // Adds the items as headlines: with `replace`, where the first headline of an earlier import
     // stood (those headlines removed), otherwise after the last headline. The new headlines take
     // their look (font, colour, alignment, days) from the first one they replace, so a user's
     // styling survives a refresh. Nothing changes when `items` is empty or the project has no
     // root. Returns what was done; the caller marks the document modified.
-    static Outcome Import(Doc &doc, const std::vector<FeedHeadline> &items,
+    static Outcome Import(Document &doc, const std::vector<FeedHeadline> &items,
                           const FeedImportOptions &options);
 };
 

@@ -4,7 +4,7 @@
 // stay in memory.
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 
@@ -16,12 +16,12 @@ struct HeadlessSession {
     HeadlessPlatform platform;
     MemorySettingsStore settings;
     Application app{platform, settings};
-    std::unique_ptr<Doc> doc;
+    std::unique_ptr<Document> doc;
 
     HeadlessSession()
     {
         app.InitInstance();
-        doc = std::make_unique<Doc>(app);
+        doc = std::make_unique<Document>(app);
         app.document = doc.get();
     }
     ~HeadlessSession()

@@ -1,9 +1,9 @@
 #include "content/objectevent.h"
 
+#include "content/application.h"
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "core/archive.h"
-#include "core/document.h"
-#include "core/documenthost.h"
 #include "core/platform.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ std::unique_ptr<Node> ObjectEvent::CreateChild()
     Document *doc = GetDocument();
     if (!doc)
         return nullptr;
-    const auto &kinds = doc->Host().ActionKinds();
+    const auto &kinds = doc->App().ActionKinds();
     const int code = doc->GetPlatform().ChooseActionKind(kinds);
     // Only a registered action kind may become an event's child.
     const bool known = std::any_of(kinds.begin(), kinds.end(),

@@ -2,8 +2,8 @@
 // assigned as variables of the applet; other events are written as handlers under their name.
 #include "content/objectevent.h"
 
-#include "core/document.h"
-#include "core/documenthost.h"
+#include "content/application.h"
+#include "content/document.h"
 #include "core/keywordtable.h"
 
 namespace tickora {
@@ -14,7 +14,7 @@ std::string ObjectEvent::GetScript(const std::string &childrenText, const std::s
     const std::string body = inherited + childrenText;
     if (body.empty())
         return {};
-    KeywordTable &words = GetDocument()->Host().Keywords();
+    KeywordTable &words = GetDocument()->App().Keywords();
     const std::string block = '{' + body + '}';
     if (standardEvent)
         return words.Tokenize("Set", tokenize) + ' ' + name + '=' + block;

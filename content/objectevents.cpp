@@ -1,8 +1,8 @@
 #include "content/objectevents.h"
 
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "content/objectevent.h"
-#include "core/document.h"
 
 namespace tickora {
 

@@ -1,9 +1,9 @@
 #include "content/objecteventsbase.h"
 
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "core/archive.h"
-#include "core/document.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "content/objectheadline.h"
 
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "core/archive.h"
-#include "core/document.h"
 #include "core/oledate.h"
 
 namespace tickora {

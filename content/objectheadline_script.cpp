@@ -3,8 +3,8 @@
 // string instead of joining temporaries.
 #include "content/objectheadline.h"
 
-#include "core/document.h"
-#include "core/documenthost.h"
+#include "content/application.h"
+#include "content/document.h"
 #include "core/keywordtable.h"
 #include "core/oledate.h"
 #include "core/paramemitter.h"
@@ -60,7 +60,7 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     if (type == TypeImage && image.empty())
         return {};
     Document &doc = *GetDocument();
-    KeywordTable &words = doc.Host().Keywords();
+    KeywordTable &words = doc.App().Keywords();
     auto word = [&](const char *keyword) {
         return *keyword ? words.Tokenize(keyword, tokenize) : std::string();
     };
@@ -129,7 +129,7 @@ std::string ObjectHeadline::GetChildScript(const Node *child, bool tokenize)
     std::string out;
     if (!child)
         return out;
-    KeywordTable &words = GetDocument()->Host().Keywords();
+    KeywordTable &words = GetDocument()->App().Keywords();
     if (child->name == "EventClicked" && !url.empty())
         AppendClick(out, words, tokenize, url, target);
     else if (child->name == "EventOver" && !status.empty())

@@ -1,9 +1,9 @@
 #include "content/objectproject.h"
 
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "content/objectheadline.h"
 #include "core/archive.h"
-#include "core/document.h"
 
 namespace tickora {
 

@@ -3,9 +3,9 @@
 // text and the closing update statement.
 #include "content/objectproject.h"
 
+#include "content/application.h"
+#include "content/document.h"
 #include "core/colorutils.h"
-#include "core/document.h"
-#include "core/documenthost.h"
 #include "core/keywordtable.h"
 #include "core/paramemitter.h"
 
@@ -62,7 +62,7 @@ class Statements
 {
 public:
     Statements(Document &doc, bool tokenize, std::string &out)
-        : doc(doc), words(doc.Host().Keywords()), tokenize(tokenize), out(out)
+        : doc(doc), words(doc.App().Keywords()), tokenize(tokenize), out(out)
     {
     }
 
@@ -123,7 +123,7 @@ std::string ObjectProject::GetScript(const std::string &childrenText, const std:
 
 std::string ObjectProject::ScriptEnd(bool tokenize)
 {
-    std::string out = GetDocument()->Host().Keywords().Tokenize("Update", tokenize);
+    std::string out = GetDocument()->App().Keywords().Tokenize("Update", tokenize);
     out += ';';
     return out;
 }

@@ -13,7 +13,7 @@ namespace tickora {
 
 class Archive;
 class TreeItem;
-class Document;
+class Document; // content/document.h; the core only holds the pointer and hands it back
 
 // What the tree commands allow on a node of a kind (its row in the node-kind registry).
 struct NodeCapabilities {

@@ -26,7 +26,7 @@ Session &TheSession()
 }
 
 // Whatever the document holds must save, load back and save to the same bytes.
-void CheckRoundTrip(Doc &doc)
+void CheckRoundTrip(Document &doc)
 {
     const std::vector<std::uint8_t> saved = doc.SaveToBytes();
     std::string error;

@@ -5,8 +5,8 @@
 // file. Each step must agree with the others, and every generated parameter must stay one whole
 // element whatever texts the project holds.
 #include "app/cli/projectjson.h"
+#include "content/document.h"
 #include "content/headlesssession.h"
-#include "core/document.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,7 +94,7 @@ void CheckParameters(const std::string &page)
     }
 }
 
-void Generate(Doc &doc)
+void Generate(Document &doc)
 {
     CheckParameters(doc.WritePage(0));
     CheckParameters(doc.WritePage(1));
@@ -109,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Session &s = TheSession();
     const std::vector<std::uint8_t> bytes(data, data + size);
     s.platform.messages.clear();
-    Doc &doc = *s.doc;
+    Document &doc = *s.doc;
 
     std::string error;
     const std::vector<std::uint8_t> head(bytes.begin(),
                                          bytes.begin() + std::min<std::size_t>(size, 64));
-    const bool headerPasses = Doc::CheckHeader(head, size, &error);
+    const bool headerPasses = Document::CheckHeader(head, size, &error);
 
     // --dump: checked whole first, then written node by node.
     bool oldLayout = false;
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!doc.OnSaveDocument(s.savePath, &error))
         std::abort(); // a project that loaded cannot be saved
     std::vector<std::uint8_t> reread;
-    if (!Doc::ReadProjectFile(s.savePath, reread, &error) || reread != saved)
+    if (!Document::ReadProjectFile(s.savePath, reread, &error) || reread != saved)
         std::abort(); // the file on disk is not what the document holds
     if (!doc.LoadFromBytes(reread, &error))
         std::abort(); // the document wrote a file it cannot read

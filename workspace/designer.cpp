@@ -1,7 +1,7 @@
 #include "workspace/designer.h"
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/pathutils.h"
 #include "qtplatform/qsettingsstore.h"
 #include "qtplatform/textcodec.h"
@@ -71,7 +71,7 @@ int PrintAndEnd(const QString &text, FILE *stream, int status)
 
 // A new project, or the one named on the command line; false (after saying why) when it
 // cannot be opened.
-bool OpenStartupDocument(Doc &doc, Platform &platform, const QString &projectFile)
+bool OpenStartupDocument(Document &doc, Platform &platform, const QString &projectFile)
 {
     bool opened = true;
     std::string error;
@@ -128,7 +128,7 @@ int RunWindow(QApplication &application, const DesignerCommandLine &arguments)
     Application app(platform, settings);
     if (!app.InitInstance())
         return 1;
-    Doc doc(app);
+    Document doc(app);
 
     if (!OpenStartupDocument(doc, platform, projectFile))
         return 1;

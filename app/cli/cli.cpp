@@ -2,7 +2,7 @@
 #include "app/cli/cli.h"
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/archivewriter.h"
 #include "core/replacefile.h"
 #include "core/textsink.h"
@@ -63,7 +63,7 @@ void Cli::StartApplication()
     app->InitInstance();
     if (scriptPlayerOverride >= 0)
         app->scriptPlayer = scriptPlayerOverride;
-    doc = std::make_unique<Doc>(*app);
+    doc = std::make_unique<Document>(*app);
     app->document = doc.get();
 }
 
@@ -73,7 +73,7 @@ Application &Cli::GetApp()
     return *app;
 }
 
-Doc &Cli::GetDocument()
+Document &Cli::GetDocument()
 {
     StartApplication();
     return *doc;

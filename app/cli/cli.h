@@ -18,7 +18,7 @@ namespace tickora {
 
 class Application;
 class CliPlatform;
-class Doc;
+class Document;
 class QSettingsStore;
 class TextSink;
 
@@ -81,7 +81,7 @@ public:
 
     // --- services for commands ------------------------------------------------------------
     Application &GetApp();
-    Doc &GetDocument();
+    Document &GetDocument();
     CliPlatform &GetPlatform();
     std::ostream &Out() { return out; }
 
@@ -127,7 +127,7 @@ private:
     std::unique_ptr<CliPlatform> platform;
     std::unique_ptr<QSettingsStore> settings;
     std::unique_ptr<Application> app;
-    std::unique_ptr<Doc> doc;
+    std::unique_ptr<Document> doc;
     int scriptPlayerOverride = -1; // -1: the setting decides
 };
 

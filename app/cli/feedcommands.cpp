@@ -3,7 +3,7 @@
 // scheduled job on the server can write while the published page re-reads it.
 #include "app/cli/cli.h"
 
-#include "content/doc.h"
+#include "content/document.h"
 #include "content/feedheadlines.h"
 #include "core/paramemitter.h"
 #include "core/textsink.h"
@@ -136,7 +136,7 @@ int RunExportInput(Cli &cli, const Cli::Invocation &invocation)
         if (!cli.OpenProject(invocation.project))
             return Cli::ExitFailure;
     }
-    Doc &doc = cli.GetDocument();
+    Document &doc = cli.GetDocument();
     const auto write = [&doc](TextSink &out) {
         doc.WriteParameters(InputFileMode, std::string(), out);
     };

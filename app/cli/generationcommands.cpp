@@ -3,7 +3,7 @@
 // export-input, with the feed commands: it may take a feed's items.)
 #include "app/cli/cli.h"
 
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/pathutils.h"
 #include "core/textsink.h"
 #include "publish/filecopy.h"
@@ -20,7 +20,7 @@ int ExportPage(Cli &cli, const Cli::Invocation &invocation, int form)
 {
     if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
-    Doc &doc = cli.GetDocument();
+    Document &doc = cli.GetDocument();
     const auto write = [&doc, form](TextSink &out) { doc.WritePage(form, out); };
     return cli.WriteText(invocation.output, write) ? Cli::ExitOk : Cli::ExitFailure;
 }
@@ -44,7 +44,7 @@ int RunListResources(Cli &cli, const Cli::Invocation &invocation)
 {
     if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
-    Doc &doc = cli.GetDocument();
+    Document &doc = cli.GetDocument();
     // The lists are those of the last generation, as in the designer: generate the page first.
     NullSink none;
     doc.WritePage(0, none);

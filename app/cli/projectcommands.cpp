@@ -3,7 +3,7 @@
 
 #include "app/cli/outputstream.h"
 #include "app/cli/projectjson.h"
-#include "content/doc.h"
+#include "content/document.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ int RunDump(Cli &cli, const Cli::Invocation &invocation)
     std::vector<std::uint8_t> bytes;
     if (!cli.ReadProject(invocation.project, bytes))
         return Cli::ExitFailure;
-    Doc &doc = cli.GetDocument();
+    Document &doc = cli.GetDocument();
     std::string error;
     bool oldLayout = false;
     const bool current = doc.VisitFile(bytes, nullptr, &error, oldLayout);

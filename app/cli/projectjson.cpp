@@ -1,8 +1,8 @@
 // The JSON form of a project.
 #include "app/cli/projectjson.h"
 
+#include "content/document.h"
 #include "core/archivelister.h"
-#include "core/document.h"
 #include "core/itemtree.h"
 #include "core/node.h"
 #include "core/textencoding.h"

@@ -6,7 +6,7 @@
 // The text is written as the nodes are read, so a dump needs no more memory than the file's
 // bytes, however many nodes it holds. The layout is nlohmann::json's dump(2), byte for byte.
 
-#include "core/document.h"
+#include "content/document.h"
 
 #include <iosfwd>
 #include <string>

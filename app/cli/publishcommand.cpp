@@ -2,7 +2,7 @@
 // puts them there, without the questions nobody is there to answer.
 #include "app/cli/cli.h"
 
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/pathutils.h"
 #include "publish/foldercopy.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // The page keeps the name the designer last published it under; a project never published
 // gives its own name to its page.
-std::string PageName(const Doc &doc, const std::string &project)
+std::string PageName(const Document &doc, const std::string &project)
 {
     std::string name = FileNameOf(doc.htmlPath);
     if (!name.empty() && name != "." && name != "..")
@@ -55,7 +55,7 @@ int RunPublish(Cli &cli, const Cli::Invocation &invocation)
     const std::string &folder = invocation.operands[0];
     if (!cli.OpenProject(invocation.project))
         return Cli::ExitFailure;
-    Doc &doc = cli.GetDocument();
+    Document &doc = cli.GetDocument();
     const std::string name = PageName(doc, invocation.project);
     if (name.empty())
         return cli.Fail(Cli::ProjectName(invocation.project),

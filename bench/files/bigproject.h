@@ -5,7 +5,7 @@
 //   events: one events list holding empty events;
 //   huge texts: one headline with one text of many megabytes.
 
-#include "content/doc.h"
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "content/objectevent.h"
 #include "content/objectheadline.h"
@@ -21,7 +21,7 @@
 namespace tickora {
 
 // Writes the header and the project node; the caller writes the root's children block.
-inline std::unique_ptr<Node> WriteBigProjectHeader(Doc &doc, ArchiveWriter &ar)
+inline std::unique_ptr<Node> WriteBigProjectHeader(Document &doc, ArchiveWriter &ar)
 {
     ar.WriteString("1.10");
     ar.WriteString("68");
@@ -31,7 +31,7 @@ inline std::unique_ptr<Node> WriteBigProjectHeader(Doc &doc, ArchiveWriter &ar)
     return root;
 }
 
-inline std::vector<std::uint8_t> MakeHeadlinesProject(Doc &doc, long count)
+inline std::vector<std::uint8_t> MakeHeadlinesProject(Document &doc, long count)
 {
     ArchiveWriter ar;
     const std::unique_ptr<Node> root = WriteBigProjectHeader(doc, ar);
@@ -64,7 +64,7 @@ inline std::vector<std::uint8_t> MakeHeadlinesProject(Doc &doc, long count)
 // One text headline whose text is `bytes` bytes long: all double quotes ("quotes"), control
 // characters 1 to 31 in turn ("control"), or text stored in the wide (UTF-16) form that is
 // mostly outside ASCII ("utf16"). The file holds it once, under a short label.
-inline std::vector<std::uint8_t> MakeHugeTextProject(Doc &doc, const std::string &kind,
+inline std::vector<std::uint8_t> MakeHugeTextProject(Document &doc, const std::string &kind,
                                                      std::size_t bytes)
 {
     ArchiveWriter ar;
@@ -110,7 +110,7 @@ inline std::vector<std::uint8_t> MakeHugeTextProject(Doc &doc, const std::string
     return out;
 }
 
-inline std::vector<std::uint8_t> MakeEventsProject(Doc &doc, long count)
+inline std::vector<std::uint8_t> MakeEventsProject(Document &doc, long count)
 {
     ArchiveWriter ar;
     const std::unique_ptr<Node> root = WriteBigProjectHeader(doc, ar);

@@ -1,7 +1,7 @@
 // Writes a project with N headlines for the start-up and selection measurements:
 //   tickora_make_project OUT.tkr N
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     tickora::MemorySettingsStore settings;
     tickora::Application app(platform, settings);
     app.InitInstance();
-    tickora::Doc doc(app);
+    tickora::Document doc(app);
     doc.OnNewDocument();
     const long count = std::strtol(argv[2], nullptr, 10);
     for (long i = 1; i < count; ++i) {

@@ -4,7 +4,7 @@
 // headlines.
 #include "bench/files/bigproject.h"
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/headlessplatform.h"
 #include "core/replacefile.h"
 #include "core/settingsstore.h"
@@ -28,7 +28,7 @@ void OpenAndClose(benchmark::State &state, bool close)
     MemorySettingsStore settings;
     Application app(platform, settings);
     app.InitInstance();
-    Doc doc(app);
+    Document doc(app);
     doc.OnNewDocument();
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("big.tkr")).toStdString();

@@ -4,7 +4,7 @@
 // headlines. Also the time to the reloaded page's load end. The browser needs a display with GL:
 // run it under Xvfb (bench/startup.sh does).
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "content/objectproject.h"
 #include "core/headlessplatform.h"
@@ -86,7 +86,7 @@ void ChangeToReloadedTicker(benchmark::State &state)
     MemorySettingsStore settings;
     Application app(platform, settings);
     app.InitInstance();
-    Doc doc(app);
+    Document doc(app);
     doc.OnNewDocument();
     TreeItem *root = doc.Tree().RootItem();
     for (long i = 1; i < state.range(0); ++i) {

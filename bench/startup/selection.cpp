@@ -1,7 +1,7 @@
 // Selecting a headline in the designer (commit of the open pages, label refresh, building the
 // headline's tab view) in a small and a large project; the two should differ by little.
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "content/nodekinds.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
@@ -24,7 +24,7 @@ void SelectHeadline(benchmark::State &state)
     MemorySettingsStore settings;
     Application app(platform, settings);
     app.InitInstance();
-    Doc doc(app);
+    Document doc(app);
     doc.OnNewDocument();
     // Added in one go at the end of the root, as a file load does.
     TreeItem *root = doc.Tree().RootItem();

@@ -205,7 +205,7 @@ TEST_F(ClipboardTest, PasteNeverNestsNodesDeeperThanAProjectFileMayHold)
         << platform().prompts[0].text;
 
     // Whatever the document holds, what it saves loads again.
-    Doc reread(app());
+    Document reread(app());
     std::string error;
     EXPECT_TRUE(reread.LoadFromBytes(doc().SaveToBytes(), &error)) << error;
 

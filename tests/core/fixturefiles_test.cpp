@@ -20,7 +20,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Build(const std::string &name, Doc &doc)
+Bytes Build(const std::string &name, Document &doc)
 {
     if (name == "blank.tkr") {
         BuildBlankProject(doc);
@@ -74,7 +74,7 @@ TEST_P(FixtureFileTest, StoredFileMatchesAndRoundTrips)
     const bool olderLayout = std::strcmp(GetParam(), "old-1.00.tkr") == 0
         || std::strcmp(GetParam(), "build45.tkr") == 0;
     if (olderLayout) {
-        Doc again(app());
+        Document again(app());
         ASSERT_TRUE(again.LoadFromBytes(saved, &error)) << error;
         EXPECT_EQ(again.SaveToBytes(), saved);
     } else {

@@ -26,7 +26,7 @@ Bytes ReadBytes(const std::string &path)
 }
 
 // A current-layout project whose events list holds `count` empty events (13 bytes each).
-Bytes EmptyEventsProject(Doc &doc, std::int32_t count)
+Bytes EmptyEventsProject(Document &doc, std::int32_t count)
 {
     ArchiveWriter ar;
     ar.WriteString("1.10");

@@ -90,7 +90,7 @@ TEST_F(OldImportTest, SettingsAndHeadlinesAreConverted)
 
     // Saved again, the project is in the current layout and reads back the same.
     const std::vector<std::uint8_t> saved = doc().SaveToBytes();
-    Doc other(app());
+    Document other(app());
     std::string error;
     ASSERT_TRUE(other.LoadFromBytes(saved, &error)) << error;
     EXPECT_EQ(other.fileVersion, "1.10");

@@ -1,7 +1,7 @@
 // The page forms' special cases, the read-from-file page, saving the page and the input file,
 // the segment on the clipboard, the image and audio lists and the resource list.
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "content/dynamictext.h"
 #include "content/objectheadline.h"
 #include "content/objectproject.h"
@@ -87,7 +87,7 @@ protected:
     RecordingPlatform platform;
     MemorySettingsStore settings;
     Application app{platform, settings};
-    Doc doc{app};
+    Document doc{app};
     fs::path dir;
 };
 

@@ -107,7 +107,7 @@ TEST_F(ProjectFileTest, RootWithoutChildrenWritesCountZero)
     doc().DeleteNode(root(), true);
     const Bytes bytes = doc().SaveToBytes();
     EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), (Bytes{0, 0, 0, 0}));
-    Doc other(app());
+    Document other(app());
     std::string error;
     ASSERT_TRUE(other.LoadFromBytes(bytes, &error)) << error;
     EXPECT_EQ(other.Tree().RootItem()->ChildCount(), 0);
@@ -129,7 +129,7 @@ TEST_F(ProjectFileTest, EveryNodeKindRoundTripsByteForByte)
 {
     BuildSampleProject(doc());
     const Bytes first = doc().SaveToBytes();
-    Doc other(app());
+    Document other(app());
     std::string error;
     ASSERT_TRUE(other.LoadFromBytes(first, &error)) << error;
     EXPECT_EQ(other.fileVersion, "1.10");
@@ -338,7 +338,7 @@ TEST_F(ProjectFileTest, SaveReplacesTheFileAndAFailedSaveKeepsTheOldOne)
     EXPECT_EQ(saved, doc().SaveToBytes());
     EXPECT_EQ(doc().PathName(), path);
 
-    Doc reopened(app());
+    Document reopened(app());
     ASSERT_TRUE(reopened.OnOpenDocument(path, &error)) << error;
     EXPECT_EQ(reopened.SaveToBytes(), saved);
 

@@ -42,18 +42,18 @@ mode_t ModeOf(const fs::path &path)
 
 struct Writer {
     const char *what;
-    std::function<bool(Doc &, const std::string &)> write;
+    std::function<bool(Document &, const std::string &)> write;
 };
 
 const Writer writers[] = {
-    {"project", [](Doc &d, const std::string &p) { return d.OnSaveDocument(p, nullptr); }},
+    {"project", [](Document &d, const std::string &p) { return d.OnSaveDocument(p, nullptr); }},
     {"page",
-     [](Doc &d, const std::string &p) {
+     [](Document &d, const std::string &p) {
          std::string path = p;
          return d.SaveHtml(path, false, true);
      }},
     {"input file",
-     [](Doc &d, const std::string &p) {
+     [](Document &d, const std::string &p) {
          std::string path = p;
          return d.SaveInputFile(path, false);
      }},
@@ -384,11 +384,11 @@ TEST_F(ReplaceFileTest, NoWriterRemovesTheUsersOwnFilesBesideItsTarget)
     const fs::path source = dir / "source.gif";
     std::ofstream(source) << "GIF89a";
     std::vector<Writer> all(std::begin(writers), std::end(writers));
-    all.push_back({"plain", [](Doc &, const std::string &p) {
+    all.push_back({"plain", [](Document &, const std::string &p) {
                        std::string error;
                        return ReplaceFile(p, "new", 3, error);
                    }});
-    all.push_back({"publish copy", [&](Doc &, const std::string &p) {
+    all.push_back({"publish copy", [&](Document &, const std::string &p) {
                        std::string error;
                        return CopyReplacing(source.string(), p, error);
                    }});

@@ -52,7 +52,7 @@ protected:
         WriteFile(feed, Rss({"a", "b", "c"}));
     }
 
-    static ObjectHeadline &Headline(Doc &doc, int row)
+    static ObjectHeadline &Headline(Document &doc, int row)
     {
         return static_cast<ObjectHeadline &>(*doc.Tree().RootItem()->Child(row)->GetNode());
     }

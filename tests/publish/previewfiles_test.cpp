@@ -288,7 +288,7 @@ TEST_F(DocPreviewTest, PreviewFolderThatCannotBeWrittenIsNamedWithTheReason)
             continue; // root may write into any folder
         std::filesystem::remove_all(temp.Path("program/Preview"));
         c.spoil();
-        for (const auto &preview : {&Doc::ExternalPreview, &Doc::PreviewPage}) {
+        for (const auto &preview : {&Document::ExternalPreview, &Document::PreviewPage}) {
             platform().prompts.clear();
             (doc().*preview)();
             ASSERT_EQ(platform().prompts.size(), 1u);
@@ -312,7 +312,7 @@ TEST_F(DocPreviewTest, WithoutTheScriptPlayerMissingAppletFilesAreSaidOnceByTheS
 
     app().scriptPlayer = 0;
     const std::string program = temp.Folder("program");
-    for (const auto &preview : {&Doc::ExternalPreview, &Doc::PreviewPage}) {
+    for (const auto &preview : {&Document::ExternalPreview, &Document::PreviewPage}) {
         platform().prompts.clear();
         (doc().*preview)();
         // One message, not a Retry/Cancel question for each file.

@@ -4,7 +4,7 @@
 // blank project.
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 
@@ -26,7 +26,7 @@ struct AppDoc {
     FakePlatform platform;
     MemorySettingsStore settings;
     Application app{platform, settings};
-    Doc doc{app};
+    Document doc{app};
 };
 
 class DocFixture : public ::testing::Test
@@ -34,7 +34,7 @@ class DocFixture : public ::testing::Test
 protected:
     FakePlatform &platform() { return env.platform; }
     Application &app() { return env.app; }
-    Doc &doc() { return env.doc; }
+    Document &doc() { return env.doc; }
     ItemTree &tree() { return env.doc.Tree(); }
     TreeItem *root() { return env.doc.Tree().RootItem(); }
 

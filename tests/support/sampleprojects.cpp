@@ -4,7 +4,7 @@
 #include "content/assignaction.h"
 #include "content/audioaction.h"
 #include "content/cursoraction.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "content/internetaction.h"
 #include "content/objectevent.h"
 #include "content/objectevents.h"
@@ -48,13 +48,13 @@ TreeItem *FindChild(TreeItem *parent, const std::string &name)
 
 } // namespace
 
-void BuildBlankProject(Doc &doc)
+void BuildBlankProject(Document &doc)
 {
     doc.OnNewDocument();
     FixDates(doc.Tree().RootItem());
 }
 
-void BuildSampleProject(Doc &doc)
+void BuildSampleProject(Document &doc)
 {
     doc.OnNewDocument();
     doc.htmlPath = "/srv/www/news.html";
@@ -178,7 +178,7 @@ void BuildSampleProject(Doc &doc)
     doc.Tree().SetLabel(rootItem, project->name);
     doc.Tree().SetLabel(textItem, text->name);
     doc.Tree().Select(rootItem);
-    doc.Host().RefreshPages();
+    doc.App().RefreshPages();
     doc.SetModifiedFlag(false);
 }
 

@@ -10,19 +10,19 @@
 
 namespace tickora {
 
-class Doc;
+class Document;
 
 // A fixed date for fixtures, so that files built twice are the same bytes: 2001-02-03 04:05.
 OleDate FixtureDate();
 
 // Empties `doc` and fills it with a blank project whose headline dates are FixtureDate().
-void BuildBlankProject(Doc &doc);
+void BuildBlankProject(Document &doc);
 
 // Empties `doc` and fills it with: a project with most fields changed (export all tokens set);
 // a text, an image and a line headline, the text one with an "EventClicked" child holding an
 // output action; and the project's events list with every standard event, where OnStart holds
 // one action of each of the nine kinds and OnTimer1 a timer.
-void BuildSampleProject(Doc &doc);
+void BuildSampleProject(Document &doc);
 
 // One headline of an old-layout file.
 struct OldHeadlineRecord {

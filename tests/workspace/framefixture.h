@@ -4,7 +4,7 @@
 // unless a derived fixture asks for it.
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/settingsstore.h"
 #include "support/fakeplatform.h"
 #include "workspace/browser/infopane.h"
@@ -162,7 +162,7 @@ protected:
     FakePlatform platform;
     MemorySettingsStore settings;
     Application app{platform, settings};
-    Doc doc{app};
+    Document doc{app};
     std::unique_ptr<MainWindow> frame;
 };
 

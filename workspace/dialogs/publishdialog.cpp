@@ -1,7 +1,7 @@
 #include "workspace/dialogs/publishdialog.h"
 
 #include "content/application.h"
-#include "core/document.h"
+#include "content/document.h"
 #include "resources/ids/publishdialogids.h"
 #include "resources/ids/windowids.h"
 #include "workspace/dialogs/dialoghelp.h"

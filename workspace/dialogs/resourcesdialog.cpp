@@ -1,6 +1,6 @@
 #include "workspace/dialogs/resourcesdialog.h"
 
-#include "core/document.h"
+#include "content/document.h"
 #include "core/pathutils.h"
 #include "publish/copymonitor.h"
 #include "publish/localcopy.h"

@@ -1,6 +1,6 @@
 #include "workspace/frame/commandrouter.h"
 
-#include "core/document.h"
+#include "content/document.h"
 #include "workspace/frame/activeviewtracker.h"
 #include "workspace/pages/propertypage.h"
 

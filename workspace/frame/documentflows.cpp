@@ -1,7 +1,7 @@
 #include "workspace/frame/documentflows.h"
 
 #include "content/application.h"
-#include "core/document.h"
+#include "content/document.h"
 #include "core/platform.h"
 #include "core/settingsstore.h"
 #include "qtplatform/textcodec.h"

@@ -1,14 +1,14 @@
 #include "workspace/frame/feedimportflow.h"
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
+#include "content/documentedit.h"
 #include "content/feedheadlines.h"
-#include "core/documentedit.h"
 #include "workspace/dialogs/feedimportdialog.h"
 
 namespace tickora {
 
-bool ImportHeadlinesFromFeed(Application &app, Doc &doc, Platform &platform, QWidget *parent)
+bool ImportHeadlinesFromFeed(Application &app, Document &doc, Platform &platform, QWidget *parent)
 {
     // The open page's values first, so that the dialog counts the headlines as they are.
     if (!app.CommitPages())

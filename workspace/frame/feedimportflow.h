@@ -8,10 +8,10 @@ class QWidget;
 namespace tickora {
 
 class Application;
-class Doc;
+class Document;
 class Platform;
 
 // False when nothing was imported (a page refused its values, or the dialog was cancelled).
-bool ImportHeadlinesFromFeed(Application &app, Doc &doc, Platform &platform, QWidget *parent);
+bool ImportHeadlinesFromFeed(Application &app, Document &doc, Platform &platform, QWidget *parent);
 
 } // namespace tickora

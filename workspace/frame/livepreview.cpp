@@ -1,7 +1,7 @@
 #include "workspace/frame/livepreview.h"
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/pages/propertypage.h"
 
@@ -11,7 +11,7 @@
 
 namespace tickora {
 
-LivePreview::LivePreview(Application &app, Doc &doc, InfoPane &info, QObject *parent)
+LivePreview::LivePreview(Application &app, Document &doc, InfoPane &info, QObject *parent)
     : QObject(parent), app(app), doc(doc), info(info), timer(new QTimer(this))
 {
     timer->setSingleShot(true);
@@ -57,7 +57,7 @@ void LivePreview::Refresh()
     // own bytes as soon as the page text is built, before anything can look at it, and on any
     // way out.
     struct Lent {
-        Doc &doc;
+        Document &doc;
         std::vector<std::pair<Node *, std::vector<std::uint8_t>>> nodes;
         void GiveBack()
         {

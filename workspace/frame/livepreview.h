@@ -18,7 +18,7 @@ class QTimer;
 namespace tickora {
 
 class Application;
-class Doc;
+class Document;
 class InfoPane;
 class PropertyPage;
 
@@ -29,7 +29,7 @@ public:
     // The time from the first change to the page being written and reloaded.
     static constexpr int kDelayMilliseconds = 40;
 
-    LivePreview(Application &app, Doc &doc, InfoPane &info, QObject *parent = nullptr);
+    LivePreview(Application &app, Document &doc, InfoPane &info, QObject *parent = nullptr);
     ~LivePreview() override;
 
     // Whether the window shows the preview (not help, and not stopped).
@@ -48,7 +48,7 @@ private:
     void Refresh();
 
     Application &app;
-    Doc &doc;
+    Document &doc;
     InfoPane &info;
     QTimer *timer;
 };

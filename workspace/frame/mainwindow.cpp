@@ -1,7 +1,7 @@
 #include "workspace/frame/mainwindow.h"
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/messageids.h"
@@ -71,7 +71,8 @@ bool EditBoxHasNothingTo(QObject *w, bool undo)
 
 } // namespace
 
-MainWindow::MainWindow(Application &app, Doc &doc, Platform &platform, const FrameOptions &options)
+MainWindow::MainWindow(Application &app, Document &doc, Platform &platform,
+                       const FrameOptions &options)
     : app(app), doc(doc), platform(platform), options(options)
 {
     InitWorkspaceResources();

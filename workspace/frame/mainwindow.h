@@ -27,7 +27,7 @@ class ActiveViewTracker;
 class Application;
 class CommandRouter;
 class ContextHelp;
-class Doc;
+class Document;
 class DocumentFlows;
 class HelpSystem;
 class InfoPane;
@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow, public HelpOutput
 {
     Q_OBJECT
 public:
-    MainWindow(Application &app, Doc &doc, Platform &platform, const FrameOptions &options);
+    MainWindow(Application &app, Document &doc, Platform &platform, const FrameOptions &options);
     ~MainWindow() override;
 
     // --- commands ---
@@ -145,7 +145,7 @@ private:
     void RebuildRecentMenu();
 
     Application &app;
-    Doc &doc;
+    Document &doc;
     Platform &platform;
     FrameOptions options;
     std::unique_ptr<HelpSystem> help;

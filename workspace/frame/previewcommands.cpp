@@ -1,7 +1,7 @@
 #include "workspace/frame/previewcommands.h"
 
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "workspace/browser/infopane.h"
 #include "workspace/dialogs/publishdialog.h"
 #include "workspace/frame/livepreview.h"
@@ -10,7 +10,7 @@
 
 namespace tickora {
 
-PreviewCommands::PreviewCommands(Application &app, Doc &doc, InfoPane &info, HelpSystem &help,
+PreviewCommands::PreviewCommands(Application &app, Document &doc, InfoPane &info, HelpSystem &help,
                                  HelpOutput &output, QWidget &window)
     : app(app),
       doc(doc),

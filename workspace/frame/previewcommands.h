@@ -10,7 +10,7 @@ class QWidget;
 namespace tickora {
 
 class Application;
-class Doc;
+class Document;
 class HelpOutput;
 class HelpSystem;
 class InfoPane;
@@ -19,7 +19,7 @@ class LivePreview;
 class PreviewCommands
 {
 public:
-    PreviewCommands(Application &app, Doc &doc, InfoPane &info, HelpSystem &help,
+    PreviewCommands(Application &app, Document &doc, InfoPane &info, HelpSystem &help,
                     HelpOutput &output, QWidget &window);
     ~PreviewCommands();
 
@@ -33,7 +33,7 @@ public:
 
 private:
     Application &app;
-    Doc &doc;
+    Document &doc;
     InfoPane &info;
     HelpSystem &help;
     HelpOutput &output;

@@ -1,7 +1,7 @@
 #include "workspace/frame/undohistory.h"
 
 #include "content/application.h"
-#include "core/document.h"
+#include "content/document.h"
 #include "qtplatform/textcodec.h"
 
 #include <QUndoCommand>

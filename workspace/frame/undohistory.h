@@ -5,7 +5,7 @@
 // counts as modified exactly while the stack stands away from its clean state: the state last
 // saved, or the project as it was made or opened.
 
-#include "core/documentedit.h"
+#include "content/documentedit.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,7 @@
 // would bring them, and onto a node of their kind to give it their data as Paste does (also
 // from another running designer). The Delete key deletes the selected node.
 
-#include "core/document.h"
+#include "content/document.h"
 
 #include <QTreeView>
 

@@ -3,13 +3,14 @@
 // declares the controls, the engine builds them, fills them from members, reads them back with
 // their checks, and shows their help.
 //
-// Adding a page: derive from PropertyPage (pages/zelview.h; a project page from ProjectPageBase),
-// list the controls with Add() in the constructor (with their grid cells where the default
-// grid does not suit, and the rows and columns that take the room left), call Build(), and
-// override ApplyRules() for the enabling rules. Each control is a PageControl
-// (pages/pagecontrol.h): the control id (also the widget's objectName and the number of its help
-// string), the kind, a caption or list items, and for controls that edit a node field a getter and
-// a setter (Field(&NodeClass::member) for plain members), a range for numbers:
+// Adding a page: derive from PropertyPage (pages/propertypage.h; a project page from
+// ProjectPageBase, pages/project/projectpagebase.h), list the controls with Add() in the
+// constructor (with their grid cells where the default grid does not suit, and the rows and
+// columns that take the room left), call Build(), and override ApplyRules() for the enabling
+// rules. Each control is a PageControl (pages/pagecontrol.h): the control id (also the widget's
+// objectName and the number of its help string), the kind, a caption or list items, and for
+// controls that edit a node field a getter and a setter (Field(&NodeClass::member) for plain
+// members), a range for numbers:
 //
 //     ViewExample(const PageContext &ctx, QWidget *parent) : PropertyPage(ctx, 2300, parent)
 //     {

@@ -15,7 +15,7 @@
 //   taken yet (PendingChange), and the node given those values for a moment (TryShownValues).
 // Pages that need a value outside a node field keep it as a member with no getter/setter.
 
-#include "core/document.h"
+#include "content/document.h"
 #include "workspace/pagecontext.h"
 #include "workspace/pages/pageengine.h"
 

@@ -1,7 +1,7 @@
 // The File commands without a window: the question before a modified project is replaced, the
 // recent-file list in the settings, a failed open reported once, a failed save keeping the path.
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
 #include "support/fakeplatform.h"
@@ -46,7 +46,7 @@ protected:
     FakePlatform platform;
     MemorySettingsStore settings;
     Application app{platform, settings};
-    Doc doc{app};
+    Document doc{app};
     DocumentFlows flows{doc, app, platform, "Tickora"};
     std::vector<std::string> created;
     int changes = 0;

@@ -162,7 +162,7 @@ TEST_F(PageProtocol, HeadlineEditReachesNodeLabelAndSavedFile)
     MemorySettingsStore otherSettings;
     Application otherApp(otherPlatform, otherSettings);
     otherApp.InitInstance();
-    Doc reread(otherApp);
+    Document reread(otherApp);
     std::string error;
     ASSERT_TRUE(reread.OnOpenDocument(path, &error)) << error;
     EXPECT_EQ(HeadlineNode(reread.Tree().RootItem()->Child(0)).text, "Breaking\tnews\r\ntoday");

@@ -1,8 +1,8 @@
 #include "workspace/pages/actions/assignactionpage.h"
 
 #include "content/assignaction.h"
+#include "content/document.h"
 #include "content/nodekinds.h"
-#include "core/document.h"
 #include "core/itemtree.h"
 #include "qtplatform/textcodec.h"
 #include "resources/ids/assignpageids.h"

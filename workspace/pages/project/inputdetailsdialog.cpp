@@ -1,7 +1,7 @@
 #include "workspace/pages/project/inputdetailsdialog.h"
 
 #include "content/application.h"
-#include "core/document.h"
+#include "content/document.h"
 #include "resources/ids/inputdetailsids.h"
 #include "resources/ids/windowids.h"
 #include "workspace/help/helpsystem.h"

@@ -1,8 +1,8 @@
 #include "workspace/pages/project/projectpage.h"
 
 #include "content/application.h"
+#include "content/document.h"
 #include "content/objectproject.h"
-#include "core/document.h"
 #include "core/itemtree.h"
 #include "resources/ids/messageids.h"
 #include "resources/ids/projectpageids.h"

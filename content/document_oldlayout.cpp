@@ -1,6 +1,7 @@
-#include "content/doc.h"
+// The import of project files older than version 1.10, which stored the project and its
+// headlines as one record of another layout.
+#include "content/document.h"
 
-#include "content/application.h"
 #include "content/nodekinds.h"
 #include "content/objectevents.h"
 #include "content/objectheadline.h"
@@ -171,29 +172,13 @@ void ConvertOldProject(ObjectProject &project, const OldProjectForms &old)
 
 } // namespace
 
-Doc::Doc(Application &app) : Document(app), application(app)
-{
-    RegisterContentKinds();
-}
-
-Doc::~Doc() = default;
-
-std::unique_ptr<Node> Doc::CreateRoot()
-{
-    return std::make_unique<ObjectProject>(this, nullptr);
-}
-
-std::string Doc::ConvertOldText(const std::string &text)
-{
-    return tickora::ConvertOldText(text);
-}
-
-bool Doc::ReadsOldLayout(const std::string &version, const std::string &) const
+bool Document::ReadsOldLayout(const std::string &version, const std::string &) const
 {
     return version < "1.10";
 }
 
-bool Doc::ImportOldVersion(Archive &archive, const std::string &version, const std::string &build)
+bool Document::ImportOldVersion(Archive &archive, const std::string &version,
+                                const std::string &build)
 {
     if (!ReadsOldLayout(version, build))
         return false;

@@ -1,13 +1,15 @@
-// The framework document: the tree operations and the node commands (the project file is in
-// zeldocfile.cpp).
-#include "core/document.h"
+// The document: the tree operations and the node commands (the project file is in
+// document_file.cpp).
+#include "content/document.h"
 
+#include "content/nodereading.h"
 #include "core/nodekindregistry.h"
-#include "core/nodereading.h"
 
+#include "content/application.h"
+#include "content/nodekinds.h"
+#include "content/objectproject.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
-#include "core/documenthost.h"
 #include "core/platform.h"
 #include "resources/ids/commandids.h"
 #include "resources/ids/messageids.h"
@@ -33,10 +35,11 @@ int CountChildrenUpTo(const TreeItem *item, std::int32_t code, int limit)
 
 } // namespace
 
-Document::Document(DocumentHost &host) : app(host)
+Document::Document(Application &application) : app(application)
 {
     if (!app.document)
         app.document = this;
+    RegisterContentKinds();
 }
 
 Document::~Document()
@@ -57,7 +60,7 @@ Node *Document::RootNode() const
     return root ? root->GetNode() : nullptr;
 }
 
-// --- framework document behaviour -----------------------------------------------------------
+// --- document behaviour -----------------------------------------------------------------
 
 void Document::DeleteContents()
 {
@@ -96,23 +99,13 @@ void Document::CreateDefaultContent()
 
 std::unique_ptr<Node> Document::CreateRoot()
 {
-    return nullptr;
+    return std::make_unique<ObjectProject>(this, nullptr);
 }
 
 std::unique_ptr<Node> Document::CreateObject(Node *parent, std::int32_t code)
 {
     const NodeKind *kind = NodeKindRegistry::Global().Find(code);
     return kind && kind->create ? kind->create(this, parent) : nullptr;
-}
-
-bool Document::ImportOldVersion(Archive &, const std::string &, const std::string &)
-{
-    return false;
-}
-
-bool Document::ReadsOldLayout(const std::string &, const std::string &) const
-{
-    return false;
 }
 
 // --- views ----------------------------------------------------------------------------------

@@ -1,11 +1,11 @@
 // The document's project file: reading it whole or node by node, and writing it.
-#include "core/document.h"
+#include "content/document.h"
 
-#include "core/nodereading.h"
+#include "content/nodereading.h"
 
+#include "content/application.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
-#include "core/documenthost.h"
 #include "core/filereplacer.h"
 #include "core/replacefile.h"
 #include "resources/ids/messageids.h"

@@ -1,6 +1,6 @@
-// The preview operations of the product document: writing the preview page and its files into
+// The document's preview operations: writing the preview page and its files into
 // the Preview folder and showing it inside the designer or in the external browser.
-#include "content/doc.h"
+#include "content/document.h"
 
 #include "content/application.h"
 #include "core/infowindow.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr int kPreviewForm = 1;
 } // namespace
 
-bool Doc::PreviewFolderReady(const std::string &folder)
+bool Document::PreviewFolderReady(const std::string &folder)
 {
     std::string reason;
     if (EnsurePreviewFolder(folder, GetPlatform().ProgramFolder(), &reason))
@@ -29,7 +29,7 @@ bool Doc::PreviewFolderReady(const std::string &folder)
     return false;
 }
 
-bool Doc::AppletFilesInstalled()
+bool Document::AppletFilesInstalled()
 {
     const std::vector<std::string> missing = MissingAppletFiles();
     if (missing.empty())
@@ -42,7 +42,7 @@ bool Doc::AppletFilesInstalled()
     return false;
 }
 
-void Doc::PreviewPage()
+void Document::PreviewPage()
 {
     Application &app = App();
     const std::string folder = app.PreviewFolder();
@@ -69,7 +69,7 @@ void Doc::PreviewPage()
     }
 }
 
-void Doc::ExternalPreview()
+void Document::ExternalPreview()
 {
     Application &app = App();
     app.CommitPages();
@@ -86,7 +86,7 @@ void Doc::ExternalPreview()
     app.OpenInBrowser(page);
 }
 
-bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
+bool Document::RefreshPreviewFiles(const std::function<void()> &built)
 {
     Application &app = App();
     const std::string folder = app.PreviewFolder();
@@ -108,7 +108,7 @@ bool Doc::RefreshPreviewFiles(const std::function<void()> &built)
     return true;
 }
 
-bool Doc::CopyPreviewFiles(const std::string &folder)
+bool Document::CopyPreviewFiles(const std::string &folder)
 {
     std::vector<std::string> resources;
     GetResourceList(resources);

@@ -1,9 +1,9 @@
 #pragma once
-// The single document: the open project's item tree, its project-file reading and writing, the
-// tree and clipboard commands, and the generation operations. Doc derives from it and adds what
-// belongs to the headline applet.
+// The single document: the open project's item tree, its project-file reading and writing
+// (with the import of files older than version 1.10), the tree and clipboard commands, and the
+// headline applet's page, parameter block, input file and preview.
 
-#include "core/documentedit.h"
+#include "content/documentedit.h"
 #include "core/itemtree.h"
 #include "core/nameindex.h"
 #include "core/node.h"
@@ -19,12 +19,12 @@
 
 namespace tickora {
 
+class Application;
 class Archive;
 class ArchiveReader;
 class ArchiveWriter;
 class Platform;
 class TextSink;
-class DocumentHost;
 
 // Anything that shows the document and must hear of its updates (property pages, the outline).
 class DocumentView
@@ -37,22 +37,23 @@ public:
 class Document
 {
 public:
-    explicit Document(DocumentHost &host);
-    virtual ~Document();
+    explicit Document(Application &app);
+    ~Document();
     Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;
 
-    DocumentHost &Host() const { return app; }
+    // The application the document is open in, with the applet's settings.
+    Application &App() const { return app; }
     Platform &GetPlatform() const;
     ItemTree &Tree() { return tree; }
     const ItemTree &Tree() const { return tree; }
     Node *RootNode() const;
 
-    // --- framework document behaviour ---------------------------------------------------------
+    // --- document behaviour -------------------------------------------------------------------
     // Empties the document and tells the views to clear (hint 104).
-    virtual void DeleteContents();
+    void DeleteContents();
     // Empties and fills a blank project.
-    virtual bool OnNewDocument();
+    bool OnNewDocument();
     // Opens a project file; on failure `error` names the reason and the document holds a blank
     // project.
     bool OnOpenDocument(const std::string &path, std::string *error);
@@ -110,38 +111,46 @@ public:
     void RemoveView(DocumentView *view);
     void UpdateAllViews(int hint);
 
-    // --- virtual operations, in slot order ---------------------------------------------------
-    virtual void CreateDefaultContent();
-    virtual std::unique_ptr<Node> CreateRoot();
-    virtual std::unique_ptr<Node> CreateObject(Node *parent, std::int32_t code);
-    virtual bool ImportOldVersion(Archive &ar, const std::string &version,
-                                  const std::string &build);
-    virtual void GetResourceList(std::vector<std::string> &list);
-    // Files of the program itself that the resource list names and that are not installed.
-    virtual std::vector<std::string> MissingAppletFiles();
-    virtual std::string WriteStringParam(int mode, const std::string &name,
-                                         const std::string &value, const std::string &defaultValue,
-                                         bool escape);
-    virtual std::string WriteLongParam(int mode, const std::string &name, long value,
-                                       long defaultValue);
-    virtual std::string WriteIntParam(int mode, const std::string &name, int value,
-                                      int defaultValue);
-    virtual std::string WriteColorParam(int mode, const std::string &name, std::uint32_t value,
-                                        std::uint32_t defaultValue);
+    // --- the project's nodes ----------------------------------------------------------------
+    void CreateDefaultContent();
+    std::unique_ptr<Node> CreateRoot();
+    std::unique_ptr<Node> CreateObject(Node *parent, std::int32_t code);
+    // Whether a file with these header strings has the layout of the versions before 1.10,
+    // which ImportOldVersion reads (the tree is then built by the importer, not node by node).
+    bool ReadsOldLayout(const std::string &version, const std::string &build) const;
+    // Builds the tree from a file of that layout (content/document_oldlayout.cpp); false,
+    // reading nothing, for a file of today's layout.
+    bool ImportOldVersion(Archive &ar, const std::string &version, const std::string &build);
+
+    // --- generation (content/document_generation.cpp, document_page.cpp) ---------------------
+    // The applet's code files from the program folder, then the nodes' images and audio.
+    void GetResourceList(std::vector<std::string> &list);
+    // Without the script player, the Java applet's files that are not in the program folder:
+    // Tickora does not ship them, so such pages can neither be previewed nor fully published.
+    std::vector<std::string> MissingAppletFiles();
     // The parameter block and the page, written to `out` piece by piece as they are built; the
     // string forms below collect the same text.
-    virtual void WriteParameters(int mode, const std::string &initialScript, TextSink &out);
-    virtual void WritePage(int form, TextSink &out);
+    void WriteParameters(int mode, const std::string &initialScript, TextSink &out);
+    void WritePage(int form, TextSink &out);
     std::string BuildParameters(int mode, const std::string &initialScript);
     std::string WritePage(int form);
-    virtual bool SaveHtml(std::string &path, bool ask, bool forPreview);
-    virtual bool SaveInputFile(std::string &path, bool ask);
-    virtual void CopySegmentToClipboard();
-    virtual void PreviewPage();
-    virtual void ShowResourcesDialog(const std::string &pageText);
-    // Whether a file with these header strings has the earlier layout that ImportOldVersion
-    // reads (the tree is then built by the importer, not node by node). Base: never.
-    virtual bool ReadsOldLayout(const std::string &version, const std::string &build) const;
+    bool SaveHtml(std::string &path, bool ask, bool forPreview);
+    bool SaveInputFile(std::string &path, bool ask);
+    void CopySegmentToClipboard();
+    void ShowResourcesDialog(const std::string &pageText);
+
+    // --- preview (content/document_preview.cpp) --------------------------------------------
+    // The page in the Info/Preview window (or, without its browser, the external browser), the
+    // page in the external browser, and a quiet rewrite of the preview page and its files for
+    // the live reload, which asks nothing.
+    void PreviewPage();
+    void ExternalPreview();
+    // `built` runs once the page is written and its resource list made, before the files are
+    // copied, on every way out (the live preview gives back the node values it lent the build
+    // there).
+    bool RefreshPreviewFiles(const std::function<void()> &built = {});
+    // Copies the resource list into the Preview folder `folder`, asking about failures.
+    bool CopyPreviewFiles(const std::string &folder);
 
     // Told of a file's nodes one at a time, depth first, without a tree being built.
     class FileVisitor
@@ -171,7 +180,7 @@ public:
     // The item that carries `node`, or nullptr.
     TreeItem *ItemOf(const Node *node) const;
 
-    // --- edit history (core/document_history.cpp) ----------------------------------------------
+    // --- edit history (content/document_history.cpp) -------------------------------------------
     // The recorder hears of every step from now on (nullptr: steps are not kept).
     void SetEditRecorder(EditRecorder *r) { recorder = r; }
     // Whether a step would be kept: something records, and no step is being replayed.
@@ -253,7 +262,7 @@ public:
     std::string fileVersion;
     std::string fileBuild;
 
-protected:
+private:
     // Reads the children block of `parentItem` (used by loading and by Paste).
     bool ReadChildren(Archive &ar, TreeItem *parentItem, int depth);
     // While a file loads: counts `count` more nodes against the load's memory budget; false
@@ -265,8 +274,6 @@ protected:
     void DeleteSelected(const char *verb);
     bool PasteOnto(TreeItem *target, const std::vector<std::uint8_t> &bytes,
                    const std::string &text);
-
-private:
     // LoadFromBytes's work on a reader of the whole file (bytes in memory, or a file read as it
     // goes).
     bool LoadFrom(ArchiveReader &ar, std::string *error);
@@ -277,7 +284,16 @@ private:
         Document &doc;
     };
 
-    DocumentHost &app; // the program the document is open in
+    // The applet's code files in the program folder, in the resource list's order.
+    std::vector<std::string> AppletCodeFiles() const;
+    // Says once, naming the setting, when previews need applet files that are not there.
+    bool AppletFilesInstalled();
+    // Makes sure the Preview folder can be written, saying why not when it cannot.
+    bool PreviewFolderReady(const std::string &folder);
+    bool WriteTextFile(const std::string &path, const std::string &text);
+    void ReportWriteError(const std::string &path, const std::string &error);
+
+    Application &app; // the program the document is open in
     // A loaded project's nodes and items; declared before the tree, which must go first.
     NodeArena arena;
     ItemTree tree;

@@ -1,7 +1,7 @@
-#include "core/documentedit.h"
+#include "content/documentedit.h"
 
-#include "core/document.h"
-#include "core/documenthost.h"
+#include "content/application.h"
+#include "content/document.h"
 #include "core/itemtree.h"
 #include "core/node.h"
 

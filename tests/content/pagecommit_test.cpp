@@ -1,7 +1,7 @@
 // The page protocol of the application object: every open page is asked, one refusal is enough
 // to stop the caller, and the answer starts afresh on each request.
 #include "content/application.h"
-#include "content/doc.h"
+#include "content/document.h"
 #include "core/headlessplatform.h"
 #include "core/settingsstore.h"
 #include "resources/ids/commandids.h"
@@ -46,7 +46,7 @@ TEST_F(PageProtocolTest, WithoutDocumentOrPagesEverythingCommits)
 {
     app.pagesValid = false; // left over from an earlier refusal
     EXPECT_TRUE(app.CommitPages());
-    Doc doc(app);
+    Document doc(app);
     app.document = &doc;
     EXPECT_TRUE(app.CommitPages());
     app.RefreshPages();
@@ -55,7 +55,7 @@ TEST_F(PageProtocolTest, WithoutDocumentOrPagesEverythingCommits)
 
 TEST_F(PageProtocolTest, OneRefusingPageStopsTheCommitUntilItAgrees)
 {
-    Doc doc(app);
+    Document doc(app);
     app.document = &doc;
     PageView first(app, true);
     PageView second(app, false);

@@ -1,7 +1,7 @@
-#include "core/nodereading.h"
+#include "content/nodereading.h"
 
+#include "content/document.h"
 #include "core/archivereader.h"
-#include "core/document.h"
 
 namespace tickora {
 

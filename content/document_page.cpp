@@ -1,6 +1,6 @@
 // The headline applet's page, parameter block and input file, and the commands that save them
 // or put the segment on the clipboard.
-#include "content/doc.h"
+#include "content/document.h"
 
 #include "content/application.h"
 #include "content/dynamictext.h"
@@ -12,9 +12,6 @@
 #include "core/textsink.h"
 #include "resources/ids/messageids.h"
 #include "resources/stringtable.h"
-
-#include <filesystem>
-#include <iterator>
 
 namespace tickora {
 
@@ -129,49 +126,7 @@ std::string AttributeText(const std::string &text)
 
 } // namespace
 
-std::vector<std::string> Doc::AppletCodeFiles() const
-{
-    const std::string programFolder = GetProgramFolder();
-    const std::string &applet = App().appletName;
-    return {programFolder + applet + ".class", programFolder + applet + ".jar",
-            programFolder + applet + ".cab", programFolder + "ZeltaJfc3.class"};
-}
-
-std::vector<std::string> Doc::MissingAppletFiles()
-{
-    std::vector<std::string> missing;
-    if (App().scriptPlayer == 1)
-        return missing; // only those that are installed are listed then
-    for (const std::string &file : AppletCodeFiles()) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec))
-            missing.push_back(file);
-    }
-    return missing;
-}
-
-void Doc::GetResourceList(std::vector<std::string> &list)
-{
-    const std::string programFolder = GetProgramFolder();
-    const Application &product = App();
-    const std::string &applet = product.appletName;
-    const std::vector<std::string> codeFiles = AppletCodeFiles();
-    if (product.scriptPlayer == 1) {
-        // The page loads the script player; the Java files go along only where they are
-        // installed, so a page published today does not ask for files nobody has.
-        list.push_back(programFolder + applet + ".js");
-        for (const std::string &file : codeFiles) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(file, ec))
-                list.push_back(file);
-        }
-    } else {
-        list.insert(list.end(), std::begin(codeFiles), std::end(codeFiles));
-    }
-    Document::GetResourceList(list);
-}
-
-void Doc::WriteParameters(int mode, const std::string &initialScript, TextSink &out)
+void Document::WriteParameters(int mode, const std::string &initialScript, TextSink &out)
 {
     Application &app = App();
     const PageSettings s = SettingsOf(RootNode(), app.productName);
@@ -211,7 +166,7 @@ void Doc::WriteParameters(int mode, const std::string &initialScript, TextSink &
     writeParam("Tokens", app.GetTokenList(s.exportAllTokens));
 }
 
-void Doc::WritePage(int form, TextSink &out)
+void Document::WritePage(int form, TextSink &out)
 {
     Application &app = App();
     const PageSettings s = SettingsOf(RootNode(), app.productName);
@@ -293,14 +248,14 @@ void Doc::WritePage(int form, TextSink &out)
     out.Put(page);
 }
 
-void Doc::ReportWriteError(const std::string &path, const std::string &error)
+void Document::ReportWriteError(const std::string &path, const std::string &error)
 {
     GetPlatform().MessageBox("An error occurred while writing " + path + ".\n"
                                  + ReasonSentence(error),
                              MsgButtons::Ok, MsgIcon::Error);
 }
 
-bool Doc::WriteTextFile(const std::string &path, const std::string &text)
+bool Document::WriteTextFile(const std::string &path, const std::string &text)
 {
     std::string error;
     if (ReplaceFile(path, text.data(), text.size(), error))
@@ -309,7 +264,7 @@ bool Doc::WriteTextFile(const std::string &path, const std::string &text)
     return false;
 }
 
-bool Doc::SaveHtml(std::string &path, bool ask, bool forPreview)
+bool Document::SaveHtml(std::string &path, bool ask, bool forPreview)
 {
     if (ask) {
         FileDialogRequest request;
@@ -337,7 +292,7 @@ bool Doc::SaveHtml(std::string &path, bool ask, bool forPreview)
     return true;
 }
 
-bool Doc::SaveInputFile(std::string &path, bool ask)
+bool Document::SaveInputFile(std::string &path, bool ask)
 {
     if (ask) {
         FileDialogRequest request;
@@ -358,7 +313,7 @@ bool Doc::SaveInputFile(std::string &path, bool ask)
     return false;
 }
 
-void Doc::CopySegmentToClipboard()
+void Document::CopySegmentToClipboard()
 {
     const std::string segment = WritePage(2);
     if (!GetPlatform().SetClipboardText(segment)) {

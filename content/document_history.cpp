@@ -1,12 +1,12 @@
 // The document's side of the edit history: the bytes a step keeps of a node, the places it finds
 // items at again, the moves a drag may make, and what follows a step taken back or made again.
-#include "core/document.h"
+#include "content/document.h"
 
+#include "content/application.h"
+#include "content/nodereading.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
-#include "core/documenthost.h"
 #include "core/nodekindregistry.h"
-#include "core/nodereading.h"
 
 namespace tickora {
 
