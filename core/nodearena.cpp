@@ -100,21 +100,57 @@ bool NodeArena::Release()
     return true;
 }
 
+void NodeArena::Reserve(std::size_t size)
+{
+    if (size <= static_cast<std::size_t>(end - next))
+        return;
+    const std::size_t blockSize = RoundUp(size > kBlock ? size : kBlock, kHugePage);
+    blocks.reserve(blocks.size() + 1);
+    char *block = MapBlock(blockSize);
+    blocks.push_back({block, blockSize});
+    next = block;
+    end = block + blockSize;
+}
+
 void *NodeArena::Allocate(std::size_t size)
 {
-    size = RoundUp(size, alignof(std::max_align_t));
-    if (size > static_cast<std::size_t>(end - next)) {
-        const std::size_t blockSize = RoundUp(size > kBlock ? size : kBlock, kHugePage);
-        blocks.reserve(blocks.size() + 1);
-        char *block = MapBlock(blockSize);
-        blocks.push_back({block, blockSize});
-        next = block;
-        end = block + blockSize;
-    }
+    // Texts leave `next` anywhere; objects start at the heap's alignment.
+    constexpr std::size_t align = alignof(std::max_align_t);
+    const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next) % align) % align;
+    const auto room = static_cast<std::size_t>(end - next);
+    if (pad > room || size > room - pad)
+        Reserve(size + pad); // a new block, which starts aligned
+    else
+        next += pad;
     void *p = next;
     next += size;
     ++live;
     return p;
+}
+
+char *NodeArena::AllocateText(std::size_t size)
+{
+    Reserve(size);
+    char *p = next;
+    next += size;
+    return p;
+}
+
+NodeArena *NodeArena::Current()
+{
+    return current;
+}
+
+bool NodeArena::Holds(const void *p) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    // The newest block first: a node being read lies there.
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        const auto start = reinterpret_cast<std::uintptr_t>(block->start);
+        if (at >= start && at - start < block->size)
+            return true;
+    }
+    return false;
 }
 
 NodeArena::Scope::Scope(NodeArena &arena) : previous(current)
