@@ -82,7 +82,7 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     out += ColorToken(words, "Color", tokenize, color, 0x000000, false);
     out += BoolToken(words, "Block", tokenize, block, 1, false, tokenize);
     if (type == TypeImage)
-        out += LongToken(words, "Image", tokenize, doc.AddImage(image.str()), -1, false);
+        out += LongToken(words, "Image", tokenize, doc.AddImage(image), -1, false);
     if (type == TypeText)
         AppendQuotedToken(out, words, "Text", tokenize, shownText, {}, false);
     AppendQuotedToken(out, words, "Font", tokenize, fontName, "Arial", false);
@@ -120,7 +120,7 @@ void ObjectHeadline::NumberImages()
 {
     // As GetScript: an image headline without a file writes nothing.
     if (type == TypeImage && !image.empty())
-        GetDocument()->AddImage(image.str());
+        GetDocument()->AddImage(image);
 }
 
 std::string ObjectHeadline::GetChildScript(const Node *child, bool tokenize)
