@@ -4,8 +4,15 @@
 
 namespace tickora {
 
+namespace {
+std::uint32_t Hash(std::string_view name)
+{
+    return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
+}
+} // namespace
+
 NameIndex::Slot &NameIndex::Probe(const std::vector<std::string> &list, std::string_view name,
-                                  std::size_t hash) const
+                                  std::uint32_t hash) const
 {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -23,10 +30,10 @@ int NameIndex::Find(const std::vector<std::string> &list, std::string_view name)
 {
     if (slots.empty())
         return -1;
-    return Probe(list, name, std::hash<std::string_view>()(name)).position;
+    return Probe(list, name, Hash(name)).position;
 }
 
-void NameIndex::Insert(std::size_t hash, int position)
+void NameIndex::Insert(std::uint32_t hash, int position)
 {
     if (2 * (used + 1) > slots.size()) {
         std::vector<Slot> old(slots.size() < 16 ? 16 : 2 * slots.size());
@@ -55,7 +62,7 @@ int NameIndex::AddUnique(std::vector<std::string> &list, std::string_view name)
         Rebuild(list);
     if (distinct && next < list.size() && list[next] == name)
         return static_cast<int>(next++);
-    const std::size_t hash = std::hash<std::string_view>()(name);
+    const std::uint32_t hash = Hash(name);
     if (!slots.empty()) {
         const int found = Probe(list, name, hash).position;
         if (found >= 0) {
@@ -100,7 +107,7 @@ void NameIndex::Rebuild(const std::vector<std::string> &list)
     for (std::size_t i = 0; i < list.size(); ++i) {
         // The first of any duplicates answers.
         if (Find(list, list[i]) < 0)
-            Insert(std::hash<std::string_view>()(list[i]), static_cast<int>(i));
+            Insert(Hash(list[i]), static_cast<int>(i));
         else
             distinct = false;
     }

@@ -4,6 +4,7 @@
 // image.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +25,16 @@ public:
 private:
     // Open addressing over the list's positions: a page adds tens of thousands of names, and
     // one flat table is looked up with one memory access where a node-based map needs several.
+    // Eight bytes: the hash's low half places and tells apart the names of any list a page
+    // makes, and the slots are most of the index's memory.
     struct Slot {
-        std::size_t hash = 0;
+        std::uint32_t hash = 0;
         int position = -1; // -1: empty
     };
     // The slot holding `name`, or the empty slot where it would go.
     Slot &Probe(const std::vector<std::string> &list, std::string_view name,
-                std::size_t hash) const;
-    void Insert(std::size_t hash, int position);
+                std::uint32_t hash) const;
+    void Insert(std::uint32_t hash, int position);
     bool InSync(const std::vector<std::string> &list) const;
     void Rebuild(const std::vector<std::string> &list);
 

@@ -52,6 +52,8 @@ public:
 
 private:
     friend class ArenaObject;
+    // Room for an object of `size` bytes at the heap's alignment, with a pointer's room before it
+    // for the object's header.
     void *Allocate(std::size_t size);
     // Makes `size` bytes at `next` available, starting a new block if needed.
     void Reserve(std::size_t size);
