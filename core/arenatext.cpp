@@ -43,6 +43,10 @@ void ArenaText::Free() noexcept
 
 void ArenaText::Read(std::string_view text)
 {
+    // The text the field already shows without owning it (a literal default such as a font's
+    // name) stays shown: the same characters are not kept twice.
+    if (!(bits & kOwned) && view() == text)
+        return;
     NodeArena *arena = NodeArena::Current();
     if (text.empty() || text.size() > kArenaMax || !arena || !arena->Holds(this)) {
         Assign(text);
