@@ -14,6 +14,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -232,7 +233,7 @@ public:
 
     // --- generation ---------------------------------------------------------------------------
     std::string CollectScript(const std::string &inherited, TreeItem *item, bool tokenize);
-    int AddImage(const std::string &name);
+    int AddImage(std::string_view name);
     int AddAudio(const std::string &name);
     // Empties imageList and audioList (and their look-up indexes) before a build.
     void ClearResourceLists();

@@ -38,7 +38,7 @@ std::string Document::CollectScript(const std::string &inherited, TreeItem *item
     return node->GetScript(childrenText, inherited, tokenize);
 }
 
-int Document::AddImage(const std::string &name)
+int Document::AddImage(std::string_view name)
 {
     return imageIndex.AddUnique(imageList, name);
 }

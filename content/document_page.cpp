@@ -65,15 +65,15 @@ void NumberImagesOf(TreeItem *item)
         node->NumberImages();
 }
 
-std::string JoinPublishedNames(const std::vector<std::string> &names)
+// The published names joined by '|', a name at a time: a page of many images never holds the
+// joined list beside the list.
+void AppendPublishedNames(SplitParamWriter &param, const std::vector<std::string> &names)
 {
-    std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i)
-            out += '|';
-        out += PageResourceName(names[i]);
+            param.Append("|", 1);
+        param.Append(PageResourceName(names[i]));
     }
-    return out;
 }
 
 // The script of a page whose project reads an input file: read it now, and again on timer 0
@@ -159,10 +159,15 @@ void Document::WriteParameters(int mode, const std::string &initialScript, TextS
         param.Append(value);
         param.Finish();
     };
+    auto writeNames = [&out, mode](const char *name, const std::vector<std::string> &names) {
+        SplitParamWriter param(out, name, mode);
+        AppendPublishedNames(param, names);
+        param.Finish();
+    };
     if (!imageList.empty())
-        writeParam("Images", JoinPublishedNames(imageList));
+        writeNames("Images", imageList);
     if (!audioList.empty())
-        writeParam("Audio", JoinPublishedNames(audioList));
+        writeNames("Audio", audioList);
     writeParam("Tokens", app.GetTokenList(s.exportAllTokens));
 }
 

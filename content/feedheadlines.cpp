@@ -28,7 +28,7 @@ struct Look {
 
     static Look Of(const ObjectHeadline &h)
     {
-        return {h.alignment, h.color, h.fontName, h.bold, h.italic, h.fontSize, h.days};
+        return {h.alignment, h.color, h.fontName.str(), h.bold, h.italic, h.fontSize, h.days};
     }
     void ApplyTo(ObjectHeadline &h) const
     {
@@ -44,7 +44,7 @@ struct Look {
 
 } // namespace
 
-std::string FeedHeadlines::Label(const std::string &text)
+std::string FeedHeadlines::Label(std::string_view text)
 {
     // The text label's one-line rule, under the feed's own prefix.
     static const std::size_t textPrefix = std::char_traits<char>::length(kTextPrefix);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tickora {
@@ -54,7 +55,7 @@ public:
     };
 
     // The name that marks a headline with this text as the feed's.
-    static std::string Label(const std::string &text);
+    static std::string Label(std::string_view text);
     static bool IsFromFeed(const ObjectHeadline &headline);
     // The feed headlines of the open project, in order.
     static std::vector<ObjectHeadline *> InProject(Document &doc);

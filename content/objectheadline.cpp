@@ -26,9 +26,10 @@ ObjectHeadline::ObjectHeadline(Document *document, Node *parent)
     name = TextLabel(text);
 }
 
-std::string ObjectHeadline::TextLabel(const std::string &t)
+std::string ObjectHeadline::TextLabel(std::string_view t)
 {
-    std::string label = "Text: " + t;
+    std::string label = "Text: ";
+    label += t;
     for (char &c : label) {
         if (c == '\r' || c == '\t' || c == '\n' || c == '\f')
             c = ' ';

@@ -2,6 +2,7 @@
 // One headline of the ticker: a text, an image or a dividing line, with its colour, alignment,
 // font, optional link and the days and dates on which the applet shows it.
 
+#include "core/arenatext.h"
 #include "core/node.h"
 #include "core/types.h"
 
@@ -29,7 +30,7 @@ public:
     void NumberImages() override;
 
     // "Text: " and the text on one line, the label of a text headline.
-    static std::string TextLabel(const std::string &text);
+    static std::string TextLabel(std::string_view text);
 
     // The fields in the order that leaves no gaps between them (a large project holds
     // hundreds of thousands of headlines); Serialize gives the file's order.
@@ -37,12 +38,14 @@ public:
     Color color = 0x000000;
     std::int32_t block = 1;
     std::int32_t type = TypeText;
-    std::string image;
-    std::string text; // "Enter headline here..." in a new headline
-    std::string status;
-    std::string url;
-    std::string target;
-    std::string fontName = "Arial";
+    // The texts are ArenaTexts: 16 bytes each, their characters in the document's arena when
+    // the headline is read from a file.
+    ArenaText image;
+    ArenaText text; // "Enter headline here..." in a new headline
+    ArenaText status;
+    ArenaText url;
+    ArenaText target;
+    ArenaText fontName = ArenaText::Literal("Arial");
     std::int32_t bold = 0;
     std::int32_t italic = 0;
     std::int32_t fontSize = 11;

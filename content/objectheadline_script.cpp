@@ -33,18 +33,18 @@ const char *Pick(std::int32_t value, std::initializer_list<const char *> words)
     return words.begin()[value];
 }
 
-void AppendClick(std::string &out, KeywordTable &words, bool tokenize, const std::string &url,
-                 const std::string &target)
+void AppendClick(std::string &out, KeywordTable &words, bool tokenize, std::string_view url,
+                 std::string_view target)
 {
     out += words.Tokenize("Internet", tokenize);
     out += ' ';
     AppendQuotedText(out, url);
     out += ' ';
-    AppendQuotedText(out, target.empty() ? std::string("_self") : target);
+    AppendQuotedText(out, target.empty() ? std::string_view("_self") : target);
     out += "; ";
 }
 
-void AppendOver(std::string &out, KeywordTable &words, bool tokenize, const std::string &status)
+void AppendOver(std::string &out, KeywordTable &words, bool tokenize, std::string_view status)
 {
     out += words.Tokenize("Output", tokenize);
     out += " 0 ";
@@ -65,8 +65,7 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
         return *keyword ? words.Tokenize(keyword, tokenize) : std::string();
     };
 
-    static const std::string space(" ");
-    const std::string &shownText = text.empty() ? space : text;
+    const std::string_view shownText = text.empty() ? std::string_view(" ") : text.view();
     std::string out = words.Tokenize("Headline", tokenize);
     // Room for the statement at once, so it is not copied again and again as it grows: a text
     // may be most of the page, and escaping may make it several times longer.
@@ -86,7 +85,7 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
         out += LongToken(words, "Image", tokenize, doc.AddImage(image), -1, false);
     if (type == TypeText)
         AppendQuotedToken(out, words, "Text", tokenize, shownText, {}, false);
-    out += QuotedToken(words, "Font", tokenize, fontName, "Arial", false);
+    AppendQuotedToken(out, words, "Font", tokenize, fontName, "Arial", false);
     out += LongToken(words, "FontSize", tokenize, fontSize, 11, false);
     out += LongToken(words, "FontStyle", tokenize, (bold ? 1 : 0) + (italic ? 2 : 0), 0, false);
     if (useExpiryDate)

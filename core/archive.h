@@ -5,11 +5,13 @@
 // wide (UTF-16LE) form. A reader never reads past its bytes and never allocates more than the
 // bytes left warrant: the first failure sticks and every later read yields a default.
 
+#include "core/arenatext.h"
 #include "core/nodename.h"
 #include "core/types.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tickora {
@@ -33,6 +35,15 @@ public:
     virtual void Colour(const char *key, Color &value) = 0;
     virtual void String(const char *key, std::string &value) = 0;
     virtual void Date(const char *key, OleDate &value) = 0;
+    // A text field kept compactly (see ArenaText). This form goes through a string; the reader,
+    // writer and lister take the text as it is.
+    virtual void String(const char *key, ArenaText &value)
+    {
+        std::string text = value.str();
+        String(key, text);
+        if (IsLoading())
+            value = std::move(text);
+    }
     // A node's name: read into like any text, but only a read changes it (see NodeName).
     void String(const char *key, NodeName &value)
     {

@@ -24,6 +24,15 @@ void ArchiveLister::Colour(const char *key, Color &value)
     fields.push_back(std::move(f));
 }
 
+void ArchiveLister::String(const char *key, ArenaText &value)
+{
+    ListedField f;
+    f.key = key;
+    f.kind = ListedField::Kind::String;
+    f.text = value.view();
+    fields.push_back(std::move(f));
+}
+
 void ArchiveLister::String(const char *key, std::string &value)
 {
     if (std::strcmp(key, "name") == 0) {

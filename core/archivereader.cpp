@@ -213,6 +213,33 @@ void ArchiveReader::String(const char *, std::string &value)
     TakeText(value, length, wide);
 }
 
+void ArchiveReader::String(const char *, ArenaText &value)
+{
+    std::size_t length = 0;
+    bool wide = false;
+    if (!ReadText(length, wide))
+        return;
+    if (!wide && length <= ArenaText::kArenaMax) {
+        // A short text is copied from the window to where it is kept (ReadText checked its
+        // length against the whole, so only a reader with a source needs a refill, and the
+        // window holds it).
+        if (length > size - pos && !Refill(length)) {
+            Fail("the file ends inside a text at byte " + std::to_string(Position()));
+            offset = total - size;
+            pos = size;
+            return;
+        }
+        value.Read(std::string_view(reinterpret_cast<const char *>(data + pos), length));
+        pos += length;
+        return;
+    }
+    // A long or wide text is read whole first, so a read that fails leaves the field as it was.
+    std::string text;
+    TakeText(text, length, wide);
+    if (Ok())
+        value.Read(std::move(text));
+}
+
 std::string ArchiveReader::ReadString()
 {
     std::string s;

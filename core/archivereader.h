@@ -30,6 +30,7 @@ public:
     void Colour(const char *key, Color &value) override;
     using Archive::String; // a node's name too
     void String(const char *key, std::string &value) override;
+    void String(const char *key, ArenaText &value) override;
     void Date(const char *key, OleDate &value) override;
 
     std::int32_t ReadInt();

@@ -49,7 +49,12 @@ void ArchiveWriter::String(const char *, std::string &value)
     WriteString(value);
 }
 
-void ArchiveWriter::WriteString(const std::string &value)
+void ArchiveWriter::String(const char *, ArenaText &value)
+{
+    WriteString(value.view());
+}
+
+void ArchiveWriter::WriteString(std::string_view value)
 {
     const std::size_t n = value.size();
     if (n < 0xFF) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tickora {
@@ -25,11 +26,12 @@ public:
     void Colour(const char *key, Color &value) override;
     using Archive::String; // a node's name too
     void String(const char *key, std::string &value) override;
+    void String(const char *key, ArenaText &value) override;
     void Date(const char *key, OleDate &value) override;
 
     // Convenience forms for values that are not fields (header strings, counts, kind codes).
     void WriteInt(std::int32_t value) { PutU32(static_cast<std::uint32_t>(value)); }
-    void WriteString(const std::string &value);
+    void WriteString(std::string_view value);
 
     // Hands what is still held to the sink. False when the sink refused a piece.
     bool Finish();

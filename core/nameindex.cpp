@@ -4,8 +4,15 @@
 
 namespace tickora {
 
-NameIndex::Slot &NameIndex::Probe(const std::vector<std::string> &list, const std::string &name,
-                                  std::size_t hash) const
+namespace {
+std::uint32_t Hash(std::string_view name)
+{
+    return static_cast<std::uint32_t>(std::hash<std::string_view>()(name));
+}
+} // namespace
+
+NameIndex::Slot &NameIndex::Probe(const std::vector<std::string> &list, std::string_view name,
+                                  std::uint32_t hash) const
 {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -19,14 +26,14 @@ NameIndex::Slot &NameIndex::Probe(const std::vector<std::string> &list, const st
     }
 }
 
-int NameIndex::Find(const std::vector<std::string> &list, const std::string &name) const
+int NameIndex::Find(const std::vector<std::string> &list, std::string_view name) const
 {
     if (slots.empty())
         return -1;
-    return Probe(list, name, std::hash<std::string>()(name)).position;
+    return Probe(list, name, Hash(name)).position;
 }
 
-void NameIndex::Insert(std::size_t hash, int position)
+void NameIndex::Insert(std::uint32_t hash, int position)
 {
     if (2 * (used + 1) > slots.size()) {
         std::vector<Slot> old(slots.size() < 16 ? 16 : 2 * slots.size());
@@ -49,18 +56,23 @@ void NameIndex::Insert(std::size_t hash, int position)
     ++used;
 }
 
-int NameIndex::AddUnique(std::vector<std::string> &list, const std::string &name)
+int NameIndex::AddUnique(std::vector<std::string> &list, std::string_view name)
 {
     if (!InSync(list))
         Rebuild(list);
-    const std::size_t hash = std::hash<std::string>()(name);
+    if (distinct && next < list.size() && list[next] == name)
+        return static_cast<int>(next++);
+    const std::uint32_t hash = Hash(name);
     if (!slots.empty()) {
         const int found = Probe(list, name, hash).position;
-        if (found >= 0)
+        if (found >= 0) {
+            next = static_cast<std::size_t>(found) + 1;
             return found;
+        }
     }
     const int position = static_cast<int>(list.size());
-    list.push_back(name);
+    list.emplace_back(name);
+    next = list.size();
     Insert(hash, position);
     if (position == 0)
         firstName = name;
@@ -76,6 +88,8 @@ void NameIndex::Clear()
     size = 0;
     firstName.clear();
     lastName.clear();
+    next = 0;
+    distinct = true;
 }
 
 // Same size and the same names at both ends as when the index last saw the list: a list
@@ -93,7 +107,9 @@ void NameIndex::Rebuild(const std::vector<std::string> &list)
     for (std::size_t i = 0; i < list.size(); ++i) {
         // The first of any duplicates answers.
         if (Find(list, list[i]) < 0)
-            Insert(std::hash<std::string>()(list[i]), static_cast<int>(i));
+            Insert(Hash(list[i]), static_cast<int>(i));
+        else
+            distinct = false;
     }
     size = list.size();
     if (!list.empty()) {

@@ -36,12 +36,19 @@ std::size_t RoundUp(std::size_t n, std::size_t to)
 {
     return (n + to - 1) / to * to;
 }
+constexpr std::size_t RoundUpConst(std::size_t n, std::size_t to)
+{
+    return (n + to - 1) / to * to;
+}
 
-// Every object carries a header saying where it came from: the arena, or the heap (null).
-// Its size keeps the object itself at the heap's alignment.
-struct alignas(alignof(std::max_align_t)) Header {
+// Every object carries a header just before it saying where it came from: the arena, or the heap
+// (null). The object itself starts at the heap's alignment; in the arena the header takes the
+// room before that alignment, on the heap a whole aligned step.
+struct Header {
     NodeArena *arena;
 };
+constexpr std::size_t kAlign = alignof(std::max_align_t);
+constexpr std::size_t kHeapHead = RoundUpConst(sizeof(Header), kAlign);
 
 // Takes a block of `size` bytes (a multiple of kHugePage) from the system, aligned to a huge
 // page: mapped with a huge page to spare, then trimmed at both ends.
@@ -100,21 +107,62 @@ bool NodeArena::Release()
     return true;
 }
 
+void NodeArena::Reserve(std::size_t size)
+{
+    if (size <= static_cast<std::size_t>(end - next))
+        return;
+    const std::size_t blockSize = RoundUp(size > kBlock ? size : kBlock, kHugePage);
+    blocks.reserve(blocks.size() + 1);
+    char *block = MapBlock(blockSize);
+    blocks.push_back({block, blockSize});
+    next = block;
+    end = block + blockSize;
+}
+
 void *NodeArena::Allocate(std::size_t size)
 {
-    size = RoundUp(size, alignof(std::max_align_t));
-    if (size > static_cast<std::size_t>(end - next)) {
-        const std::size_t blockSize = RoundUp(size > kBlock ? size : kBlock, kHugePage);
-        blocks.reserve(blocks.size() + 1);
-        char *block = MapBlock(blockSize);
-        blocks.push_back({block, blockSize});
-        next = block;
-        end = block + blockSize;
+    // Texts leave `next` anywhere; an object starts at the heap's alignment, its header of
+    // `head` bytes just before it.
+    constexpr std::size_t head = sizeof(Header);
+    auto skip = [this] {
+        const auto at = reinterpret_cast<std::uintptr_t>(next) + head;
+        return head + (kAlign - at % kAlign) % kAlign;
+    };
+    std::size_t before = skip();
+    const auto room = static_cast<std::size_t>(end - next);
+    if (before > room || size > room - before) {
+        Reserve(kAlign + head + size); // a new block
+        before = skip();
     }
-    void *p = next;
-    next += size;
+    void *p = next + before;
+    next += before + size;
     ++live;
     return p;
+}
+
+char *NodeArena::AllocateText(std::size_t size)
+{
+    Reserve(size);
+    char *p = next;
+    next += size;
+    return p;
+}
+
+NodeArena *NodeArena::Current()
+{
+    return current;
+}
+
+bool NodeArena::Holds(const void *p) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    // The newest block first: a node being read lies there.
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        const auto start = reinterpret_cast<std::uintptr_t>(block->start);
+        if (at >= start && at - start < block->size)
+            return true;
+    }
+    return false;
 }
 
 NodeArena::Scope::Scope(NodeArena &arena) : previous(current)
@@ -129,12 +177,12 @@ NodeArena::Scope::~Scope()
 
 void *ArenaObject::operator new(std::size_t size)
 {
-    const std::size_t total = sizeof(Header) + size;
     NodeArena *arena = current;
-    void *p = arena ? arena->Allocate(total) : ::operator new(total);
-    auto *header = static_cast<Header *>(p);
+    void *p = arena ? arena->Allocate(size)
+                    : static_cast<char *>(::operator new(kHeapHead + size)) + kHeapHead;
+    Header *header = static_cast<Header *>(p) - 1;
     header->arena = arena;
-    return header + 1;
+    return p;
 }
 
 void ArenaObject::operator delete(void *p) noexcept
@@ -145,7 +193,7 @@ void ArenaObject::operator delete(void *p) noexcept
     if (header->arena)
         header->arena->Forget();
     else
-        ::operator delete(header);
+        ::operator delete(static_cast<char *>(p) - kHeapHead);
 }
 
 } // namespace tickora

@@ -29,6 +29,14 @@ public:
     // Objects placed here and not yet deleted.
     std::size_t Live() const { return live; }
 
+    // The arena of the innermost open Scope on this thread, if any.
+    static NodeArena *Current();
+    // Whether `p` lies in one of the blocks.
+    bool Holds(const void *p) const;
+    // Room for `size` characters of a text that an object placed here holds: not counted as an
+    // object, and given back with the blocks (so only while that object lives is it used).
+    char *AllocateText(std::size_t size);
+
     // Places the objects created on this thread in `arena` while it lives.
     class Scope
     {
@@ -44,7 +52,11 @@ public:
 
 private:
     friend class ArenaObject;
+    // Room for an object of `size` bytes at the heap's alignment, with a pointer's room before it
+    // for the object's header.
     void *Allocate(std::size_t size);
+    // Makes `size` bytes at `next` available, starting a new block if needed.
+    void Reserve(std::size_t size);
     void Forget() { --live; }
     void FreeBlocks();
 

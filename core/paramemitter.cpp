@@ -106,7 +106,7 @@ void AppendEscaped(std::string &out, const std::string &text)
 // the start of an escape ("\n", "\x..") or for one before the closing quote: a path such as
 // 'C:\temp\' or a text holding "\new" then reads back as typed. Texts without a backslash come out
 // exactly as AppendEscaped writes them.
-void AppendQuotedEscaped(std::string &out, const std::string &text)
+void AppendQuotedEscaped(std::string &out, std::string_view text)
 {
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -153,14 +153,14 @@ void QuotesToEntities(std::string &out, std::size_t from)
 
 } // namespace
 
-void AppendQuotedText(std::string &out, const std::string &text)
+void AppendQuotedText(std::string &out, std::string_view text)
 {
     out += '\'';
     AppendQuotedEscaped(out, text);
     out += '\'';
 }
 
-std::string QuotedText(const std::string &text)
+std::string QuotedText(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + 2);
@@ -182,7 +182,7 @@ void AppendHexColor(std::string &out, Color value)
     AppendHexByte(out, BlueOf(value));
 }
 
-std::size_t EscapedScriptTextSize(const std::string &text)
+std::size_t EscapedScriptTextSize(std::string_view text)
 {
     std::size_t size = text.size();
     for (char c : text) {

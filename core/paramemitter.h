@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tickora {
 
@@ -20,7 +21,7 @@ enum ParamMode : int { PageMode = 0, InputFileMode = 1 };
 // Line feed -> "\n", carriage return dropped, double quote -> "\x22", single quote -> "\'".
 std::string EscapeScriptText(const std::string &text);
 // How long EscapeScriptText(text) is, to make room before appending a long text.
-std::size_t EscapedScriptTextSize(const std::string &text);
+std::size_t EscapedScriptTextSize(std::string_view text);
 // Appends EscapeScriptText(text) to `out` without a copy of its own.
 void AppendScriptText(std::string &out, const std::string &text);
 // "&#<digit>" -> "&amp#<digit>" (page form), so the browser hands the applet the characters.
@@ -83,11 +84,11 @@ std::string LongToken(KeywordTable &keywords, const std::string &name, bool toke
 std::string StringToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                         const std::string &value, const std::string &defaultValue, bool useEquals);
 std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue, bool useEquals);
+                        std::string_view value, std::string_view defaultValue, bool useEquals);
 // QuotedToken appended to `out`, for a value that may be most of a page: no copy of the token is
 // built apart.
 void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
-                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool tokenizeName, std::string_view value, std::string_view defaultValue,
                        bool useEquals);
 std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                        Color value, Color defaultValue, bool useEquals);
@@ -108,8 +109,8 @@ std::string SetColorStatement(KeywordTable &keywords, const std::string &name, b
 // A text between single quotes as every statement carries one, escaped so that it reads back
 // exactly as typed: the escapes of EscapeScriptText, and a backslash that the reader would take
 // for the start of an escape, or that stands last, written "\x5c".
-void AppendQuotedText(std::string &out, const std::string &text);
-std::string QuotedText(const std::string &text);
+void AppendQuotedText(std::string &out, std::string_view text);
+std::string QuotedText(std::string_view text);
 
 // Small formatting pieces shared by the node writers.
 void AppendLong(std::string &out, long value);

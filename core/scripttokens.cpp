@@ -74,7 +74,7 @@ std::string StringToken(KeywordTable &keywords, const std::string &name, bool to
 }
 
 void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
-                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool tokenizeName, std::string_view value, std::string_view defaultValue,
                        bool useEquals)
 {
     if (value == defaultValue)
@@ -85,7 +85,7 @@ void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::stri
 }
 
 std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                        const std::string &value, const std::string &defaultValue, bool useEquals)
+                        std::string_view value, std::string_view defaultValue, bool useEquals)
 {
     std::string out;
     AppendQuotedToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals);

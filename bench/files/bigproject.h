@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tickora {
@@ -75,11 +76,12 @@ inline std::vector<std::uint8_t> MakeHugeTextProject(Document &doc, const std::s
     // The wide form has no writer: a marker text stands in its place and is replaced below.
     const std::string marker = "\x01wide text\x01";
     if (kind == "quotes") {
-        headline.text.assign(bytes, '"');
+        headline.text = std::string(bytes, '"');
     } else if (kind == "control") {
-        headline.text.resize(bytes);
+        std::string text(bytes, '\0');
         for (std::size_t i = 0; i < bytes; ++i)
-            headline.text[i] = static_cast<char>(1 + i % 31);
+            text[i] = static_cast<char>(1 + i % 31);
+        headline.text = std::move(text);
     } else {
         headline.text = marker;
     }

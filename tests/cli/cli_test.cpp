@@ -310,14 +310,14 @@ TEST_F(CliTest, RunningOutOfMemoryIsReportedOnOneLine)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
-    // 60,000 copies of the blank project's headline: about 7 MB of file, 40 MB of tree.
+    // 90,000 copies of the blank project's headline: about 10 MB of file, 45 MB of tree.
     std::string blank = NewProject();
     const std::string countAndKind("\x01\x00\x00\x00\xf6\x01\x00\x00", 8);
     const std::size_t at = blank.rfind(countAndKind);
     ASSERT_NE(at, std::string::npos);
     const std::string headline = blank.substr(at + 4);
-    std::string big = blank.substr(0, at) + std::string("\x60\xea\x00\x00", 4);
-    for (int i = 0; i < 60000; ++i)
+    std::string big = blank.substr(0, at) + std::string("\x90\x5f\x01\x00", 4);
+    for (int i = 0; i < 90000; ++i)
         big += headline;
     WriteFile(dir / "big.tkr", big);
     const std::vector<std::string> convert = {"--convert", (dir / "out.tkr").string(),

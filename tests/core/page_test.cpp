@@ -481,6 +481,10 @@ TEST(NameIndex, FindsEveryNameOfALargeListAndSurvivesHandEdits)
     EXPECT_EQ(index.AddUnique(list, "c"), 3);
     EXPECT_EQ(index.AddUnique(list, "d"), 4);
     EXPECT_EQ(index.AddUnique(list, "d"), 4);
+    // Asked again in the list's order: still the first of two alike.
+    EXPECT_EQ(index.AddUnique(list, "a"), 0);
+    EXPECT_EQ(index.AddUnique(list, "b"), 1);
+    EXPECT_EQ(index.AddUnique(list, "a"), 0);
 
     index.Clear();
     list.clear();

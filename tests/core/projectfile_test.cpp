@@ -17,7 +17,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace tickora {
 namespace {
@@ -148,6 +150,57 @@ TEST_F(ProjectFileTest, EveryNodeKindRoundTripsByteForByte)
     EXPECT_EQ(events->ChildCount(), 21);
     EXPECT_EQ(events->Child(1)->ChildCount(), 9);
     EXPECT_EQ(events->Child(1)->Image(), 10104) << "images come from the parent on load";
+}
+
+// A headline read from a file keeps its short texts beside it in the document's memory: an edit
+// after that may make a text longer, shorter or empty, and a copy taken of one outlives the
+// project it came from.
+TEST_F(ProjectFileTest, HeadlineTextsReadFromAFileTakeEditsOfAnySizeAndOutliveTheProject)
+{
+    BuildSampleProject(doc());
+    auto other = std::make_unique<Document>(app());
+    std::string error;
+    ASSERT_TRUE(other->LoadFromBytes(doc().SaveToBytes(), &error)) << error;
+    auto headlinesOf = [](Document &d) {
+        std::vector<ObjectHeadline *> out;
+        for (TreeItem *c = d.Tree().RootItem()->FirstChild(); c; c = c->NextSibling()) {
+            if (auto *h = dynamic_cast<ObjectHeadline *>(c->GetNode()))
+                out.push_back(h);
+        }
+        return out;
+    };
+    const std::vector<ObjectHeadline *> headlines = headlinesOf(*other);
+    ASSERT_FALSE(headlines.empty());
+    std::vector<ArenaText> copies;
+    std::vector<std::string> read;
+    for (ObjectHeadline *h : headlines) {
+        copies.push_back(h->fontName);
+        copies.push_back(h->url);
+        read.push_back(h->fontName.str());
+        read.push_back(h->url.str());
+    }
+
+    const std::string cases[] = {std::string(5000, 'x'), "a", ""};
+    for (const std::string &text : cases) {
+        SCOPED_TRACE(text.size());
+        for (ObjectHeadline *h : headlines) {
+            h->text = text;
+            h->fontName = h->fontName.str() + text;
+        }
+        Document again(app());
+        ASSERT_TRUE(again.LoadFromBytes(other->SaveToBytes(), &error)) << error;
+        const std::vector<ObjectHeadline *> saved = headlinesOf(again);
+        ASSERT_EQ(saved.size(), headlines.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(saved[i]->text, text);
+            EXPECT_EQ(saved[i]->fontName, headlines[i]->fontName);
+        }
+    }
+
+    other.reset();
+    ASSERT_EQ(copies.size(), read.size());
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(copies[i], read[i]);
 }
 
 TEST_F(ProjectFileTest, ExportAllTokensIsReadOnlyFromVersion110Build46On)

@@ -475,17 +475,18 @@ json Expected(HeadlessSession &s)
                  {"align", h->alignment},
                  {"color", h->color},
                  {"block", h->block ? 1 : 0},
-                 {"imageName", h->type == 1 ? json(Published(h->image)) : json(nullptr)},
-                 {"text", h->type == 0 ? (h->text.empty() ? " " : WithoutReturns(h->text)) : ""},
-                 {"font", WithoutReturns(h->fontName)},
+                 {"imageName", h->type == 1 ? json(Published(h->image.str())) : json(nullptr)},
+                 {"text",
+                  h->type == 0 ? (h->text.empty() ? " " : WithoutReturns(h->text.str())) : ""},
+                 {"font", WithoutReturns(h->fontName.str())},
                  {"fontSize", h->fontSize},
                  {"fontStyle", (h->bold ? 1 : 0) + (h->italic ? 2 : 0)},
                  {"expires", DateText(h->useExpiryDate, h->expiryDate)},
                  {"commences", DateText(h->useCommenceDate, h->commenceDate)},
                  {"days", days},
-                 {"url", link ? h->url : ""},
-                 {"target", link ? (h->target.empty() ? "_self" : h->target) : ""},
-                 {"status", link ? h->status : ""}});
+                 {"url", link ? h->url.str() : ""},
+                 {"target", link ? (h->target.empty() ? "_self" : h->target.str()) : ""},
+                 {"status", link ? h->status.str() : ""}});
         } else if (dynamic_cast<ObjectEventsBase *>(c->GetNode())) {
             for (TreeItem *e = c->FirstChild(); e; e = e->NextSibling()) {
                 json actions = json::array();

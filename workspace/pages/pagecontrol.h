@@ -2,6 +2,7 @@
 // PageControl: how a page or dialog declares one of its controls for the page engine, and the
 // page values the engine keeps for it. See pages/pageengine.h for how the pieces fit together.
 
+#include "core/arenatext.h"
 #include "core/types.h"
 
 #include <cstdint>
@@ -176,6 +177,10 @@ inline PageValue ToPageValue(const std::string &v)
 {
     return v;
 }
+inline PageValue ToPageValue(const ArenaText &v)
+{
+    return v.str();
+}
 inline PageValue ToPageValue(const OleDate &v)
 {
     return v;
@@ -200,6 +205,11 @@ inline void FromPageValue(const PageValue &p, std::uint32_t &out)
         out = static_cast<std::uint32_t>(*v);
 }
 inline void FromPageValue(const PageValue &p, std::string &out)
+{
+    if (auto v = std::get_if<std::string>(&p))
+        out = *v;
+}
+inline void FromPageValue(const PageValue &p, ArenaText &out)
 {
     if (auto v = std::get_if<std::string>(&p))
         out = *v;
