@@ -278,6 +278,10 @@ private:
     // LoadFromBytes's work on a reader of the whole file (bytes in memory, or a file read as it
     // goes).
     bool LoadFrom(ArchiveReader &ar, std::string *error);
+    // The nodes after the header: the old-version layout, or the page path, the project node
+    // and its tree. Null when they were read whole, else what was being read when the reader
+    // failed (its error says why).
+    const char *ReadNodes(ArchiveReader &ar);
 
     struct ReadingFileScope {
         explicit ReadingFileScope(Document &d) : doc(d) { doc.readingFile = true; }

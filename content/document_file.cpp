@@ -336,14 +336,6 @@ bool Document::LoadFrom(ArchiveReader &ar, std::string *error)
         DeleteContents();
         return false;
     };
-    // The user reads one plain sentence; what the reader found follows for whoever looks
-    // into the file.
-    auto failReading = [&](const char *what, const Archive &ar) {
-        const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
-        return fail(
-            std::string("The file is damaged or is not a Tickora project. Details: reading ") + what
-            + ": " + why + ".");
-    };
     const std::size_t fileBytes = ar.Remaining();
     if (fileBytes == 0)
         return fail("The file is empty.");
@@ -351,41 +343,52 @@ bool Document::LoadFrom(ArchiveReader &ar, std::string *error)
     std::string version;
     std::string build;
     const Header header = ReadHeader(ar, version, build);
-    if (header == Header::Unreadable)
-        return failReading("the header", ar);
     if (header == Header::NotAProject)
         return fail(kNotAProject);
-    fileVersion = std::move(version);
-    fileBuild = std::move(build);
-    nodeBudget = NodeBudgetFor(fileBytes);
-    nodesCharged = 0;
-    struct BudgetScope {
-        Document &doc;
-        ~BudgetScope() { doc.nodeBudget = 0; }
-    } budgetScope{*this};
+    const char *damaged = header == Header::Unreadable ? "the header" : nullptr;
+    if (!damaged) {
+        fileVersion = std::move(version);
+        fileBuild = std::move(build);
+        nodeBudget = NodeBudgetFor(fileBytes);
+        nodesCharged = 0;
+        struct BudgetScope {
+            Document &doc;
+            ~BudgetScope() { doc.nodeBudget = 0; }
+        } budgetScope{*this};
+        damaged = ReadNodes(ar);
+    }
+    if (!damaged)
+        return true;
+    // The user reads one plain sentence; what the reader found follows for whoever looks
+    // into the file.
+    const std::string why = ar.Error().empty() ? "the data is damaged" : ar.Error();
+    return fail(std::string("The file is damaged or is not a Tickora project. Details: reading ")
+                + damaged + ": " + why + ".");
+}
+
+const char *Document::ReadNodes(ArchiveReader &ar)
+{
     // Every byte of a file belongs to its header or its nodes; bytes left over mean the file
     // was not written by this layout (a header naming the wrong build, junk appended).
-    auto checkEnd = [&](const char *what) {
+    auto endsHere = [&ar] {
         if (ar.Remaining() == 0)
             return true;
         ar.Fail(std::to_string(ar.Remaining()) + " bytes follow the end of the project at byte "
                 + std::to_string(ar.Position()));
-        return failReading(what, ar);
+        return false;
     };
 
     if (ImportOldVersion(ar, fileVersion, fileBuild)) {
-        if (!ar.Ok())
-            return failReading("the old-version layout", ar);
-        if (!checkEnd("the old-version layout"))
-            return false;
+        if (!ar.Ok() || !endsHere())
+            return "the old-version layout";
         if (TreeItem *root = tree.RootItem())
             tree.Select(root);
-        return true;
+        return nullptr;
     }
 
     htmlPath = ar.ReadString();
     if (!ar.Ok())
-        return failReading("the page path", ar);
+        return "the page path";
     TreeItem *rootItem = nullptr;
     {
         // The tree's nodes and items go into the document's arena, and each node takes every
@@ -393,20 +396,18 @@ bool Document::LoadFrom(ArchiveReader &ar, std::string *error)
         NodeArena::Scope arenaScope(arena);
         ReadingFileScope reading(*this);
         std::unique_ptr<Node> root = CreateRoot();
-        if (!root)
-            return fail("This document has no project node.");
         root->Serialize(ar);
         if (!ar.Ok())
-            return failReading("the project node", ar);
+            return "the project node";
         rootItem = InsertNode(root.release(), nullptr, ItemTree::Last);
         if (!ReadChildren(ar, rootItem, 1))
-            return failReading("the node tree", ar);
+            return "the node tree";
     }
-    if (!checkEnd("the node tree"))
-        return false;
+    if (!endsHere())
+        return "the node tree";
     tree.Expand(rootItem);
     tree.Select(rootItem);
-    return true;
+    return nullptr;
 }
 
 bool Document::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)

@@ -124,6 +124,85 @@ std::string AttributeText(const std::string &text)
     return out;
 }
 
+void AddLine(std::string &page, const std::string &text)
+{
+    page += text;
+    page += lineEnd;
+}
+
+// The page up to the applet's own parameters: the document's head (form 0 a page, 1 the
+// preview, 2 the segment), the generator's comment, the APPLET line and its fixed parameters.
+std::string PageHead(const Application &app, const PageSettings &s, int form)
+{
+    std::string page;
+    if (form != 2) {
+        AddLine(page, "<HTML>");
+        if (form == 1)
+            AddLine(page, "<TITLE>" + app.productName + " Preview</TITLE>");
+        AddLine(page,
+                "<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#000000\" LINK=\"#C0C0C0\" "
+                "VLINK=\"#666666\" ALINK=\"#999999\">");
+    }
+    if (form == 1) {
+        AddLine(page, "");
+        AddLine(page, "");
+        page += "<CENTER>";
+    }
+    AddLine(page,
+            "<!-- This applet was created by " + app.productName + " Version " + app.programVersion
+                + "." + app.programBuild + " " + commentNotice + "-->");
+
+    const std::string size = "WIDTH=" + std::to_string(s.width)
+        + " HEIGHT=" + std::to_string(s.height) + ">";
+    if (!s.codeBase.empty() && form != 1)
+        AddLine(page,
+                "<APPLET CODE=" + app.appletName + " CODEBASE=\"" + AttributeText(s.codeBase)
+                    + "\" ARCHIVE=" + app.appletName + ".jar " + size);
+    else
+        AddLine(page,
+                "<APPLET CODE=" + app.appletName + ".class ARCHIVE=" + app.appletName + ".jar "
+                    + size);
+
+    page += WriteStringParam(PageMode, "cabbase", app.appletName + ".cab", "", false);
+    page += WriteStringParam(PageMode, "name", s.identifier, "", false);
+    page += WriteStringParam(PageMode, "Copyright", copyrightNotice, "", false);
+    page += WriteStringParam(PageMode, "GenVersion", app.programVersion + "." + app.programBuild,
+                             "", false);
+    return page;
+}
+
+// The page after the applet's parameters: the message for browsers without Java, the end of
+// the applet, the script player's line and the end of the document.
+std::string PageTail(const Application &app, const PageSettings &s, int form)
+{
+    std::string page;
+    if (!app.nonJavaMessage.empty()) {
+        AddLine(page, "<BLOCKQUOTE>");
+        AddLine(page, "<HR>");
+        AddLine(page, app.nonJavaMessage);
+        AddLine(page, "<HR>");
+        AddLine(page, "</BLOCKQUOTE>");
+    }
+    AddLine(page, "</APPLET>");
+    if (app.scriptPlayer == 1) {
+        // Today's browsers run no applets: the script player takes the applet element's place.
+        // It lives where the applet's code does, so it follows the code base like the applet.
+        const bool inCodeBase = !s.codeBase.empty() && form != 1;
+        AddLine(
+            page,
+            "<SCRIPT SRC=\""
+                + AttributeText(ScriptPlayerSource(app.appletName, inCodeBase ? s.codeBase : ""))
+                + "\"></SCRIPT>");
+    }
+    if (form == 1)
+        AddLine(page, "</CENTER>");
+    if (form != 2) {
+        AddLine(page, "</BODY>");
+        AddLine(page, "</HTML>");
+    }
+    return page;
+}
+
 } // namespace
 
 void Document::WriteParameters(int mode, const std::string &initialScript, TextSink &out)
@@ -177,80 +256,23 @@ void Document::WritePage(int form, TextSink &out)
     const PageSettings s = SettingsOf(RootNode(), app.productName);
     app.ClearUsedTokens();
 
-    std::string page;
-    auto line = [&page](const std::string &text) {
-        page += text;
-        page += lineEnd;
-    };
-    if (form != 2) {
-        line("<HTML>");
-        if (form == 1)
-            line("<TITLE>" + app.productName + " Preview</TITLE>");
-        line("<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#000000\" LINK=\"#C0C0C0\" VLINK=\"#666666\" "
-             "ALINK=\"#999999\">");
-    }
-    if (form == 1) {
-        line("");
-        line("");
-        page += "<CENTER>";
-    }
-    line("<!-- This applet was created by " + app.productName + " Version " + app.programVersion
-         + "." + app.programBuild + " " + commentNotice + "-->");
-
-    const std::string size = "WIDTH=" + std::to_string(s.width)
-        + " HEIGHT=" + std::to_string(s.height) + ">";
-    if (!s.codeBase.empty() && form != 1)
-        line("<APPLET CODE=" + app.appletName + " CODEBASE=\"" + AttributeText(s.codeBase)
-             + "\" ARCHIVE=" + app.appletName + ".jar " + size);
-    else
-        line("<APPLET CODE=" + app.appletName + ".class ARCHIVE=" + app.appletName + ".jar "
-             + size);
-
-    page += tickora::WriteStringParam(PageMode, "cabbase", app.appletName + ".cab", "", false);
-    page += tickora::WriteStringParam(PageMode, "name", s.identifier, "", false);
-    page += tickora::WriteStringParam(PageMode, "Copyright", copyrightNotice, "", false);
-    page += tickora::WriteStringParam(PageMode, "GenVersion",
-                                      app.programVersion + "." + app.programBuild, "", false);
-
+    std::string head = PageHead(app, s, form);
     if (form != 1 && s.readFromFile) {
         // The page only tells the applet to read the input file, and to read it again on
         // timer 0 when an interval is set; everything else travels in that file.
-        page += tickora::WriteStringParam(PageMode, "Script0", ReadInputFileScript(app, s), "",
+        head += tickora::WriteStringParam(PageMode, "Script0", ReadInputFileScript(app, s), "",
                                           false);
-        page += SplitParam("Tokens", app.GetTokenList(s.exportAllTokens), PageMode);
+        head += SplitParam("Tokens", app.GetTokenList(s.exportAllTokens), PageMode);
+        out.Put(head);
         // Refreshes the file lists for publishing; the page carries none of it.
         NullSink none;
         WriteParameters(PageMode, std::string(), none);
     } else {
         // The block is nearly the whole page: it goes out as it is built, after the head.
-        out.Put(page);
-        page.clear();
+        out.Put(head);
         WriteParameters(PageMode, std::string(), out);
     }
-
-    if (!app.nonJavaMessage.empty()) {
-        line("<BLOCKQUOTE>");
-        line("<HR>");
-        line(app.nonJavaMessage);
-        line("<HR>");
-        line("</BLOCKQUOTE>");
-    }
-    line("</APPLET>");
-    if (app.scriptPlayer == 1) {
-        // Today's browsers run no applets: the script player takes the applet element's place.
-        // It lives where the applet's code does, so it follows the code base like the applet.
-        const bool inCodeBase = !s.codeBase.empty() && form != 1;
-        line("<SCRIPT SRC=\""
-             + AttributeText(ScriptPlayerSource(app.appletName, inCodeBase ? s.codeBase : ""))
-             + "\"></SCRIPT>");
-    }
-    if (form == 1)
-        line("</CENTER>");
-    if (form != 2) {
-        line("</BODY>");
-        line("</HTML>");
-    }
-    out.Put(page);
+    out.Put(PageTail(app, s, form));
 }
 
 void Document::ReportWriteError(const std::string &path, const std::string &error)
