@@ -1,5 +1,5 @@
 // The script text of events and the nine actions, with tokenizing off and on.
-#include "core/generationfixtures.h"
+#include "content/generationfixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The script text of the project and the headline: the project's conditional settings and
 // the headline statement, with tokenizing off and on (events and actions: actionscript_test).
-#include "core/generationfixtures.h"
+#include "content/generationfixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Byte-exact outputs of the fixture projects: page, preview page, segment and input file, both
 // for the project built in memory and for the same project read back from its .tkr file.
 // TICKORA_UPDATE_GOLDEN=1 rewrites the expected files; review every change by hand.
-#include "core/generationfixtures.h"
+#include "content/generationfixtures.h"
 
 #include <gtest/gtest.h>
 
