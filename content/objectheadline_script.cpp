@@ -36,7 +36,7 @@ const char *Pick(std::int32_t value, std::initializer_list<const char *> words)
 void AppendClick(std::string &out, KeywordTable &words, bool tokenize, std::string_view url,
                  std::string_view target)
 {
-    out += words.Tokenize("Internet", tokenize);
+    words.AppendTokenized(out, "Internet", tokenize);
     out += ' ';
     AppendQuotedText(out, url);
     out += ' ';
@@ -46,7 +46,7 @@ void AppendClick(std::string &out, KeywordTable &words, bool tokenize, std::stri
 
 void AppendOver(std::string &out, KeywordTable &words, bool tokenize, std::string_view status)
 {
-    out += words.Tokenize("Output", tokenize);
+    words.AppendTokenized(out, "Output", tokenize);
     out += " 0 ";
     AppendQuotedText(out, status);
     out += "; ";
@@ -66,46 +66,47 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     };
 
     const std::string_view shownText = text.empty() ? std::string_view(" ") : text.view();
-    std::string out = words.Tokenize("Headline", tokenize);
+    std::string out;
     // Room for the statement at once, so it is not copied again and again as it grows: a text
     // may be most of the page, and escaping may make it several times longer.
     out.reserve(128 + (type == TypeText ? EscapedScriptTextSize(shownText) : 0) + fontName.size()
                 + 2 * (url.size() + target.size()) + 2 * status.size() + childrenText.size());
+    words.AppendTokenized(out, "Headline", tokenize);
     out += ' ';
     if (type != TypeText)
-        out += StringToken(words, "Type", tokenize, word(Pick(type, {"", "TypeImage", "TypeLine"})),
-                           {}, false);
+        AppendStringToken(out, words, "Type", tokenize,
+                          word(Pick(type, {"", "TypeImage", "TypeLine"})), {}, false);
     if (alignment != 0)
-        out += StringToken(words, "Align", tokenize,
-                           word(Pick(alignment, {"", "AlignCenter", "AlignRight", "AlignJustify"})),
-                           {}, false);
-    out += ColorToken(words, "Color", tokenize, color, 0x000000, false);
-    out += BoolToken(words, "Block", tokenize, block, 1, false, tokenize);
+        AppendStringToken(out, words, "Align", tokenize,
+                          word(Pick(alignment, {"", "AlignCenter", "AlignRight", "AlignJustify"})),
+                          {}, false);
+    AppendColorToken(out, words, "Color", tokenize, color, 0x000000, false);
+    AppendBoolToken(out, words, "Block", tokenize, block, 1, false, tokenize);
     if (type == TypeImage)
-        out += LongToken(words, "Image", tokenize, doc.AddImage(image), -1, false);
+        AppendLongToken(out, words, "Image", tokenize, doc.AddImage(image), -1, false);
     if (type == TypeText)
         AppendQuotedToken(out, words, "Text", tokenize, shownText, {}, false);
     AppendQuotedToken(out, words, "Font", tokenize, fontName, "Arial", false);
-    out += LongToken(words, "FontSize", tokenize, fontSize, 11, false);
-    out += LongToken(words, "FontStyle", tokenize, (bold ? 1 : 0) + (italic ? 2 : 0), 0, false);
+    AppendLongToken(out, words, "FontSize", tokenize, fontSize, 11, false);
+    AppendLongToken(out, words, "FontStyle", tokenize, (bold ? 1 : 0) + (italic ? 2 : 0), 0, false);
     if (useExpiryDate)
-        out += QuotedToken(words, "Expires", tokenize, FormatDate(expiryDate), {}, false);
+        AppendQuotedToken(out, words, "Expires", tokenize, FormatDate(expiryDate), {}, false);
     if (useCommenceDate)
-        out += QuotedToken(words, "Commences", tokenize, FormatDate(commenceDate), {}, false);
+        AppendQuotedToken(out, words, "Commences", tokenize, FormatDate(commenceDate), {}, false);
     long dayBits = 0;
     for (int i = 0; i < 7; ++i) {
         if (days[i] == 1)
             dayBits |= 1L << i;
     }
-    out += LongToken(words, "Days", tokenize, dayBits, 127, false);
+    AppendLongToken(out, words, "Days", tokenize, dayBits, 127, false);
 
     if (!url.empty() && block) {
-        out += words.Tokenize("OnClicked", tokenize);
+        words.AppendTokenized(out, "OnClicked", tokenize);
         out += " {";
         AppendClick(out, words, tokenize, url, target);
         out += "} ";
         if (!status.empty()) {
-            out += words.Tokenize("OnOver", tokenize);
+            words.AppendTokenized(out, "OnOver", tokenize);
             out += " {";
             AppendOver(out, words, tokenize, status);
             out += "} ";

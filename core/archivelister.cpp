@@ -26,14 +26,15 @@ void ArchiveLister::Colour(const char *key, Color &value)
 
 void ArchiveLister::String(const char *key, ArenaText &value)
 {
-    ListedField f;
-    f.key = key;
-    f.kind = ListedField::Kind::String;
-    f.text = value.view();
-    fields.push_back(std::move(f));
+    Text(key, value.view());
 }
 
 void ArchiveLister::String(const char *key, std::string &value)
+{
+    Text(key, value);
+}
+
+void ArchiveLister::Text(const char *key, std::string_view value)
 {
     if (std::strcmp(key, "name") == 0) {
         hasName = true;

@@ -37,6 +37,10 @@ public:
     bool hasName = false;
     std::string_view name;
     std::vector<ListedField> fields;
+
+private:
+    // The name is kept apart from the fields, whichever form holds it.
+    void Text(const char *key, std::string_view value);
 };
 
 } // namespace tickora

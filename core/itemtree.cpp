@@ -38,12 +38,11 @@ TreeItem::~TreeItem()
         node->name.shownBy = nullptr;
 }
 
-const std::string &TreeItem::Label() const
+std::string TreeItem::Label() const
 {
-    static const std::string none;
     if (ownLabel)
         return *ownLabel;
-    return node ? node->name.str() : none;
+    return node ? node->name.str() : std::string();
 }
 
 int TreeItem::Row() const
@@ -114,7 +113,7 @@ const ItemList &ItemTree::SiblingsOf(const TreeItem *parent) const
     return parent ? parent->Children() : topLevel;
 }
 
-TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
+TreeItem *ItemTree::Insert(std::string_view label, int image, TreeItem *parent, TreeItem *after,
                            std::unique_ptr<Node> node)
 {
     auto &siblings = SiblingsOf(parent);
@@ -133,7 +132,7 @@ TreeItem *ItemTree::Insert(const std::string &label, int image, TreeItem *parent
     item->selectedImage = image;
     item->node = std::move(node);
     // The label is the node's name, unless it differs (or another item already shows it).
-    if (item->node && !item->node->name.shownBy && label == item->node->name.str())
+    if (item->node && !item->node->name.shownBy && label == item->node->name.view())
         item->node->name.shownBy = item;
     else
         item->ownLabel = std::make_unique<std::string>(label);
@@ -198,14 +197,14 @@ void ItemTree::KeepLabel(TreeItem *item)
 {
     if (item->ownLabel || !item->node)
         return;
-    item->ownLabel = std::make_unique<std::string>(item->node->name.str());
+    item->ownLabel = std::make_unique<std::string>(item->node->name.view());
     item->node->name.shownBy = nullptr;
 }
 
 void ItemTree::FollowName(TreeItem *item)
 {
     Node *node = item->node.get();
-    if (item->ownLabel && node && !node->name.shownBy && *item->ownLabel == node->name.str()) {
+    if (item->ownLabel && node && !node->name.shownBy && *item->ownLabel == node->name.view()) {
         item->ownLabel.reset();
         node->name.shownBy = item;
     }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tickora {
@@ -34,7 +35,8 @@ public:
 
     // The node's name, unless the item was given a label of its own or kept what it showed
     // when the name changed.
-    const std::string &Label() const;
+    // A copy: what it shows may lie in the node's arena.
+    std::string Label() const;
     int Image() const { return image; }
     int SelectedImage() const { return selectedImage; }
     unsigned State() const { return state; }
@@ -96,7 +98,7 @@ public:
 
     // Inserts an item under parent (nullptr: top level) after `after` (an item of that parent,
     // First or Last). The item adopts `node`.
-    TreeItem *Insert(const std::string &label, int image, TreeItem *parent, TreeItem *after,
+    TreeItem *Insert(std::string_view label, int image, TreeItem *parent, TreeItem *after,
                      std::unique_ptr<Node> node);
     // Deletes the item and its subtree, with every node the items still carry.
     void Delete(TreeItem *item);

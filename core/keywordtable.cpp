@@ -76,6 +76,16 @@ void KeywordTable::AddProjectWords()
 
 std::string KeywordTable::Tokenize(const std::string &word, bool replace)
 {
+    return Lookup(word, replace);
+}
+
+void KeywordTable::AppendTokenized(std::string &out, const std::string &word, bool replace)
+{
+    out += Lookup(word, replace);
+}
+
+const std::string &KeywordTable::Lookup(const std::string &word, bool replace)
+{
     // The words come from the program's own tables, so few are ever seen; the bound keeps any
     // other caller from growing the record without end.
     constexpr std::size_t kMaxSeen = 1024;

@@ -24,6 +24,8 @@ public:
     // With `replace` the word's token if it is a keyword, else the word. Without, the word
     // itself, and a keyword is recorded as used.
     std::string Tokenize(const std::string &word, bool replace);
+    // Tokenize's result appended to `out`, without a copy of its own.
+    void AppendTokenized(std::string &out, const std::string &word, bool replace);
     void ClearUsedTokens();
     // "keyword,token,keyword,token..." for all keywords or for the used ones.
     std::string GetTokenList(bool all) const;
@@ -32,6 +34,8 @@ public:
     void Clear();
 
 private:
+    // What Tokenize gives: `word` itself or the entry's token.
+    const std::string &Lookup(const std::string &word, bool replace);
     struct Entry {
         std::string token;
         bool used = false; // went through Tokenize without replacement since the last clear

@@ -19,7 +19,7 @@ void NodeName::Changing()
 
 std::ostream &operator<<(std::ostream &out, const NodeName &name)
 {
-    return out << name.str();
+    return out << name.view();
 }
 
 } // namespace tickora

@@ -2,11 +2,16 @@
 // A node's name, which is also the label of its outline item. The item shows the name itself
 // instead of a copy of it; only when the name changes while the item is to keep what it shows
 // (an outline label changes only where the document says so) does the item take a copy of its
-// own first. Reads like a const std::string.
+// own first. A name read from a file keeps its characters in the node's arena like any short
+// text field (see ArenaText); a name set any other way owns them. Reads like a
+// std::string_view.
+
+#include "core/arenatext.h"
 
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tickora {
@@ -19,8 +24,8 @@ class NodeName
 {
 public:
     NodeName() = default;
-    NodeName(std::string text) : text(std::move(text)) {}
-    NodeName(const char *text) : text(text) {}
+    NodeName(std::string value) { text = std::move(value); }
+    NodeName(const char *value) : text(std::string_view(value)) {}
     // A copy is a plain name: no item shows it.
     NodeName(const NodeName &other) : text(other.text) {}
     NodeName &operator=(const NodeName &other)
@@ -37,29 +42,36 @@ public:
         text = std::move(value);
         return *this;
     }
-    NodeName &operator=(const char *value) { return *this = std::string(value); }
+    NodeName &operator=(std::string_view value)
+    {
+        Changing();
+        text = value;
+        return *this;
+    }
+    NodeName &operator=(const char *value) { return *this = std::string_view(value); }
     void clear()
     {
         Changing();
         text.clear();
     }
 
-    const std::string &str() const { return text; }
-    operator const std::string &() const { return text; }
+    std::string_view view() const { return text.view(); }
+    std::string str() const { return text.str(); }
+    operator std::string_view() const { return text.view(); }
+    operator std::string() const { return text.str(); }
     bool empty() const { return text.empty(); }
     std::size_t size() const { return text.size(); }
-    const char *c_str() const { return text.c_str(); }
     template<typename... Args> auto find(Args &&...args) const
     {
-        return text.find(std::forward<Args>(args)...);
+        return view().find(std::forward<Args>(args)...);
     }
     template<typename... Args> auto rfind(Args &&...args) const
     {
-        return text.rfind(std::forward<Args>(args)...);
+        return view().rfind(std::forward<Args>(args)...);
     }
     template<typename... Args> int compare(Args &&...args) const
     {
-        return text.compare(std::forward<Args>(args)...);
+        return view().compare(std::forward<Args>(args)...);
     }
 
 private:
@@ -69,29 +81,37 @@ private:
     // Before the text changes: the item that shows it keeps what it shows.
     void Changing();
 
-    std::string text;
+    ArenaText text;
     TreeItem *shownBy = nullptr; // the item whose label this is, if any
 };
 
 inline bool operator==(const NodeName &a, const NodeName &b)
 {
-    return a.str() == b.str();
+    return a.view() == b.view();
 }
 inline bool operator==(const NodeName &a, const std::string &b)
 {
-    return a.str() == b;
+    return a.view() == b;
 }
 inline bool operator==(const std::string &a, const NodeName &b)
 {
-    return a == b.str();
+    return a == b.view();
 }
 inline bool operator==(const NodeName &a, const char *b)
 {
-    return a.str() == b;
+    return a.view() == b;
 }
 inline bool operator==(const char *a, const NodeName &b)
 {
-    return a == b.str();
+    return a == b.view();
+}
+inline bool operator==(const NodeName &a, std::string_view b)
+{
+    return a.view() == b;
+}
+inline bool operator==(std::string_view a, const NodeName &b)
+{
+    return a == b.view();
 }
 template<typename T> bool operator!=(const NodeName &a, const T &b)
 {
@@ -105,21 +125,33 @@ inline bool operator!=(const char *a, const NodeName &b)
 {
     return !(a == b);
 }
+inline bool operator!=(std::string_view a, const NodeName &b)
+{
+    return !(a == b);
+}
 inline std::string operator+(const std::string &a, const NodeName &b)
 {
-    return a + b.str();
+    std::string out(a);
+    out += b.view();
+    return out;
 }
 inline std::string operator+(const char *a, const NodeName &b)
 {
-    return a + b.str();
+    std::string out(a);
+    out += b.view();
+    return out;
 }
 inline std::string operator+(const NodeName &a, const std::string &b)
 {
-    return a.str() + b;
+    std::string out(a.view());
+    out += b;
+    return out;
 }
 inline std::string operator+(const NodeName &a, const char *b)
 {
-    return a.str() + b;
+    std::string out(a.view());
+    out += b;
+    return out;
 }
 std::ostream &operator<<(std::ostream &out, const NodeName &name);
 

@@ -92,6 +92,18 @@ void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::stri
                        bool useEquals);
 std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                        Color value, Color defaultValue, bool useEquals);
+// The same tokens appended to `out`: a statement written for every headline of a page builds no
+// temporary for each of its tokens.
+void AppendBoolToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                     bool tokenizeName, long value, long defaultValue, bool useEquals,
+                     bool tokenizeValue);
+void AppendLongToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                     bool tokenizeName, long value, long defaultValue, bool useEquals);
+void AppendStringToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool useEquals);
+void AppendColorToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                      bool tokenizeName, Color value, Color defaultValue, bool useEquals);
 
 // "Set <token>;" statements, or empty when value == default. With `tokenize` the verb and the
 // boolean words become tokens and the name is separated by a space; without, by "=".

@@ -19,12 +19,11 @@ char Separator(const std::string &name, bool useEquals)
 }
 
 // "name<sep>" with the name passed through the tokenizer.
-std::string TokenHead(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                      bool useEquals)
+void AppendTokenHead(std::string &out, KeywordTable &keywords, const std::string &name,
+                     bool tokenizeName, bool useEquals)
 {
-    std::string out = keywords.Tokenize(name, tokenizeName);
+    keywords.AppendTokenized(out, name, tokenizeName);
     out += Separator(name, useEquals);
-    return out;
 }
 
 std::string Statement(KeywordTable &keywords, bool tokenize, const std::string &token)
@@ -40,36 +39,60 @@ std::string Statement(KeywordTable &keywords, bool tokenize, const std::string &
 
 } // namespace
 
+void AppendBoolToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                     bool tokenizeName, long value, long defaultValue, bool useEquals,
+                     bool tokenizeValue)
+{
+    if (value == defaultValue)
+        return;
+    AppendTokenHead(out, keywords, name, tokenizeName, useEquals);
+    keywords.AppendTokenized(out, value != 0 ? "True" : "False", tokenizeValue);
+    out += ' ';
+}
+
 std::string BoolToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                       long value, long defaultValue, bool useEquals, bool tokenizeValue)
 {
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    out += keywords.Tokenize(value != 0 ? "True" : "False", tokenizeValue);
-    out += ' ';
+    std::string out;
+    AppendBoolToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals,
+                    tokenizeValue);
     return out;
+}
+
+void AppendLongToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                     bool tokenizeName, long value, long defaultValue, bool useEquals)
+{
+    if (value == defaultValue)
+        return;
+    AppendTokenHead(out, keywords, name, tokenizeName, useEquals);
+    AppendLong(out, value);
+    out += ' ';
 }
 
 std::string LongToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                       long value, long defaultValue, bool useEquals)
 {
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    AppendLong(out, value);
-    out += ' ';
+    std::string out;
+    AppendLongToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals);
     return out;
+}
+
+void AppendStringToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                       bool tokenizeName, const std::string &value, const std::string &defaultValue,
+                       bool useEquals)
+{
+    if (value == defaultValue)
+        return;
+    AppendTokenHead(out, keywords, name, tokenizeName, useEquals);
+    AppendScriptText(out, value);
+    out += ' ';
 }
 
 std::string StringToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                         const std::string &value, const std::string &defaultValue, bool useEquals)
 {
-    if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
-    AppendScriptText(out, value);
-    out += ' ';
+    std::string out;
+    AppendStringToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals);
     return out;
 }
 
@@ -79,7 +102,7 @@ void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::stri
 {
     if (value == defaultValue)
         return;
-    out += TokenHead(keywords, name, tokenizeName, useEquals);
+    AppendTokenHead(out, keywords, name, tokenizeName, useEquals);
     AppendQuotedText(out, value);
     out += ' ';
 }
@@ -92,15 +115,22 @@ std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool to
     return out;
 }
 
-std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
-                       Color value, Color defaultValue, bool useEquals)
+void AppendColorToken(std::string &out, KeywordTable &keywords, const std::string &name,
+                      bool tokenizeName, Color value, Color defaultValue, bool useEquals)
 {
     if (value == defaultValue)
-        return {};
-    std::string out = TokenHead(keywords, name, tokenizeName, useEquals);
+        return;
+    AppendTokenHead(out, keywords, name, tokenizeName, useEquals);
     out += "0x";
     AppendHexColor(out, value);
     out += ' ';
+}
+
+std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
+                       Color value, Color defaultValue, bool useEquals)
+{
+    std::string out;
+    AppendColorToken(out, keywords, name, tokenizeName, value, defaultValue, useEquals);
     return out;
 }
 

@@ -192,7 +192,7 @@ void ProjectJson::Enter(Node &node, std::int32_t childCount)
     Put(",");
     NewLine(indent + 2);
     Put("\"name\": ");
-    PutQuoted(lister.hasName ? lister.name : std::string_view(node.name.str()));
+    PutQuoted(lister.hasName ? lister.name : node.name.view());
     Put(",");
     NewLine(indent + 2);
     Put("\"fields\": ");

@@ -203,6 +203,60 @@ TEST_F(ProjectFileTest, HeadlineTextsReadFromAFileTakeEditsOfAnySizeAndOutliveTh
         EXPECT_EQ(copies[i], read[i]);
 }
 
+// Node names read from a file lie beside the nodes as well: a rename of any size takes while the
+// outline keeps showing the name it showed, and a copy of a name outlives the project.
+TEST_F(ProjectFileTest, NamesReadFromAFileTakeRenamesOfAnySizeAndOutliveTheProject)
+{
+    BuildSampleProject(doc());
+    auto other = std::make_unique<Document>(app());
+    std::string error;
+    ASSERT_TRUE(other->LoadFromBytes(doc().SaveToBytes(), &error)) << error;
+    // Below the project, whose own name follows its identifier.
+    auto itemsOf = [](Document &d) {
+        std::vector<TreeItem *> out;
+        std::vector<TreeItem *> pending;
+        for (TreeItem *c = d.Tree().RootItem()->FirstChild(); c; c = c->NextSibling())
+            pending.push_back(c);
+        while (!pending.empty()) {
+            TreeItem *item = pending.back();
+            pending.pop_back();
+            out.push_back(item);
+            for (TreeItem *c = item->FirstChild(); c; c = c->NextSibling())
+                pending.push_back(c);
+        }
+        return out;
+    };
+    const std::vector<TreeItem *> items = itemsOf(*other);
+    ASSERT_FALSE(items.empty());
+    std::vector<NodeName> copies;
+    std::vector<std::string> read;
+    for (TreeItem *item : items) {
+        copies.push_back(item->GetNode()->name);
+        read.push_back(item->GetNode()->name.str());
+        EXPECT_EQ(item->Label(), read.back());
+    }
+
+    const std::string cases[] = {std::string(5000, 'n'), "b", ""};
+    for (const std::string &suffix : cases) {
+        SCOPED_TRACE(suffix.size());
+        for (TreeItem *item : items)
+            item->GetNode()->name = item->GetNode()->name.str() + suffix;
+        Document again(app());
+        ASSERT_TRUE(again.LoadFromBytes(other->SaveToBytes(), &error)) << error;
+        const std::vector<TreeItem *> saved = itemsOf(again);
+        ASSERT_EQ(saved.size(), items.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(saved[i]->GetNode()->name, items[i]->GetNode()->name);
+            EXPECT_EQ(items[i]->Label(), read[i]) << "the outline changes only when told";
+        }
+    }
+
+    other.reset();
+    ASSERT_EQ(copies.size(), read.size());
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(copies[i], read[i]);
+}
+
 TEST_F(ProjectFileTest, ExportAllTokensIsReadOnlyFromVersion110Build46On)
 {
     struct Case {
