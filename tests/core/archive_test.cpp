@@ -3,10 +3,10 @@
 #include "core/archivelister.h"
 #include "core/archivereader.h"
 #include "core/archivewriter.h"
+#include "support/readersource.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -246,14 +246,7 @@ TEST(ArchiveTest, AReaderOverASourceReadsAsOneOverAllTheBytes)
 
     for (std::size_t piece : {std::size_t(1), std::size_t(4093), std::size_t(1) << 30}) {
         SCOPED_TRACE(piece);
-        std::size_t at = 0;
-        ArchiveReader::Source source = [&](std::uint8_t *out, std::size_t count) {
-            const std::size_t n = std::min({count, piece, bytes.size() - at});
-            std::memcpy(out, bytes.data() + at, n);
-            at += n;
-            return n;
-        };
-        ArchiveReader r(source, bytes.size());
+        ArchiveReader r(BytesSource(bytes, piece), bytes.size());
         EXPECT_EQ(r.Remaining(), bytes.size());
         EXPECT_EQ(readAll(r), expected);
         EXPECT_TRUE(r.Ok()) << r.Error();
@@ -265,15 +258,7 @@ TEST(ArchiveTest, AReaderOverASourceReadsAsOneOverAllTheBytes)
     // bytes stop, and the field being read keeps its value.
     for (std::size_t cut : {std::size_t(2), bytes.size() / 2, bytes.size() - 1}) {
         SCOPED_TRACE(cut);
-        std::size_t at = 0;
-        ArchiveReader r(
-            [&](std::uint8_t *out, std::size_t count) {
-                const std::size_t n = std::min(count, cut - at);
-                std::memcpy(out, bytes.data() + at, n);
-                at += n;
-                return n;
-            },
-            bytes.size());
+        ArchiveReader r(BytesSource(bytes, bytes.size(), cut), bytes.size());
         std::string field = "kept";
         while (r.Ok()) {
             field = "kept";

@@ -5,10 +5,10 @@
 #include "core/archivewriter.h"
 #include "core/arenatext.h"
 #include "core/nodearena.h"
+#include "support/readersource.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -65,15 +65,8 @@ TEST(ArenaTextTest, ReadTextsOutliveTheArenaThroughEditsAndCopies)
             // The bytes hold the text twice: one read from a source refills its window.
             Bytes twice = c.bytes;
             twice.insert(twice.end(), c.bytes.begin(), c.bytes.end());
-            std::size_t at = 0;
-            auto source = [&](std::uint8_t *out, std::size_t count) {
-                const std::size_t n = std::min({count, std::size_t(1000), twice.size() - at});
-                std::memcpy(out, twice.data() + at, n);
-                at += n;
-                return n;
-            };
             std::unique_ptr<ArchiveReader> reader = fromSource
-                ? std::make_unique<ArchiveReader>(source, twice.size())
+                ? std::make_unique<ArchiveReader>(BytesSource(twice, 1000), twice.size())
                 : std::make_unique<ArchiveReader>(twice);
 
             auto arena = std::make_unique<NodeArena>();
@@ -122,15 +115,7 @@ TEST(ArenaTextTest, AFailedReadLeavesTheField)
     for (std::size_t cut : {std::size_t(20), bytes.size() - 10}) {
         for (const char *before : {"", "Arial", "a text of its own, longer than a few bytes"}) {
             SCOPED_TRACE(std::to_string(cut) + " " + before);
-            std::size_t at = 0;
-            ArchiveReader r(
-                [&](std::uint8_t *out, std::size_t count) {
-                    const std::size_t n = std::min(count, cut - at);
-                    std::memcpy(out, bytes.data() + at, n);
-                    at += n;
-                    return n;
-                },
-                bytes.size());
+            ArchiveReader r(BytesSource(bytes, bytes.size(), cut), bytes.size());
             NodeArena arena;
             NodeArena::Scope scope(arena);
             auto holder = std::make_unique<Holder>();
