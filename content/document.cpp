@@ -89,10 +89,7 @@ bool Document::OnNewDocument()
 
 void Document::CreateDefaultContent()
 {
-    std::unique_ptr<Node> root = CreateRoot();
-    if (!root)
-        return;
-    TreeItem *item = root.release()->InsertIntoTree(this, true, nullptr, ItemTree::Last);
+    TreeItem *item = CreateRoot().release()->InsertIntoTree(this, true, nullptr, ItemTree::Last);
     tree.Expand(item);
     tree.Select(item);
 }

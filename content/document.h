@@ -114,6 +114,7 @@ public:
 
     // --- the project's nodes ----------------------------------------------------------------
     void CreateDefaultContent();
+    // The project node a new or loaded tree starts from (never null).
     std::unique_ptr<Node> CreateRoot();
     std::unique_ptr<Node> CreateObject(Node *parent, std::int32_t code);
     // Whether a file with these header strings has the layout of the versions before 1.10,
@@ -295,6 +296,9 @@ private:
     bool AppletFilesInstalled();
     // Makes sure the Preview folder can be written, saying why not when it cannot.
     bool PreviewFolderReady(const std::string &folder);
+    // Writes the preview page (its path into `page`) and copies its files into `folder`, saying
+    // why when they could not all be copied.
+    bool WritePreview(const std::string &folder, std::string &page);
     bool WriteTextFile(const std::string &path, const std::string &text);
     void ReportWriteError(const std::string &path, const std::string &error);
 

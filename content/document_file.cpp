@@ -100,8 +100,6 @@ bool Document::VisitFile(const std::vector<std::uint8_t> &bytes, FileVisitor *vi
         return failReading("the page path", ar);
     ReadingFileScope reading(*this);
     std::unique_ptr<Node> root = CreateRoot();
-    if (!root)
-        return fail("This document has no project node.");
     root->Serialize(ar);
     if (!ar.Ok())
         return failReading("the project node", ar);

@@ -42,6 +42,17 @@ bool Document::AppletFilesInstalled()
     return false;
 }
 
+bool Document::WritePreview(const std::string &folder, std::string &page)
+{
+    page = App().PreviewPagePath();
+    if (!SaveHtml(page, false, true))
+        return false;
+    if (CopyPreviewFiles(folder))
+        return true;
+    GetPlatform().MessageBox(LoadString(kMsgPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}
+
 void Document::PreviewPage()
 {
     Application &app = App();
@@ -51,13 +62,9 @@ void Document::PreviewPage()
     app.CommitPages();
     if (!AppletFilesInstalled())
         return;
-    std::string page = app.PreviewPagePath();
-    if (!SaveHtml(page, false, true))
+    std::string page;
+    if (!WritePreview(folder, page))
         return;
-    if (!CopyPreviewFiles(folder)) {
-        GetPlatform().MessageBox(LoadString(kMsgPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
-        return;
-    }
     // Forgotten so that the next help request is not taken for the page already shown.
     app.lastHelpTopic.clear();
     app.lastHelpAnchor.clear();
@@ -76,13 +83,9 @@ void Document::ExternalPreview()
     const std::string folder = app.PreviewFolder();
     if (!PreviewFolderReady(folder) || !AppletFilesInstalled())
         return;
-    std::string page = app.PreviewPagePath();
-    if (!SaveHtml(page, false, true))
+    std::string page;
+    if (!WritePreview(folder, page))
         return;
-    if (!CopyPreviewFiles(folder)) {
-        GetPlatform().MessageBox(LoadString(kMsgPreviewCopyFailed), MsgButtons::Ok, MsgIcon::Error);
-        return;
-    }
     app.OpenInBrowser(page);
 }
 
