@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Start-up time of the designer with a 1,000-headline project beside an empty QMainWindow,
-# both started the same way under Xvfb and timed from launch to the first expose of their main
-# window; then the selection benchmark (a headline in a 10- and a 10,000-headline project),
-# opening and closing a 100,000-headline project in the designer and, where the embedded browser
-# is built, the live preview's reload (a page's change to the first drawn frame of the reloaded
-# ticker, 100 headlines, median and 90th percentile of 20 changes).
+# Start-up time of the designer with a 1,000-headline project beside an empty QMainWindow (bare,
+# and with one line of text in a status bar), all started the same way under Xvfb and timed from
+# launch to the first expose of their main window; then the selection benchmark (a headline in a
+# 10- and a 10,000-headline project), opening and closing a 100,000-headline project in the
+# designer and, where the embedded browser is built, the live preview's reload (a page's change
+# to the first drawn frame of the reloaded ticker, 100 headlines, median and 90th percentile of
+# 20 changes).
 #   bash bench/startup.sh [runs]      (build directory: $TICKORA_BUILD_DIR, default build)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,10 +36,13 @@ measure() {   # the median of $runs start-up times of the given command
 # Warm the caches; the probe closes the window once it is shown.
 TICKORA_STARTUP_T0=\$(date +%s%N) timeout 60 "$build/workspace/tickora_empty_window" >/dev/null 2>&1 || true
 empty=\$(measure "$build/workspace/tickora_empty_window")
+text=\$(measure "$build/workspace/tickora_empty_window" --status-line)
 designer=\$(measure "$build/workspace/tickora" "$work/big.tkr")
 echo "empty QMainWindow:            \${empty} ms (median of $runs)"
+echo "  the same with a status line: \${text} ms (median of $runs; the first text loads the fonts)"
 echo "designer, 1,000 headlines:    \${designer} ms (median of $runs)"
-awk -v d="\$designer" -v e="\$empty" 'BEGIN { printf "ratio:                        %.2f\\n", d / e }'
+awk -v d="\$designer" -v e="\$empty" -v t="\$text" \
+    'BEGIN { printf "ratio:                        %.2f (%.2f to the window with a status line)\\n", d / e, d / t }'
 INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inner.sh"
 

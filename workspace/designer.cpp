@@ -180,9 +180,6 @@ int RunDesigner(int argc, char **argv)
     // The embedded browser's helper processes cannot use their sandbox when run by root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The embedded browser, loaded later as a module, shares its GL contexts with the windows;
-    // that can only be asked for before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tickora"));
     // Ties the windows to the installed desktop entry (its name and icon in docks and panels).

@@ -12,6 +12,11 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
+
+// Exported by Qt GUI without a public header; the browser engine declares and calls it the same
+// way when it is started after the application object.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace tickora {
 
@@ -50,6 +55,33 @@ QString &ModulePathOverride()
     static QString path;
     return path;
 }
+
+QOpenGLContext *shareContext = nullptr;
+
+void DeleteShareContext()
+{
+    if (QOpenGLContext::globalShareContext() == shareContext)
+        qt_gl_set_global_share_context(nullptr);
+    delete shareContext;
+    shareContext = nullptr;
+}
+
+// The browser engine draws through a GL context shared with the windows'. Qt makes that
+// context inside the application object's constructor when asked to beforehand, where loading
+// the GL driver costs tens of milliseconds before the window is first seen; made here, just
+// before the engine's libraries are loaded (they check for it then), it is paid when the browser
+// is first needed. As where Qt makes it, the context is kept even where the platform has no GL
+// (the engine then draws without one).
+void EnsureShareContext()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    shareContext = new QOpenGLContext;
+    shareContext->create();
+    // Runs before the application object is gone, after the engine's own clean-up (added later).
+    qAddPostRoutine(DeleteShareContext);
+    qt_gl_set_global_share_context(shareContext);
+}
 } // namespace
 
 void InfoPane::SetModulePath(const QString &path)
@@ -74,6 +106,7 @@ void InfoPane::EnsureBrowser()
 {
     if (browser || !browserAvailable)
         return;
+    EnsureShareContext();
     QLibrary module(ModulePath());
     auto create = reinterpret_cast<QWidget *(*)(QWidget *)>(
         module.resolve("tickora_browser_create"));
