@@ -72,7 +72,8 @@ void AppendPublishedNames(SplitParamWriter &param, const std::vector<std::string
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i)
             param.Append("|", 1);
-        param.Append(PageResourceName(names[i]));
+        const std::string_view name = PageResourceNameIn(names[i]);
+        param.Append(name.data(), name.size());
     }
 }
 
@@ -222,10 +223,18 @@ void Document::WriteParameters(int mode, const std::string &initialScript, TextS
         if (project) {
             NumberImagesOf(root);
             script.Append(project->ScriptStatements(s.tokenize));
+            // One buffer takes each top-level node's text in turn; one that grew for a huge text
+            // is let go at once rather than held to the end of the page.
+            constexpr std::size_t kKeptStatement = std::size_t(1) << 20;
+            std::string statement;
             for (TreeItem *child = root->FirstChild(); child; child = child->NextSibling()) {
                 const std::string contribution = project->GetChildScript(child->GetNode(),
                                                                          s.tokenize);
-                script.Append(CollectScript(contribution, child, s.tokenize));
+                statement.clear();
+                AppendCollectedScript(statement, contribution, child, s.tokenize);
+                script.Append(statement);
+                if (statement.capacity() > kKeptStatement)
+                    std::string().swap(statement);
             }
             script.Append(project->ScriptEnd(s.tokenize));
         } else {

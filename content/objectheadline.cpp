@@ -13,11 +13,12 @@ const char *const kDayKeys[7] = {"sunday",   "monday", "tuesday", "wednesday",
 } // namespace
 
 ObjectHeadline::ObjectHeadline(Document *document, Node *parent)
-    : Node(document, parent, "Headline", 302)
+    : Node(document, parent, std::string(), 302)
 {
     typeCode = KindHeadline;
     // One read from a file takes every field from it: making up a new headline's text, label
-    // and dates (a clock read) would be work thrown away.
+    // and dates (a clock read) would be work thrown away. (The name is the label made below or
+    // the one read, so it starts empty, which costs no allocation.)
     if (document && document->ReadingFile())
         return;
     text = "Enter headline here...";

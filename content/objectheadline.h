@@ -25,6 +25,8 @@ public:
                              TreeItem *afterItem) override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
+    void AppendScript(std::string &out, const std::string &childrenText,
+                      const std::string &inherited, bool tokenize) override;
     std::string GetChildScript(const Node *child, bool tokenize) override;
     int GetHelpId() const override;
     void NumberImages() override;

@@ -12,6 +12,9 @@ ArenaText &ArenaText::operator=(std::string &&text)
 {
     if (bits & kOwned) {
         *static_cast<std::string *>(const_cast<void *>(chars)) = std::move(text);
+    } else if (text.empty()) {
+        chars = nullptr;
+        bits = 0;
     } else {
         chars = new std::string(std::move(text));
         bits = kOwned;

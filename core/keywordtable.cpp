@@ -9,9 +9,9 @@ namespace {
 
 // ASCII only: keywords are ASCII, and the C library's tolower would let the user's locale decide
 // which words count as keywords (and costs a call per character on every script word).
-std::string Lower(const std::string &word)
+std::string Lower(std::string_view word)
 {
-    std::string out = word;
+    std::string out(word);
     for (char &c : out) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
@@ -59,7 +59,9 @@ const WordToken projectWords[] = {
 void KeywordTable::AddToken(const std::string &keyword, const std::string &token)
 {
     table[Lower(keyword)].token = token;
-    seen.clear(); // a word known as no keyword may be one now
+    // A word known as no keyword may be one now.
+    seen.clear();
+    seenWords.clear();
 }
 
 void KeywordTable::AddScriptWords()
@@ -74,17 +76,17 @@ void KeywordTable::AddProjectWords()
         AddToken(w.keyword, w.token);
 }
 
-std::string KeywordTable::Tokenize(const std::string &word, bool replace)
+std::string KeywordTable::Tokenize(std::string_view word, bool replace)
 {
-    return Lookup(word, replace);
+    return std::string(Lookup(word, replace));
 }
 
-void KeywordTable::AppendTokenized(std::string &out, const std::string &word, bool replace)
+void KeywordTable::AppendTokenized(std::string &out, std::string_view word, bool replace)
 {
     out += Lookup(word, replace);
 }
 
-const std::string &KeywordTable::Lookup(const std::string &word, bool replace)
+std::string_view KeywordTable::Lookup(std::string_view word, bool replace)
 {
     // The words come from the program's own tables, so few are ever seen; the bound keeps any
     // other caller from growing the record without end.
@@ -96,8 +98,10 @@ const std::string &KeywordTable::Lookup(const std::string &word, bool replace)
     } else {
         const auto found = table.find(Lower(word));
         entry = found == table.end() ? nullptr : &found->second;
-        if (seen.size() < kMaxSeen)
-            seen.emplace(word, entry);
+        if (seen.size() < kMaxSeen) {
+            seenWords.emplace_back(word);
+            seen.emplace(seenWords.back(), entry);
+        }
     }
     if (!entry)
         return word;
@@ -135,6 +139,7 @@ std::string KeywordTable::GetTokenList(bool all) const
 void KeywordTable::Clear()
 {
     seen.clear();
+    seenWords.clear();
     table.clear();
     anyUsed = false;
 }
