@@ -60,8 +60,7 @@ void KeywordTable::AddToken(const std::string &keyword, const std::string &token
 {
     table[Lower(keyword)].token = token;
     // A word known as no keyword may be one now.
-    seen.clear();
-    seenWords.clear();
+    ForgetSeen();
 }
 
 void KeywordTable::AddScriptWords()
@@ -92,15 +91,22 @@ std::string_view KeywordTable::Lookup(std::string_view word, bool replace)
     // other caller from growing the record without end.
     constexpr std::size_t kMaxSeen = 1024;
     Entry *entry = nullptr;
-    const auto known = seen.find(word);
-    if (known != seen.end()) {
-        entry = known->second;
+    Recent &last = recent[RecentSlot(word.data())];
+    if (last.at == word.data() && last.word == word) {
+        entry = last.entry;
     } else {
-        const auto found = table.find(Lower(word));
-        entry = found == table.end() ? nullptr : &found->second;
-        if (seen.size() < kMaxSeen) {
-            seenWords.emplace_back(word);
-            seen.emplace(seenWords.back(), entry);
+        const auto known = seen.find(word);
+        if (known != seen.end()) {
+            entry = known->second;
+            last = Recent{word.data(), known->first, entry};
+        } else {
+            const auto found = table.find(Lower(word));
+            entry = found == table.end() ? nullptr : &found->second;
+            if (seen.size() < kMaxSeen) {
+                seenWords.emplace_back(word);
+                seen.emplace(seenWords.back(), entry);
+                last = Recent{word.data(), seenWords.back(), entry};
+            }
         }
     }
     if (!entry)
@@ -136,10 +142,16 @@ std::string KeywordTable::GetTokenList(bool all) const
     return list;
 }
 
-void KeywordTable::Clear()
+void KeywordTable::ForgetSeen()
 {
+    recent.fill(Recent{});
     seen.clear();
     seenWords.clear();
+}
+
+void KeywordTable::Clear()
+{
+    ForgetSeen();
     table.clear();
     anyUsed = false;
 }

@@ -2,6 +2,8 @@
 // The applet script's keywords and their short numeric tokens, and the record of which keywords
 // a build used while it wrote words instead of tokens (for the "Tokens" parameter).
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -38,6 +40,7 @@ public:
 private:
     // What Tokenize gives: `word` itself or the entry's token.
     std::string_view Lookup(std::string_view word, bool replace);
+    void ForgetSeen();
     struct Entry {
         std::string token;
         bool used = false; // went through Tokenize without replacement since the last clear
@@ -50,6 +53,22 @@ private:
     // literal is looked up without a string made of it.
     std::unordered_map<std::string_view, Entry *> seen;
     std::deque<std::string> seenWords;
+    // The last answers by where the word's characters lie: the program passes the same literals
+    // over and over, so most words are found here with a comparison of their few characters
+    // (which also keeps a reused buffer holding another word from being taken for the old one).
+    struct Recent {
+        const char *at = nullptr;
+        std::string_view word; // the word as `seen` holds it
+        Entry *entry = nullptr;
+    };
+    static constexpr std::size_t kRecent = 64;
+    std::array<Recent, kRecent> recent{};
+    static std::size_t RecentSlot(const char *at)
+    {
+        // The literals lie close together: the address is mixed so that neighbours spread.
+        const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(at) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(mixed >> 58) % kRecent;
+    }
     bool anyUsed = false;
 };
 
