@@ -3,6 +3,7 @@
 #include "content/document.h"
 #include "content/nodekinds.h"
 #include "core/archive.h"
+#include "core/archivereader.h"
 #include "core/oledate.h"
 
 namespace tickora {
@@ -38,7 +39,9 @@ std::string ObjectHeadline::TextLabel(std::string_view t)
     return label;
 }
 
-void ObjectHeadline::Serialize(Archive &ar)
+// The layout, for any archive; read from a file, it goes through the reader itself, so that the
+// twenty-odd fields of each of many headlines cost no virtual call each.
+template<class Ar> void ObjectHeadline::TransferFields(Ar &ar)
 {
     ar.String("name", name);
     ar.Int("alignment", alignment);
@@ -60,6 +63,14 @@ void ObjectHeadline::Serialize(Archive &ar)
     ar.Date("expiryDate", expiryDate);
     ar.Int("useCommenceDate", useCommenceDate);
     ar.Date("commenceDate", commenceDate);
+}
+
+void ObjectHeadline::Serialize(Archive &ar)
+{
+    if (ArchiveReader *reader = ar.Reader())
+        TransferFields(*reader);
+    else
+        TransferFields(ar);
 }
 
 std::int32_t ObjectHeadline::GetChildBitmap(const Node *child, std::int32_t defaultId) const

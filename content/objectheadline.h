@@ -56,6 +56,9 @@ public:
     std::array<std::int32_t, 7> days = {1, 1, 1, 1, 1, 1, 1}; // Sunday first
     OleDate expiryDate;
     OleDate commenceDate;
+
+private:
+    template<class Ar> void TransferFields(Ar &ar);
 };
 
 } // namespace tickora
