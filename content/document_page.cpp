@@ -221,8 +221,17 @@ void Document::WriteParameters(int mode, const std::string &initialScript, TextS
     if (TreeItem *root = Tree().RootItem()) {
         auto *project = dynamic_cast<ObjectProject *>(root->GetNode());
         if (project) {
-            NumberImagesOf(root);
-            script.Append(project->ScriptStatements(s.tokenize));
+            // The project's statements come first, but its own images are numbered after the
+            // headlines' (the tree's text is written children first). A project that names no
+            // image leaves the numbers to the walk below; one that does has the tree's images
+            // numbered first and its statements made again.
+            std::string statements = project->ScriptStatements(s.tokenize);
+            if (!imageList.empty()) {
+                ClearResourceLists();
+                NumberImagesOf(root);
+                statements = project->ScriptStatements(s.tokenize);
+            }
+            script.Append(statements);
             // One buffer takes each top-level node's text in turn; one that grew for a huge text
             // is let go at once rather than held to the end of the page.
             constexpr std::size_t kKeptStatement = std::size_t(1) << 20;
