@@ -72,7 +72,7 @@ private:
     int counter = 0;
     std::string pending; // value bytes not yet written
     std::string param;   // the parameter being framed
-    std::string name;
+    std::string head;    // "<PARAM NAME=<base>" or "<base>", the start of every parameter
 };
 
 // Script tokens: "name<sep>value " or empty when value == default. The separator is "=" when
