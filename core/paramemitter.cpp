@@ -10,10 +10,6 @@
 #include <charconv>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace tickora {
 
 namespace {
@@ -85,27 +81,6 @@ constexpr SpecialChars isSpecial;
 std::size_t PlainRun(const char *text, std::size_t i, std::size_t n)
 {
     std::size_t end = i;
-#if defined(__SSE2__)
-    // Sixteen characters at a time while that many are left: the texts of a page are mostly
-    // plain, and this runs over every character of them.
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const __m128i carriageReturn = _mm_set1_epi8('\r');
-    const __m128i doubleQuote = _mm_set1_epi8('"');
-    const __m128i singleQuote = _mm_set1_epi8('\'');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    while (n - end >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + end));
-        const __m128i special = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(v, lineFeed), _mm_cmpeq_epi8(v, carriageReturn)),
-            _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(v, doubleQuote), _mm_cmpeq_epi8(v, singleQuote)),
-                _mm_cmpeq_epi8(v, backslash)));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
-        if (mask != 0)
-            return end + static_cast<std::size_t>(__builtin_ctz(mask)) - i;
-        end += 16;
-    }
-#endif
     while (end < n && !isSpecial(text[end]))
         ++end;
     return end - i;

@@ -206,8 +206,8 @@ TEST(QuotedText, EscapesEveryCharacterThatCouldEndOrBendTheText)
         EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text;
 }
 
-// Long texts are scanned many characters at a time: each character that needs an escape is
-// found wherever it stands in them, among plain and 8-bit characters.
+// Each character that needs an escape is found wherever it stands in a longer text, among plain
+// and 8-bit characters.
 TEST(QuotedText, FindsEveryEscapeAnywhereInALongText)
 {
     const struct {
