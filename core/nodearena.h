@@ -36,6 +36,20 @@ public:
     // Room for `size` characters of a text that an object placed here holds: not counted as an
     // object, and given back with the blocks (so only while that object lives is it used).
     char *AllocateText(std::size_t size);
+    // AllocateText's common case, without a call: room in the newest block for a text of an
+    // object that lies in that block; nullptr when either is not so.
+    char *TextBeside(const void *owner, std::size_t size)
+    {
+        if (blocks.empty() || size > static_cast<std::size_t>(end - next))
+            return nullptr;
+        const Block &newest = blocks.back();
+        const char *at = static_cast<const char *>(owner);
+        if (at < newest.start || at >= newest.start + newest.size)
+            return nullptr;
+        char *p = next;
+        next += size;
+        return p;
+    }
 
     // Places the objects created on this thread in `arena` while it lives.
     class Scope
