@@ -10,6 +10,7 @@
 // only counts it; the arena's blocks are given back once nothing placed in them is left.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tickora {
@@ -43,8 +44,9 @@ public:
         if (blocks.empty() || size > static_cast<std::size_t>(end - next))
             return nullptr;
         const Block &newest = blocks.back();
-        const char *at = static_cast<const char *>(owner);
-        if (at < newest.start || at >= newest.start + newest.size)
+        const auto at = reinterpret_cast<std::uintptr_t>(owner);
+        const auto start = reinterpret_cast<std::uintptr_t>(newest.start);
+        if (at < start || at - start >= newest.size)
             return nullptr;
         char *p = next;
         next += size;
