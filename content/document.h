@@ -234,6 +234,9 @@ public:
 
     // --- generation ---------------------------------------------------------------------------
     std::string CollectScript(const std::string &inherited, TreeItem *item, bool tokenize);
+    // CollectScript's text appended to `out`.
+    void AppendCollectedScript(std::string &out, const std::string &inherited, TreeItem *item,
+                               bool tokenize);
     int AddImage(std::string_view name);
     int AddAudio(const std::string &name);
     // Empties imageList and audioList (and their look-up indexes) before a build.

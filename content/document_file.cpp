@@ -410,7 +410,7 @@ const char *Document::ReadNodes(ArchiveReader &ar)
 
 bool Document::ReadChildren(Archive &archive, TreeItem *parentItem, int depth)
 {
-    auto *reader = dynamic_cast<ArchiveReader *>(&archive);
+    ArchiveReader *reader = archive.Reader();
     if (!reader || !parentItem) {
         archive.Fail("this archive cannot be read");
         return false;

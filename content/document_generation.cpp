@@ -29,13 +29,21 @@ void AppendResolved(std::vector<std::string> &out, const std::vector<std::string
 
 std::string Document::CollectScript(const std::string &inherited, TreeItem *item, bool tokenize)
 {
+    std::string out;
+    AppendCollectedScript(out, inherited, item, tokenize);
+    return out;
+}
+
+void Document::AppendCollectedScript(std::string &out, const std::string &inherited, TreeItem *item,
+                                     bool tokenize)
+{
     Node *node = item->GetNode();
     std::string childrenText;
     for (TreeItem *child = item->FirstChild(); child; child = child->NextSibling()) {
         const std::string contribution = node->GetChildScript(child->GetNode(), tokenize);
-        childrenText += CollectScript(contribution, child, tokenize);
+        AppendCollectedScript(childrenText, contribution, child, tokenize);
     }
-    return node->GetScript(childrenText, inherited, tokenize);
+    node->AppendScript(out, childrenText, inherited, tokenize);
 }
 
 int Document::AddImage(std::string_view name)

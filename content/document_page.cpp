@@ -72,7 +72,8 @@ void AppendPublishedNames(SplitParamWriter &param, const std::vector<std::string
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i)
             param.Append("|", 1);
-        param.Append(PageResourceName(names[i]));
+        const std::string_view name = PageResourceNameIn(names[i]);
+        param.Append(name.data(), name.size());
     }
 }
 
@@ -220,12 +221,29 @@ void Document::WriteParameters(int mode, const std::string &initialScript, TextS
     if (TreeItem *root = Tree().RootItem()) {
         auto *project = dynamic_cast<ObjectProject *>(root->GetNode());
         if (project) {
-            NumberImagesOf(root);
-            script.Append(project->ScriptStatements(s.tokenize));
+            // The project's statements come first, but its own images are numbered after the
+            // headlines' (the tree's text is written children first). A project that names no
+            // image leaves the numbers to the walk below; one that does has the tree's images
+            // numbered first and its statements made again.
+            std::string statements = project->ScriptStatements(s.tokenize);
+            if (!imageList.empty()) {
+                ClearResourceLists();
+                NumberImagesOf(root);
+                statements = project->ScriptStatements(s.tokenize);
+            }
+            script.Append(statements);
+            // One buffer takes each top-level node's text in turn; one that grew for a huge text
+            // is let go at once rather than held to the end of the page.
+            constexpr std::size_t kKeptStatement = std::size_t(1) << 20;
+            std::string statement;
             for (TreeItem *child = root->FirstChild(); child; child = child->NextSibling()) {
                 const std::string contribution = project->GetChildScript(child->GetNode(),
                                                                          s.tokenize);
-                script.Append(CollectScript(contribution, child, s.tokenize));
+                statement.clear();
+                AppendCollectedScript(statement, contribution, child, s.tokenize);
+                script.Append(statement);
+                if (statement.capacity() > kKeptStatement)
+                    std::string().swap(statement);
             }
             script.Append(project->ScriptEnd(s.tokenize));
         } else {

@@ -3,6 +3,7 @@
 #include "content/document.h"
 #include "content/nodekinds.h"
 #include "core/archive.h"
+#include "core/archivereader.h"
 #include "core/oledate.h"
 
 namespace tickora {
@@ -13,11 +14,12 @@ const char *const kDayKeys[7] = {"sunday",   "monday", "tuesday", "wednesday",
 } // namespace
 
 ObjectHeadline::ObjectHeadline(Document *document, Node *parent)
-    : Node(document, parent, "Headline", 302)
+    : Node(document, parent, std::string(), 302)
 {
     typeCode = KindHeadline;
     // One read from a file takes every field from it: making up a new headline's text, label
-    // and dates (a clock read) would be work thrown away.
+    // and dates (a clock read) would be work thrown away. (The name is the label made below or
+    // the one read, so it starts empty, which costs no allocation.)
     if (document && document->ReadingFile())
         return;
     text = "Enter headline here...";
@@ -37,7 +39,9 @@ std::string ObjectHeadline::TextLabel(std::string_view t)
     return label;
 }
 
-void ObjectHeadline::Serialize(Archive &ar)
+// The layout, for any archive; read from a file, it goes through the reader itself, so that the
+// twenty-odd fields of each of many headlines cost no virtual call each.
+template<class Ar> void ObjectHeadline::TransferFields(Ar &ar)
 {
     ar.String("name", name);
     ar.Int("alignment", alignment);
@@ -59,6 +63,14 @@ void ObjectHeadline::Serialize(Archive &ar)
     ar.Date("expiryDate", expiryDate);
     ar.Int("useCommenceDate", useCommenceDate);
     ar.Date("commenceDate", commenceDate);
+}
+
+void ObjectHeadline::Serialize(Archive &ar)
+{
+    if (ArchiveReader *reader = ar.Reader())
+        TransferFields(*reader);
+    else
+        TransferFields(ar);
 }
 
 std::int32_t ObjectHeadline::GetChildBitmap(const Node *child, std::int32_t defaultId) const

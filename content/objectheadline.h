@@ -25,6 +25,8 @@ public:
                              TreeItem *afterItem) override;
     std::string GetScript(const std::string &childrenText, const std::string &inherited,
                           bool tokenize) override;
+    void AppendScript(std::string &out, const std::string &childrenText,
+                      const std::string &inherited, bool tokenize) override;
     std::string GetChildScript(const Node *child, bool tokenize) override;
     int GetHelpId() const override;
     void NumberImages() override;
@@ -54,6 +56,9 @@ public:
     std::array<std::int32_t, 7> days = {1, 1, 1, 1, 1, 1, 1}; // Sunday first
     OleDate expiryDate;
     OleDate commenceDate;
+
+private:
+    template<class Ar> void TransferFields(Ar &ar);
 };
 
 } // namespace tickora

@@ -15,6 +15,9 @@ namespace tickora {
 
 namespace {
 
+// Texts of a statement longer than this, together, are measured first to make its room at once.
+constexpr std::size_t kLongStatement = 4096;
+
 // "%Y/%m/%d" of the date part; empty (so not written) for a null or unusable date.
 std::string FormatDate(const OleDate &date)
 {
@@ -54,11 +57,19 @@ void AppendOver(std::string &out, KeywordTable &words, bool tokenize, std::strin
 
 } // namespace
 
-std::string ObjectHeadline::GetScript(const std::string &childrenText, const std::string &,
+std::string ObjectHeadline::GetScript(const std::string &childrenText, const std::string &inherited,
                                       bool tokenize)
 {
+    std::string out;
+    AppendScript(out, childrenText, inherited, tokenize);
+    return out;
+}
+
+void ObjectHeadline::AppendScript(std::string &out, const std::string &childrenText,
+                                  const std::string &, bool tokenize)
+{
     if (type == TypeImage && image.empty())
-        return {};
+        return;
     Document &doc = *GetDocument();
     KeywordTable &words = doc.App().Keywords();
     auto word = [&](const char *keyword) {
@@ -66,11 +77,13 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     };
 
     const std::string_view shownText = text.empty() ? std::string_view(" ") : text.view();
-    std::string out;
-    // Room for the statement at once, so it is not copied again and again as it grows: a text
-    // may be most of the page, and escaping may make it several times longer.
-    out.reserve(128 + (type == TypeText ? EscapedScriptTextSize(shownText) : 0) + fontName.size()
-                + 2 * (url.size() + target.size()) + 2 * status.size() + childrenText.size());
+    // A long text gets its room at once, so it is not copied again and again as it grows: it may
+    // be most of the page, and escaping may make it several times longer. A short one is
+    // appended as it comes: the buffer, shared by a page's statements, already has the room.
+    if (shownText.size() + url.size() + status.size() > kLongStatement)
+        out.reserve(out.size() + 128 + (type == TypeText ? EscapedScriptTextSize(shownText) : 0)
+                    + fontName.size() + 2 * (url.size() + target.size()) + 2 * status.size()
+                    + childrenText.size());
     words.AppendTokenized(out, "Headline", tokenize);
     out += ' ';
     if (type != TypeText)
@@ -114,7 +127,6 @@ std::string ObjectHeadline::GetScript(const std::string &childrenText, const std
     }
     out += childrenText;
     out += "; ";
-    return out;
 }
 
 void ObjectHeadline::NumberImages()

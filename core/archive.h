@@ -16,12 +16,17 @@
 
 namespace tickora {
 
+class ArchiveReader;
+
 class Archive
 {
 public:
     enum class Mode { Loading, Storing, Listing };
 
     virtual ~Archive() = default;
+    // The reader this archive is, if it is one: a node read by the hundred thousand transfers
+    // its fields through it directly rather than through a virtual call each.
+    virtual ArchiveReader *Reader() { return nullptr; }
     Mode GetMode() const { return mode; }
     bool IsLoading() const { return mode == Mode::Loading; }
     bool IsStoring() const

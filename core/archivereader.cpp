@@ -155,14 +155,14 @@ std::int32_t ArchiveReader::ReadInt()
     return static_cast<std::int32_t>(GetU32());
 }
 
-void ArchiveReader::Int(const char *, std::int32_t &value)
+void ArchiveReader::ReadIntField(const char *, std::int32_t &value)
 {
     const std::int32_t v = ReadInt();
     if (Ok())
         value = v;
 }
 
-void ArchiveReader::Colour(const char *, Color &value)
+void ArchiveReader::ReadColourField(const char *, Color &value)
 {
     if (!Need(4, "a colour"))
         return;
@@ -213,7 +213,7 @@ void ArchiveReader::String(const char *, std::string &value)
     TakeText(value, length, wide);
 }
 
-void ArchiveReader::String(const char *, ArenaText &value)
+void ArchiveReader::ReadTextField(const char *, ArenaText &value)
 {
     std::size_t length = 0;
     bool wide = false;

@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tickora {
 
-class ArchiveReader : public Archive
+class ArchiveReader final : public Archive
 {
 public:
     // The bytes are not copied: they must outlive the reader.
@@ -26,11 +27,41 @@ public:
     using Source = std::function<std::size_t(std::uint8_t *, std::size_t)>;
     ArchiveReader(Source source, std::size_t size);
 
-    void Int(const char *key, std::int32_t &value) override;
-    void Colour(const char *key, Color &value) override;
+    ArchiveReader *Reader() override { return this; }
+
+    // The common cases (the bytes at hand, a text with a one-byte length) stay inline; the
+    // rest, and every failure, take the general way.
+    void Int(const char *key, std::int32_t &value) override
+    {
+        if (Ok() && size - pos >= 4) {
+            value = static_cast<std::int32_t>(GetU32());
+            return;
+        }
+        ReadIntField(key, value);
+    }
+    void Colour(const char *key, Color &value) override
+    {
+        if (Ok() && size - pos >= 4) {
+            value = GetU32();
+            return;
+        }
+        ReadColourField(key, value);
+    }
     using Archive::String; // a node's name too
     void String(const char *key, std::string &value) override;
-    void String(const char *key, ArenaText &value) override;
+    void String(const char *key, ArenaText &value) override
+    {
+        if (Ok() && pos < size) {
+            const std::size_t length = data[pos];
+            if (length < 0xFF && length < size - pos) {
+                value.Read(
+                    std::string_view(reinterpret_cast<const char *>(data + pos + 1), length));
+                pos += length + 1;
+                return;
+            }
+        }
+        ReadTextField(key, value);
+    }
     void Date(const char *key, OleDate &value) override;
 
     std::int32_t ReadInt();
@@ -40,6 +71,9 @@ public:
     std::size_t Position() const { return offset + pos; }
 
 private:
+    void ReadIntField(const char *key, std::int32_t &value);
+    void ReadColourField(const char *key, Color &value);
+    void ReadTextField(const char *key, ArenaText &value);
     // The common case (enough bytes at hand) stays inline; refilling the window and the failure
     // path are out of line.
     bool Need(std::size_t n, const char *what)

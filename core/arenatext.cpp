@@ -12,6 +12,9 @@ ArenaText &ArenaText::operator=(std::string &&text)
 {
     if (bits & kOwned) {
         *static_cast<std::string *>(const_cast<void *>(chars)) = std::move(text);
+    } else if (text.empty()) {
+        chars = nullptr;
+        bits = 0;
     } else {
         chars = new std::string(std::move(text));
         bits = kOwned;
@@ -48,11 +51,19 @@ void ArenaText::Read(std::string_view text)
     if (!(bits & kOwned) && view() == text)
         return;
     NodeArena *arena = NodeArena::Current();
-    if (text.empty() || text.size() > kArenaMax || !arena || !arena->Holds(this)) {
+    if (text.empty() || text.size() > kArenaMax || !arena) {
         Assign(text);
         return;
     }
-    char *room = arena->AllocateText(text.size());
+    // A field of the node being read lies in the newest block, which most often has the room.
+    char *room = arena->TextBeside(this, text.size());
+    if (!room) {
+        if (!arena->Holds(this)) {
+            Assign(text);
+            return;
+        }
+        room = arena->AllocateText(text.size());
+    }
     std::memcpy(room, text.data(), text.size());
     Free();
     chars = room;

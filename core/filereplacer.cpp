@@ -220,7 +220,18 @@ bool FileReplacer::Write(const void *data, std::size_t size)
         }
         bytes += n;
         size -= static_cast<std::size_t>(n);
+        written += static_cast<std::size_t>(n);
     }
+#if defined(__linux__)
+    // The disk starts on what is written while the rest is still being made, so the sync before
+    // the rename waits for little more than the last piece. (Only a hint: where the file system
+    // cannot take it, the sync does all the work, as without it.)
+    if (!inPlace && written - started >= kStartWriteback) {
+        ::sync_file_range(fd, static_cast<off_t>(started), static_cast<off_t>(written - started),
+                          SYNC_FILE_RANGE_WRITE);
+        started = written;
+    }
+#endif
     return true;
 }
 

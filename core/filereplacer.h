@@ -58,6 +58,10 @@ private:
     std::string target;   // the file finally replaced (a link's target)
     std::string tempName; // the temporary file's name once it has one
     int fd = -1;
+    // Bytes written, and how many of them the disk has been asked to start on.
+    std::size_t written = 0;
+    std::size_t started = 0;
+    static constexpr std::size_t kStartWriteback = std::size_t(1) << 20;
     bool failed = false;
     bool done = false;
     bool inPlace = false;

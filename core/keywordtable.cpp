@@ -9,9 +9,9 @@ namespace {
 
 // ASCII only: keywords are ASCII, and the C library's tolower would let the user's locale decide
 // which words count as keywords (and costs a call per character on every script word).
-std::string Lower(const std::string &word)
+std::string Lower(std::string_view word)
 {
-    std::string out = word;
+    std::string out(word);
     for (char &c : out) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
@@ -59,7 +59,8 @@ const WordToken projectWords[] = {
 void KeywordTable::AddToken(const std::string &keyword, const std::string &token)
 {
     table[Lower(keyword)].token = token;
-    seen.clear(); // a word known as no keyword may be one now
+    // A word known as no keyword may be one now.
+    ForgetSeen();
 }
 
 void KeywordTable::AddScriptWords()
@@ -74,30 +75,39 @@ void KeywordTable::AddProjectWords()
         AddToken(w.keyword, w.token);
 }
 
-std::string KeywordTable::Tokenize(const std::string &word, bool replace)
+std::string KeywordTable::Tokenize(std::string_view word, bool replace)
 {
-    return Lookup(word, replace);
+    return std::string(Lookup(word, replace));
 }
 
-void KeywordTable::AppendTokenized(std::string &out, const std::string &word, bool replace)
+void KeywordTable::AppendTokenized(std::string &out, std::string_view word, bool replace)
 {
     out += Lookup(word, replace);
 }
 
-const std::string &KeywordTable::Lookup(const std::string &word, bool replace)
+std::string_view KeywordTable::Lookup(std::string_view word, bool replace)
 {
     // The words come from the program's own tables, so few are ever seen; the bound keeps any
     // other caller from growing the record without end.
     constexpr std::size_t kMaxSeen = 1024;
     Entry *entry = nullptr;
-    const auto known = seen.find(word);
-    if (known != seen.end()) {
-        entry = known->second;
+    Recent &last = recent[RecentSlot(word.data())];
+    if (last.at == word.data() && last.word == word) {
+        entry = last.entry;
     } else {
-        const auto found = table.find(Lower(word));
-        entry = found == table.end() ? nullptr : &found->second;
-        if (seen.size() < kMaxSeen)
-            seen.emplace(word, entry);
+        const auto known = seen.find(word);
+        if (known != seen.end()) {
+            entry = known->second;
+            last = Recent{word.data(), known->first, entry};
+        } else {
+            const auto found = table.find(Lower(word));
+            entry = found == table.end() ? nullptr : &found->second;
+            if (seen.size() < kMaxSeen) {
+                seenWords.emplace_back(word);
+                seen.emplace(seenWords.back(), entry);
+                last = Recent{word.data(), seenWords.back(), entry};
+            }
+        }
     }
     if (!entry)
         return word;
@@ -132,9 +142,16 @@ std::string KeywordTable::GetTokenList(bool all) const
     return list;
 }
 
+void KeywordTable::ForgetSeen()
+{
+    recent.fill(Recent{});
+    seen.clear();
+    seenWords.clear();
+}
+
 void KeywordTable::Clear()
 {
-    seen.clear();
+    ForgetSeen();
     table.clear();
     anyUsed = false;
 }

@@ -2,8 +2,12 @@
 // The applet script's keywords and their short numeric tokens, and the record of which keywords
 // a build used while it wrote words instead of tokens (for the "Tokens" parameter).
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tickora {
@@ -23,9 +27,9 @@ public:
 
     // With `replace` the word's token if it is a keyword, else the word. Without, the word
     // itself, and a keyword is recorded as used.
-    std::string Tokenize(const std::string &word, bool replace);
+    std::string Tokenize(std::string_view word, bool replace);
     // Tokenize's result appended to `out`, without a copy of its own.
-    void AppendTokenized(std::string &out, const std::string &word, bool replace);
+    void AppendTokenized(std::string &out, std::string_view word, bool replace);
     void ClearUsedTokens();
     // "keyword,token,keyword,token..." for all keywords or for the used ones.
     std::string GetTokenList(bool all) const;
@@ -35,7 +39,8 @@ public:
 
 private:
     // What Tokenize gives: `word` itself or the entry's token.
-    const std::string &Lookup(const std::string &word, bool replace);
+    std::string_view Lookup(std::string_view word, bool replace);
+    void ForgetSeen();
     struct Entry {
         std::string token;
         bool used = false; // went through Tokenize without replacement since the last clear
@@ -44,8 +49,26 @@ private:
     std::map<std::string, Entry> table;
     // Each word as a build writes it -> its entry (null: no keyword). A page asks for the same
     // dozen words for every headline; found here, a word costs one hash instead of a lower-case
-    // copy and a walk down the table.
-    std::unordered_map<std::string, Entry *> seen;
+    // copy and a walk down the table. The keys are views of `seenWords`, so a word given as a
+    // literal is looked up without a string made of it.
+    std::unordered_map<std::string_view, Entry *> seen;
+    std::deque<std::string> seenWords;
+    // The last answers by where the word's characters lie: the program passes the same literals
+    // over and over, so most words are found here with a comparison of their few characters
+    // (which also keeps a reused buffer holding another word from being taken for the old one).
+    struct Recent {
+        const char *at = nullptr;
+        std::string_view word; // the word as `seen` holds it
+        Entry *entry = nullptr;
+    };
+    static constexpr std::size_t kRecent = 64;
+    std::array<Recent, kRecent> recent{};
+    static std::size_t RecentSlot(const char *at)
+    {
+        // The literals lie close together: the address is mixed so that neighbours spread.
+        const std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(at) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(mixed >> 58) % kRecent;
+    }
     bool anyUsed = false;
 };
 

@@ -18,6 +18,12 @@ Node::~Node()
 
 void Node::Serialize(Archive &) {}
 
+void Node::AppendScript(std::string &out, const std::string &childrenText,
+                        const std::string &inherited, bool tokenize)
+{
+    out += GetScript(childrenText, inherited, tokenize);
+}
+
 std::int32_t Node::GetChildBitmap(const Node *, std::int32_t defaultId) const
 {
     return defaultId;

@@ -50,6 +50,10 @@ public:
     virtual std::string GetChildScript(const Node *child, bool tokenize);
     virtual std::string GetScript(const std::string &childrenText, const std::string &inherited,
                                   bool tokenize);
+    // GetScript's text appended to `out`. A kind written once per headline of a page builds its
+    // statement in place here, so a page's many statements share one buffer.
+    virtual void AppendScript(std::string &out, const std::string &childrenText,
+                              const std::string &inherited, bool tokenize);
     virtual int GetHelpId() const;
     // Adds the images this node's GetScript numbers to the document's image list, in the same
     // order, without building the script: for a page whose text ahead of this node's needs

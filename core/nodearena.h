@@ -10,6 +10,7 @@
 // only counts it; the arena's blocks are given back once nothing placed in them is left.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tickora {
@@ -36,6 +37,21 @@ public:
     // Room for `size` characters of a text that an object placed here holds: not counted as an
     // object, and given back with the blocks (so only while that object lives is it used).
     char *AllocateText(std::size_t size);
+    // AllocateText's common case, without a call: room in the newest block for a text of an
+    // object that lies in that block; nullptr when either is not so.
+    char *TextBeside(const void *owner, std::size_t size)
+    {
+        if (blocks.empty() || size > static_cast<std::size_t>(end - next))
+            return nullptr;
+        const Block &newest = blocks.back();
+        const auto at = reinterpret_cast<std::uintptr_t>(owner);
+        const auto start = reinterpret_cast<std::uintptr_t>(newest.start);
+        if (at < start || at - start >= newest.size)
+            return nullptr;
+        char *p = next;
+        next += size;
+        return p;
+    }
 
     // Places the objects created on this thread in `arena` while it lives.
     class Scope

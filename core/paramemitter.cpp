@@ -172,7 +172,7 @@ void AppendLong(std::string &out, long value)
 {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void AppendHexColor(std::string &out, Color value)
@@ -400,6 +400,8 @@ constexpr std::size_t kSlice = std::size_t(1) << 16;
 SplitParamWriter::SplitParamWriter(TextSink &sink, std::string base, int m)
     : out(sink), baseName(std::move(base)), mode(m)
 {
+    // What every parameter starts with up to its number (AppendParamHead's), made once.
+    head = mode == PageMode ? "<PARAM NAME=" + baseName : baseName;
 }
 
 void SplitParamWriter::Append(const char *data, std::size_t size)
@@ -433,13 +435,10 @@ void SplitParamWriter::WritePieces(bool last)
 
 void SplitParamWriter::WriteParam(const char *data, std::size_t size)
 {
-    param.clear();
-    name = baseName;
-    AppendLong(name, counter++);
-    AppendParamHead(param, mode, name);
-    if (mode == PageMode)
-        param += '"';
-    param += '+';
+    // As AppendParamHead with the numbered name, then the opening "+".
+    param.assign(head);
+    AppendLong(param, counter++);
+    param.append(mode == PageMode ? " VALUE=\"+" : "=+");
     // The block escape of the form: numeric character references (and double quotes, which
     // would end the attribute) in page form, backslashes in input-file form.
     const std::size_t start = param.size();
@@ -449,10 +448,8 @@ void SplitParamWriter::WriteParam(const char *data, std::size_t size)
     } else {
         AppendBackslashesDoubled(param, data, size);
     }
-    param += '+';
-    if (mode == PageMode)
-        param += '"';
-    AppendParamTail(param, mode);
+    // The closing "+" and AppendParamTail.
+    param.append(mode == PageMode ? "+\">\r\n" : "+\r\n");
     out.Write(param.data(), param.size());
 }
 

@@ -72,7 +72,7 @@ private:
     int counter = 0;
     std::string pending; // value bytes not yet written
     std::string param;   // the parameter being framed
-    std::string name;
+    std::string head;    // "<PARAM NAME=<base>" or "<base>", the start of every parameter
 };
 
 // Script tokens: "name<sep>value " or empty when value == default. The separator is "=" when
@@ -87,22 +87,22 @@ std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool to
                         std::string_view value, std::string_view defaultValue, bool useEquals);
 // QuotedToken appended to `out`, for a value that may be most of a page: no copy of the token is
 // built apart.
-void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendQuotedToken(std::string &out, KeywordTable &keywords, std::string_view name,
                        bool tokenizeName, std::string_view value, std::string_view defaultValue,
                        bool useEquals);
 std::string ColorToken(KeywordTable &keywords, const std::string &name, bool tokenizeName,
                        Color value, Color defaultValue, bool useEquals);
 // The same tokens appended to `out`: a statement written for every headline of a page builds no
 // temporary for each of its tokens.
-void AppendBoolToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendBoolToken(std::string &out, KeywordTable &keywords, std::string_view name,
                      bool tokenizeName, long value, long defaultValue, bool useEquals,
                      bool tokenizeValue);
-void AppendLongToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendLongToken(std::string &out, KeywordTable &keywords, std::string_view name,
                      bool tokenizeName, long value, long defaultValue, bool useEquals);
-void AppendStringToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendStringToken(std::string &out, KeywordTable &keywords, std::string_view name,
                        bool tokenizeName, const std::string &value, const std::string &defaultValue,
                        bool useEquals);
-void AppendColorToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendColorToken(std::string &out, KeywordTable &keywords, std::string_view name,
                       bool tokenizeName, Color value, Color defaultValue, bool useEquals);
 
 // "Set <token>;" statements, or empty when value == default. With `tokenize` the verb and the

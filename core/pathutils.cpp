@@ -204,9 +204,20 @@ std::string FileNameOf(const std::string &path)
 
 std::string PageResourceName(const std::string &name)
 {
-    if (name.empty())
+    return std::string(PageResourceNameIn(name));
+}
+
+std::string_view PageResourceNameIn(std::string_view name)
+{
+    // An address (ClassifyPath's 2) stays whole; a file keeps what follows its last separator,
+    // or its drive colon when it has no separator (as FileNameOf).
+    if (name.find("://") != std::string_view::npos)
         return name;
-    return ClassifyPath(name) == 2 ? name : FileNameOf(name);
+    for (std::size_t i = name.size(); i > 0; --i) {
+        if (IsSeparator(name[i - 1]))
+            return name.substr(i);
+    }
+    return name.substr(name.size() >= 2 && name[1] == ':' ? 2 : 0);
 }
 
 std::string CompactPath(const std::string &path, int maximum)

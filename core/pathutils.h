@@ -4,6 +4,7 @@
 // the page. Both separators are accepted where names may come from either platform.
 
 #include <string>
+#include <string_view>
 
 namespace tickora {
 
@@ -32,6 +33,8 @@ int ClassifyPath(const std::string &name);
 std::string FileNameOf(const std::string &path);
 // The name the page uses for a resource: an address unchanged, a file its bare file name.
 std::string PageResourceName(const std::string &name);
+// The same name as a part of `name` itself, for a page that writes thousands of them.
+std::string_view PageResourceNameIn(std::string_view name);
 // Shortens the folder chain of a path longer than `maximum` to ".../<last folder>/".
 std::string CompactPath(const std::string &path, int maximum);
 // Every character of `set` replaced by `replacement`.

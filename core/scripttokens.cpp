@@ -8,18 +8,18 @@ namespace tickora {
 
 namespace {
 
-bool StartsWithDigit(const std::string &name)
+bool StartsWithDigit(std::string_view name)
 {
     return !name.empty() && name[0] >= '0' && name[0] <= '9';
 }
 
-char Separator(const std::string &name, bool useEquals)
+char Separator(std::string_view name, bool useEquals)
 {
     return useEquals && !StartsWithDigit(name) ? '=' : ' ';
 }
 
 // "name<sep>" with the name passed through the tokenizer.
-void AppendTokenHead(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendTokenHead(std::string &out, KeywordTable &keywords, std::string_view name,
                      bool tokenizeName, bool useEquals)
 {
     keywords.AppendTokenized(out, name, tokenizeName);
@@ -39,7 +39,7 @@ std::string Statement(KeywordTable &keywords, bool tokenize, const std::string &
 
 } // namespace
 
-void AppendBoolToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendBoolToken(std::string &out, KeywordTable &keywords, std::string_view name,
                      bool tokenizeName, long value, long defaultValue, bool useEquals,
                      bool tokenizeValue)
 {
@@ -59,7 +59,7 @@ std::string BoolToken(KeywordTable &keywords, const std::string &name, bool toke
     return out;
 }
 
-void AppendLongToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendLongToken(std::string &out, KeywordTable &keywords, std::string_view name,
                      bool tokenizeName, long value, long defaultValue, bool useEquals)
 {
     if (value == defaultValue)
@@ -77,7 +77,7 @@ std::string LongToken(KeywordTable &keywords, const std::string &name, bool toke
     return out;
 }
 
-void AppendStringToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendStringToken(std::string &out, KeywordTable &keywords, std::string_view name,
                        bool tokenizeName, const std::string &value, const std::string &defaultValue,
                        bool useEquals)
 {
@@ -96,7 +96,7 @@ std::string StringToken(KeywordTable &keywords, const std::string &name, bool to
     return out;
 }
 
-void AppendQuotedToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendQuotedToken(std::string &out, KeywordTable &keywords, std::string_view name,
                        bool tokenizeName, std::string_view value, std::string_view defaultValue,
                        bool useEquals)
 {
@@ -115,7 +115,7 @@ std::string QuotedToken(KeywordTable &keywords, const std::string &name, bool to
     return out;
 }
 
-void AppendColorToken(std::string &out, KeywordTable &keywords, const std::string &name,
+void AppendColorToken(std::string &out, KeywordTable &keywords, std::string_view name,
                       bool tokenizeName, Color value, Color defaultValue, bool useEquals)
 {
     if (value == defaultValue)

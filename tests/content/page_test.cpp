@@ -354,23 +354,35 @@ TEST_F(PageTest, ImageAndAudioIndexes)
 // it stays the text of the whole tree, with the project's images numbered after the headlines'.
 TEST_F(PageTest, StreamedScriptIsTheTreesScript)
 {
-    Project().bgImage = "bg.gif";
-    Project().fgImage = "b.gif"; // also a headline's
     AddImageHeadline("a.gif");
     AddImageHeadline(""); // writes nothing
     AddImageHeadline("b.gif");
     AddImageHeadline("a.gif");
-    for (int tokenize : {0, 1}) {
-        Project().tokenize = tokenize;
-        doc.ClearResourceLists();
-        const std::string script = WriteConfigText(app, tokenize != 0)
-            + doc.CollectScript(std::string(), doc.Tree().RootItem(), tokenize != 0);
-        const std::vector<std::string> images = doc.imageList;
-        EXPECT_EQ(images, (std::vector<std::string>{"a.gif", "b.gif", "bg.gif"}));
-        const std::string block = doc.BuildParameters(InputFileMode, std::string());
-        EXPECT_EQ(block.substr(0, block.find("Images0=")),
-                  DoubleBackslashes(SplitParam("Script", script, InputFileMode)));
-        EXPECT_EQ(doc.imageList, images);
+    const struct {
+        const char *bgImage;
+        const char *fgImage;
+        std::vector<std::string> images;
+    } cases[] = {
+        {"bg.gif", "b.gif", {"a.gif", "b.gif", "bg.gif"}}, // "b.gif" also a headline's
+        {"", "", {"a.gif", "b.gif"}},                      // the project names none
+        {"", "c.gif", {"a.gif", "b.gif", "c.gif"}},
+    };
+    for (const auto &c : cases) {
+        Project().bgImage = c.bgImage;
+        Project().fgImage = c.fgImage;
+        for (int tokenize : {0, 1}) {
+            SCOPED_TRACE(std::string(c.bgImage) + "," + c.fgImage + "," + std::to_string(tokenize));
+            Project().tokenize = tokenize;
+            doc.ClearResourceLists();
+            const std::string script = WriteConfigText(app, tokenize != 0)
+                + doc.CollectScript(std::string(), doc.Tree().RootItem(), tokenize != 0);
+            const std::vector<std::string> images = doc.imageList;
+            EXPECT_EQ(images, c.images);
+            const std::string block = doc.BuildParameters(InputFileMode, std::string());
+            EXPECT_EQ(block.substr(0, block.find("Images0=")),
+                      DoubleBackslashes(SplitParam("Script", script, InputFileMode)));
+            EXPECT_EQ(doc.imageList, images);
+        }
     }
 }
 

@@ -270,6 +270,83 @@ TEST(ArchiveTest, AReaderOverASourceReadsAsOneOverAllTheBytes)
     }
 }
 
+// The fields a node transfers (numbers, colours, compact texts) read the same whole, through a
+// source in any pieces, and up to where a source cut short ends: texts with a one-byte length
+// and longer ones, across refills of the window, and the field being read keeps its value.
+TEST(ArchiveTest, NodeFieldsReadAlikeWholeInPiecesAndCutShort)
+{
+    const std::size_t lengths[] = {0, 1, 254, 255, 4096, 4097, 300000};
+    ArchiveWriter w;
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        std::int32_t n = -static_cast<std::int32_t>(i) * 70001;
+        Color c = 0x00A0B0C0u + static_cast<Color>(i);
+        ArenaText t(std::string(lengths[i], static_cast<char>('a' + i)));
+        w.Int("n", n);
+        w.Colour("c", c);
+        w.String("t", t);
+    }
+    const Bytes bytes = w.TakeBytes();
+    struct Fields {
+        std::vector<std::int32_t> numbers;
+        std::vector<Color> colours;
+        std::vector<std::string> texts;
+        bool operator==(const Fields &o) const
+        {
+            return numbers == o.numbers && colours == o.colours && texts == o.texts;
+        }
+    };
+    // Reads until the reader fails or every field is in; a field that fails stays "kept".
+    auto readAll = [&lengths](ArchiveReader &r) {
+        Fields f;
+        for (std::size_t i = 0; i < std::size(lengths) && r.Ok(); ++i) {
+            std::int32_t n = 7;
+            Color c = 7;
+            ArenaText t("kept");
+            r.Int("n", n);
+            r.Colour("c", c);
+            r.String("t", t);
+            f.numbers.push_back(n);
+            f.colours.push_back(c);
+            f.texts.push_back(t.str());
+        }
+        return f;
+    };
+    ArchiveReader whole(bytes);
+    const Fields expected = readAll(whole);
+    ASSERT_TRUE(whole.Ok()) << whole.Error();
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        EXPECT_EQ(expected.numbers[i], -static_cast<std::int32_t>(i) * 70001);
+        EXPECT_EQ(expected.colours[i], 0x00A0B0C0u + i);
+        EXPECT_EQ(expected.texts[i], std::string(lengths[i], static_cast<char>('a' + i)));
+    }
+    for (std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(4093)}) {
+        SCOPED_TRACE(piece);
+        ArchiveReader r(BytesSource(bytes, piece), bytes.size());
+        EXPECT_TRUE(readAll(r) == expected);
+        EXPECT_TRUE(r.Ok()) << r.Error();
+        EXPECT_EQ(r.Remaining(), 0u);
+    }
+    // Cut inside a number, a colour, a text's length and a text's characters.
+    for (std::size_t cut :
+         {std::size_t(2), std::size_t(6), std::size_t(9), std::size_t(270), bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        ArchiveReader r(BytesSource(bytes, 4093, cut), bytes.size());
+        const Fields got = readAll(r);
+        EXPECT_FALSE(r.Ok());
+        ASSERT_FALSE(got.texts.empty());
+        const std::size_t last = got.texts.size() - 1;
+        for (std::size_t i = 0; i < last; ++i)
+            EXPECT_EQ(got.texts[i], expected.texts[i]);
+        // The field the bytes ran out in, and those after it, keep their values.
+        const bool numberRead = got.numbers[last] == expected.numbers[last];
+        const bool colourRead = got.colours[last] == expected.colours[last];
+        EXPECT_TRUE(numberRead || got.numbers[last] == 7);
+        EXPECT_TRUE(colourRead || got.colours[last] == 7);
+        EXPECT_TRUE(numberRead || !colourRead);
+        EXPECT_EQ(got.texts[last], "kept");
+    }
+}
+
 TEST(ArchiveTest, ListerKeepsTheNameApartAndFieldsInOrder)
 {
     ArchiveLister l;

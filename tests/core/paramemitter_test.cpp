@@ -206,6 +206,30 @@ TEST(QuotedText, EscapesEveryCharacterThatCouldEndOrBendTheText)
         EXPECT_EQ(QuotedText(c.text), c.quoted) << c.text;
 }
 
+// Each character that needs an escape is found wherever it stands in a longer text, among plain
+// and 8-bit characters.
+TEST(QuotedText, FindsEveryEscapeAnywhereInALongText)
+{
+    const struct {
+        char c;
+        const char *escaped;
+    } specials[] = {{'"', "\\x22"}, {'\'', "\\'"}, {'\n', "\\n"}, {'\r', ""}, {'\\', "\\"}};
+    const std::string plain = "plain text \xE9t\xE9 of forty characters";
+    for (const auto &special : specials) {
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            std::string text = plain;
+            text.insert(at, 1, special.c);
+            // A backslash that would end the text or start an escape is written "\x5c".
+            const bool readAsEscape = at == plain.size() || plain[at] == 'n' || plain[at] == 'x';
+            const std::string escaped = special.c == '\\' && readAsEscape ? "\\x5c"
+                                                                          : special.escaped;
+            EXPECT_EQ(QuotedText(text),
+                      "'" + plain.substr(0, at) + escaped + plain.substr(at) + "'")
+                << int(special.c) << " at " << at;
+        }
+    }
+}
+
 TEST(EscapeScriptText, QuotesAndLineBreaks)
 {
     EXPECT_EQ(EscapeScriptText("a\r\nb"), "a\\nb");

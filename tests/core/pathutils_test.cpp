@@ -50,10 +50,13 @@ TEST(PathUtils, FileNamesAndPageResourceNames)
         {"C:logo.gif", "logo.gif", "logo.gif"},
         {"http://example.com/a/b.gif", "b.gif", "http://example.com/a/b.gif"},
         {"folder/", "", ""},
+        {"ftp://host/a\\b.gif", "b.gif", "ftp://host/a\\b.gif"},
+        {"C:", "", ""},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(FileNameOf(c.path), c.fileName) << c.path;
         EXPECT_EQ(PageResourceName(c.path), c.pageName) << c.path;
+        EXPECT_EQ(PageResourceNameIn(c.path), c.pageName) << c.path;
     }
 }
 
